@@ -1,0 +1,32 @@
+# Two entry points: `make play` and `make test`. Everything else is a helper.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test deps build-release build-debug build-asan bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-debug: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+play: build-release
+	./build/release/app/yukiyama $(ARGS)
+
+test: build-debug build-asan
+	ctest --preset debug -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/yuki_bench
+
+clean:
+	rm -rf build
