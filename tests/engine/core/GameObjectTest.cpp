@@ -14,8 +14,8 @@ using Journal = std::vector<std::string>;
 constexpr double kFrame = 1.0 / 30.0;
 
 TEST(GameObjectLifeCycle, RunsStepsInEngineOrderAcrossFrames) {
+    Journal j;  // outlives the world, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& a = GameObject::Create("a");
     a.AddComponent<Recorder>(j, "a");
     EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable"}));
@@ -31,8 +31,8 @@ TEST(GameObjectLifeCycle, RunsStepsInEngineOrderAcrossFrames) {
 }
 
 TEST(GameObjectLifeCycle, InactiveObjectsWaitForActivationBeforeAwake) {
+    Journal j;  // outlives the world, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& parent = GameObject::Create("p");
     GameObject& child = GameObject::Create("c", &parent);
     parent.SetActive(false);
@@ -51,8 +51,8 @@ TEST(GameObjectLifeCycle, InactiveObjectsWaitForActivationBeforeAwake) {
 }
 
 TEST(GameObjectLifeCycle, DisabledComponentAwakesButNeitherStartsNorUpdates) {
+    Journal j;  // outlives the world, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& a = GameObject::Create("a");
     a.SetActive(false);
     auto& r = a.AddComponent<Recorder>(j, "a");
@@ -66,8 +66,8 @@ TEST(GameObjectLifeCycle, DisabledComponentAwakesButNeitherStartsNorUpdates) {
 }
 
 TEST(GameObjectLifeCycle, DestroyedParentTakesChildrenAndSkipsNeverAwokenOnes) {
+    Journal j;  // outlives the world, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& p = GameObject::Create("p");
     p.AddComponent<Recorder>(j, "p");
     GameObject& c = GameObject::Create("c", &p);
@@ -85,8 +85,8 @@ TEST(GameObjectLifeCycle, DestroyedParentTakesChildrenAndSkipsNeverAwokenOnes) {
 }
 
 TEST(GetComponent, FindsInHierarchyOrderActiveOnlyUnlessAsked) {
+    Journal j;  // outlives the world, whose teardown still writes to it
     World world;
-    Journal j;
     GameObject& root = GameObject::Create("root");
     GameObject& first = GameObject::Create("first", &root);
     GameObject& deep = GameObject::Create("deep", &first);
@@ -103,8 +103,8 @@ TEST(GetComponent, FindsInHierarchyOrderActiveOnlyUnlessAsked) {
 }
 
 TEST(Instantiate, CopiesTreeWithComponentsAndRemapsInnerReferences) {
+    Journal j;  // outlives the world, whose teardown still writes to it
     World world;
-    Journal j;
     auto tmpl = GameObject::CreateDetached("slot");
     tmpl->transform().localPosition = {1, 2, 3};
     auto& outer = tmpl->AddComponent<Recorder>(j, "slot");

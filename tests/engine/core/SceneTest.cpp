@@ -9,8 +9,8 @@ namespace yuki {
 namespace {
 
 TEST(Scenes, LoadSwapsAtEndOfFrameAndKeepsPersistentRoots) {
-    World world;
     std::vector<std::string> j;
+    World world;
     world.RegisterScene("TitleScene", [&] { GameObject::Create("Title").AddComponent<test::Recorder>(j, "title"); });
     world.RegisterScene("GameScene", [&] { GameObject::Create("Game").AddComponent<test::Recorder>(j, "game"); });
     world.LoadSceneNow("TitleScene");

@@ -60,8 +60,8 @@ TEST(Transform, SiblingOrderAndFindByPath) {
 }
 
 TEST(Transform, MovingUnderInactiveParentDisables) {
-    World world;
     std::vector<std::string> j;
+    World world;
     GameObject& hidden = GameObject::Create("hidden");
     hidden.SetActive(false);
     GameObject& a = GameObject::Create("a");
