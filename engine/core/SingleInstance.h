@@ -8,23 +8,23 @@ namespace yuki {
 template <class T>
 class SingleInstance {
 public:
-    static T* instance;
+    // The recorded manager, or nullptr. Cast on use, because the record is
+    // taken while T itself is still being constructed.
+    static T* instance() { return _recorded ? static_cast<T*>(_recorded) : nullptr; }
 
 protected:
     SingleInstance() { _Record(); }
     SingleInstance(const SingleInstance&) { _Record(); }
     SingleInstance& operator=(const SingleInstance&) { return *this; }
     ~SingleInstance() {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+        if (_recorded == this) _recorded = nullptr;
     }
 
 private:
     void _Record() {
-        if (instance == nullptr) instance = static_cast<T*>(this);
+        if (_recorded == nullptr) _recorded = this;
     }
+    static inline SingleInstance* _recorded = nullptr;
 };
-
-template <class T>
-T* SingleInstance<T>::instance = nullptr;
 
 }  // namespace yuki

@@ -148,10 +148,10 @@ TEST(SingleInstance, KeepsFirstAndClearsWhenItGoes) {
     GameObject& a = GameObject::Create("a");
     Manager& first = a.AddComponent<Manager>();
     GameObject::Create("b").AddComponent<Manager>();
-    EXPECT_EQ(Manager::instance, &first);
+    EXPECT_EQ(Manager::instance(), &first);
     Destroy(a);
     world.Step(kFrame);
-    EXPECT_EQ(Manager::instance, nullptr);
+    EXPECT_EQ(Manager::instance(), nullptr);
 }
 
 }  // namespace
