@@ -13,7 +13,8 @@ constexpr float kShelfSlack = 1.3f;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Font& font, int pageSize) : _font(font), _pageSize(std::max(pageSize, 16)) {}
+GlyphAtlas::GlyphAtlas(Font& font, int pageSize)
+    : _font(font), _pageSize(std::clamp(pageSize, kMinPageSize, kMaxPageSize)) {}
 
 const AtlasGlyph& GlyphAtlas::Glyph(char32_t cp, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, Font::kMaxPixelSize);
@@ -51,7 +52,8 @@ bool GlyphAtlas::_Reserve(int width, int height, int& outX, int& outY) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (_pages.empty()) _StartPage();
         for (auto& shelf : _shelves) {
-            bool tallEnough = shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * kShelfSlack;
+            bool tallEnough =
+                shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * kShelfSlack;
             if (tallEnough && shelf.nextX + w <= _pageSize) {
                 outX = shelf.nextX;
                 outY = shelf.y;

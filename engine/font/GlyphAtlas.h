@@ -19,8 +19,9 @@ struct AtlasGlyph {
     TextRect uv;       // the same in 0..1, v = 0 at the page's first row
 };
 
-// One square R8 bitmap. `dirty` covers what changed since the renderer last took it;
-// a new page starts all dirty so the first upload allocates the whole texture.
+// One square R8 bitmap, rows tightly packed (upload with an unpack alignment of 1, and a
+// row length of `size` for sub-rectangles). `dirty` covers what changed since the renderer
+// last took it; a new page starts all dirty so the first upload allocates the whole texture.
 struct AtlasPage {
     int size = 0;
     std::vector<std::uint8_t> pixels;  // size * size, first row first
@@ -33,6 +34,8 @@ struct AtlasPage {
 class GlyphAtlas {
 public:
     static constexpr int kPadding = 1;  // empty pixels between glyphs against filtering bleed
+    static constexpr int kMinPageSize = 16;
+    static constexpr int kMaxPageSize = 4096;  // what every GL 3.3 / GLES 3 device takes
 
     explicit GlyphAtlas(Font& font, int pageSize = 1024);
 

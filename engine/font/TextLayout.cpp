@@ -107,7 +107,8 @@ void Emit(GlyphAtlas& atlas, const std::u32string& text, const Measured& m, cons
 }  // namespace
 
 std::span<const GlyphQuad> TextLayout::Revealed(int count) const {
-    auto end = std::partition_point(quads.begin(), quads.end(), [&](const GlyphQuad& q) { return q.charIndex < count; });
+    auto end =
+        std::partition_point(quads.begin(), quads.end(), [&](const GlyphQuad& q) { return q.charIndex < count; });
     return {quads.data(), static_cast<std::size_t>(end - quads.begin())};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace yuki {
 namespace {
@@ -174,6 +175,25 @@ TEST_F(TextLayoutTest, BadInputStillLaysOut) {
     TextLayout weird = Layout("あいう", {0, 0, -10, -10}, odd);
     EXPECT_EQ(weird.fontSize, 1);
     EXPECT_EQ(weird.quads.size(), 3u);
+}
+
+TEST_F(TextLayoutTest, RandomBytesInNarrowBoxesGiveOrderedQuads) {
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> byte(0, 255), width(0, 200);
+    for (int round = 0; round < 100; ++round) {
+        std::string bytes(40, '\0');
+        for (auto& b : bytes) b = static_cast<char>(byte(rng));
+        TextStyle style;
+        style.fontSize = 16;
+        style.bestFit = round % 2 == 0;
+        TextLayout t = Layout(bytes, {0, 0, static_cast<float>(width(rng)), 60}, style);
+        for (std::size_t i = 0; i < t.quads.size(); ++i) {
+            EXPECT_LT(t.quads[i].charIndex, t.charCount);
+            if (i > 0) {
+                EXPECT_GT(t.quads[i].charIndex, t.quads[i - 1].charIndex);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace yuki {
 namespace {
 
@@ -35,6 +37,52 @@ TEST(Utf8, DecodesWellFormedAndReplacesEachInvalidSubpart) {
         {"embedded NUL kept", std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.name;
+}
+
+std::string Encode(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+TEST(Utf8, RandomScalarsRoundTrip) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<std::uint32_t> pick(0, 0x10FFFF);
+    std::u32string expected;
+    std::string bytes;
+    while (expected.size() < 5000) {
+        char32_t c = pick(rng);
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        expected += c;
+        bytes += Encode(c);
+    }
+    EXPECT_EQ(DecodeUtf8(bytes), expected);
+}
+
+TEST(Utf8, RandomBytesGiveOnlyScalarValues) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(64, '\0');
+        for (auto& b : bytes) b = static_cast<char>(byte(rng));
+        std::u32string decoded = DecodeUtf8(bytes);
+        EXPECT_LE(decoded.size(), bytes.size());
+        for (char32_t c : decoded) EXPECT_TRUE(c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF));
+    }
 }
 
 }  // namespace
