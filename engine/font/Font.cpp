@@ -78,7 +78,18 @@ std::unique_ptr<Font> Font::OpenDefault() {
     } else {
         paths.push_back(fallback);
     }
-    return Open(paths);
+    auto font = Open(paths);
+    // IPA Gothic's ♮ ♫ ♬ are half-width and smaller than its ♯ ♭ ♪; the note symbols
+    // cycle on one button, so all of them come from DejaVu Sans, drawn alike.
+    if (font && font->FaceCount() > 1) font->PreferFace(U'\u2669', U'\u266F', 1);
+    return font;
+}
+
+void Font::PreferFace(char32_t first, char32_t last, int face) {
+    if (face < 0 || face >= FaceCount()) return;
+    _preferences.push_back({first, last, face});
+    _mappings.clear();
+    _advances.clear();
 }
 
 bool Font::_AddFace(const std::string& path) {
@@ -96,13 +107,20 @@ bool Font::_AddFace(const std::string& path) {
     return true;
 }
 
+Font::Mapping Font::_Lookup(char32_t cp) const {
+    for (const auto& p : _preferences) {
+        if (cp < p.first || cp > p.last) continue;
+        if (FT_UInt glyph = FT_Get_Char_Index(_faces[p.face].face, cp); glyph != 0) return {p.face, glyph, true};
+    }
+    for (int i = 0; i < FaceCount(); ++i) {
+        if (FT_UInt glyph = FT_Get_Char_Index(_faces[i].face, cp); glyph != 0) return {i, glyph, true};
+    }
+    return {};
+}
+
 Font::Mapping Font::_Resolve(char32_t cp) {
     if (auto it = _mappings.find(cp); it != _mappings.end()) return it->second;
-    Mapping m;
-    for (int i = 0; i < FaceCount() && !m.found; ++i) {
-        FT_UInt glyph = FT_Get_Char_Index(_faces[i].face, cp);
-        if (glyph != 0) m = {i, glyph, true};
-    }
+    Mapping m = _Lookup(cp);
     if (!m.found && cp != kReplacementChar) {
         if (_reportedMissing.insert(cp).second) Log::Error("Font: no face has " + Hex(cp) + ", drawn as U+FFFD");
         m = _Resolve(kReplacementChar);

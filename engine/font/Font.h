@@ -44,6 +44,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // Code points in [first, last] are drawn by `face` whenever it has them, ahead of
+    // the chain's order: for symbols the primary has but draws out of keeping.
+    void PreferFace(char32_t first, char32_t last, int face);
+
     int FaceCount() const { return static_cast<int>(_faces.size()); }
     const std::string& FacePath(int face) const { return _faces[face].path; }
     // Index of the face that draws `cp`; -1 when no face has it.
@@ -58,6 +62,10 @@ private:
         std::string path;
         int pixelSize = 0;
     };
+    struct Preference {
+        char32_t first = 0, last = 0;
+        int face = 0;
+    };
     struct Mapping {
         int face = 0;
         unsigned glyph = 0;
@@ -67,11 +75,13 @@ private:
     explicit Font(FT_LibraryRec_* library);
     bool _AddFace(const std::string& path);
     Mapping _Resolve(char32_t cp);
+    Mapping _Lookup(char32_t cp) const;
     bool _Load(const Mapping& mapping, int pixelSize);
     void _SetSize(Face& face, int pixelSize);
 
     FT_LibraryRec_* _library = nullptr;
     std::vector<Face> _faces;
+    std::vector<Preference> _preferences;
     std::unordered_map<char32_t, Mapping> _mappings;
     std::unordered_map<std::uint64_t, float> _advances;
     std::unordered_set<char32_t> _reportedMissing;

@@ -49,7 +49,19 @@ TEST_F(FontTest, EveryGameSymbolAndJapaneseSampleHasAVisibleGlyph) {
 TEST_F(FontTest, CodePointsIpaGothicLacksComeFromTheFallback) {
     for (char32_t c : {U'\uFFFD', U'\u2264', U'\u2075'}) EXPECT_EQ(font->FaceFor(c), 1);
     EXPECT_EQ(font->FaceFor(U'あ'), 0);
-    EXPECT_EQ(font->FaceFor(U'♮'), 0);
+    EXPECT_EQ(font->FaceFor(U'●'), 0);
+}
+
+TEST_F(FontTest, NoteSymbolsAreDrawnAlike) {
+    const std::u32string notes = U"♯♮♭♪♫♬";
+    int minHeight = 1 << 30, maxHeight = 0;
+    for (char32_t c : notes) {
+        EXPECT_EQ(font->FaceFor(c), font->FaceFor(notes[0]));
+        GlyphImage g = font->Rasterise(c, kSize);
+        minHeight = std::min(minHeight, g.height);
+        maxHeight = std::max(maxHeight, g.height);
+    }
+    EXPECT_LE(maxHeight, minHeight * 5 / 4) << "one size for the puzzle's cycling label";
 }
 
 TEST_F(FontTest, SpaceHasAnAdvanceButNoBitmap) {
