@@ -45,7 +45,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     // Code points in [first, last] are drawn by `face` whenever it has them, ahead of
-    // the chain's order: for symbols the primary has but draws out of keeping.
+    // the chain's order: for symbols the primary has but draws out of keeping. Set it
+    // up before any atlas caches glyphs of this font.
     void PreferFace(char32_t first, char32_t last, int face);
 
     int FaceCount() const { return static_cast<int>(_faces.size()); }
