@@ -20,7 +20,6 @@ protected:
     void OnDisable() override {
         if (_main == this) _main = nullptr;
     }
-    void OnDestroy() override { OnDisable(); }
 
 private:
     static inline Camera* _main = nullptr;
