@@ -76,6 +76,14 @@ std::string UtcStamp() {
     return text.data();
 }
 
+// The integrity check answers over several lines; the log wants one.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') c = ' ';
+    }
+    return text;
+}
+
 std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
 
 }  // namespace
@@ -111,6 +119,12 @@ SqliteSaveStore::Outcome SqliteSaveStore::_TryOpen() {
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return _Failure(code, "open");
     sqlite3_busy_timeout(_db, busyTimeoutMs);
+    // Only reads until the file is known to be good, and no checkpoint on closing a bad one, so a file
+    // set aside is kept exactly as it was found, with its -wal.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Outcome checked = _CheckContents();
+    if (checked.result != OpenResult::Ok) return checked;
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     std::string mode;
     code = QueryText(_db, "PRAGMA journal_mode=WAL", mode);
     if (code != SQLITE_ROW) return _Failure(code, "journal mode");
@@ -119,7 +133,8 @@ SqliteSaveStore::Outcome SqliteSaveStore::_TryOpen() {
     if (code != SQLITE_OK) return _Failure(code, "synchronous mode");
     code = Execute(_db, createTable);
     if (code != SQLITE_OK) return _Failure(code, "create table");
-    return _CheckContents();
+    if (!_PrepareStatements()) return {OpenResult::Unreadable, std::string("statements: ") + sqlite3_errmsg(_db)};
+    return {OpenResult::Ok, {}};
 }
 
 SqliteSaveStore::Outcome SqliteSaveStore::_Failure(int code, std::string_view step) const {
@@ -128,9 +143,11 @@ SqliteSaveStore::Outcome SqliteSaveStore::_Failure(int code, std::string_view st
 }
 
 SqliteSaveStore::Outcome SqliteSaveStore::_CheckContents() {
+    std::string verdict;
+    int code = QueryText(_db, "PRAGMA integrity_check", verdict);
+    if (code != SQLITE_ROW) return _Failure(code, "integrity check");
+    if (verdict != "ok") return {OpenResult::Unreadable, "integrity check: " + OneLine(verdict)};
     if (!_HasExpectedLayout()) return {OpenResult::Unreadable, "unexpected table layout"};
-    if (!_PassesIntegrityCheck()) return {OpenResult::Unreadable, "integrity check failed"};
-    if (!_PrepareStatements()) return {OpenResult::Unreadable, std::string("statements: ") + sqlite3_errmsg(_db)};
     return {OpenResult::Ok, {}};
 }
 
@@ -149,12 +166,9 @@ bool SqliteSaveStore::_HasExpectedLayout() const {
         const Column& want = expected[count++];
         if (use.Text(1) != want.name || use.Text(2) != "TEXT" || use.Int(5) != want.primaryKey) return false;
     }
-    return count == expected.size();
-}
-
-bool SqliteSaveStore::_PassesIntegrityCheck() const {
-    std::string verdict;
-    return QueryText(_db, "PRAGMA integrity_check", verdict) == SQLITE_ROW && verdict == "ok";
+    // No table at all is a new file. Keys() lists in rowid order, so a table without rowids is not ours.
+    if (count == 0) return true;
+    return count == expected.size() && _Prepare("SELECT rowid FROM save") != nullptr;
 }
 
 bool SqliteSaveStore::_PrepareStatements() {

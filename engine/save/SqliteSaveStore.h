@@ -54,7 +54,6 @@ private:
     Outcome _Failure(int code, std::string_view step) const;
     Outcome _CheckContents();
     bool _HasExpectedLayout() const;
-    bool _PassesIntegrityCheck() const;
     bool _PrepareStatements();
     Statement _Prepare(const char* sql) const;
     std::optional<std::filesystem::path> _SetAside() const;
