@@ -84,7 +84,12 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+std::string Quoted(std::string_view key) {
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted.append(1, '\'').append(key).append(1, '\'');
+    return quoted;
+}
 
 }  // namespace
 
@@ -207,12 +212,14 @@ std::optional<std::filesystem::path> SqliteSaveStore::_SetAside() const {
 
 std::filesystem::path SqliteSaveStore::_AsidePath() const {
     fs::path base = _path;
-    base += ".broken-" + UtcStamp();
+    base += ".broken-";
+    base += UtcStamp();
     fs::path candidate = base;
     std::error_code error;
     for (int n = 2; fs::exists(candidate, error); ++n) {
         candidate = base;
-        candidate += "-" + std::to_string(n);
+        candidate += '-';
+        candidate += std::to_string(n);
     }
     return candidate;
 }
