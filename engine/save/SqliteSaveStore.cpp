@@ -196,7 +196,7 @@ SqliteSaveStore::Statement SqliteSaveStore::_Prepare(const char* sql) const {
 
 std::optional<std::filesystem::path> SqliteSaveStore::_SetAside() const {
     fs::path aside = _AsidePath();
-    // The main file goes first: once it is gone, a stale -wal left behind must not meet the fresh store.
+    // When any of the three cannot move, no fresh store starts: a stale -wal must never meet a new file.
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path from = _path;
         from += suffix;
