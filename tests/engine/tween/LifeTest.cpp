@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace yuki::test {
@@ -50,24 +52,31 @@ TEST_F(LifeTest, SequenceGoesOnWhenAStepsTargetGoes) {
 
 TEST_F(LifeTest, TargetFreedByACallbackIsNotTouched) {
     // Loading a scene at once frees the target in the middle of the frame's tweens.
-    tweens.NewSequence()
-        .AppendInterval(0.5)
-        .AppendCallback([&] { world.LoadSceneNow("next"); })
-        .Append(tweens.LocalMove(transform, {1, 0, 0}, 1).OnUpdate([&] { ++updates; }));
-    tweens.NewSequence()
-        .SetLink(object)
-        .AppendInterval(0.25)
-        .AppendCallback([&] { world.LoadSceneNow("next"); })
-        .AppendCallback([&] { ++completions; });
-    tweens.Scale(transform, 2.0f, 1)
-        .OnUpdate([&] {
-            if (Time::frameCount() == 20) world.LoadSceneNow("next");
-        })
-        .OnComplete([&] { ++completions; });
-    Frames(60);
-    EXPECT_EQ(updates, 0);
-    EXPECT_EQ(completions, 0);
-    EXPECT_EQ(tweens.activeCount(), 0u);
+    auto freeAll = [this] { world.LoadSceneNow("next"); };
+    using Scenario = std::function<void(Transform&)>;
+    const Scenario scenarios[] = {
+        [&](Transform& target) {
+            tweens.NewSequence().AppendInterval(0.5).AppendCallback(freeAll).Append(
+                tweens.LocalMove(target, {1, 0, 0}, 1).OnUpdate([&] { ++updates; }));
+        },
+        [&](Transform& target) {
+            tweens.NewSequence()
+                .SetLink(target.gameObject())
+                .AppendInterval(0.25)
+                .AppendCallback(freeAll)
+                .AppendCallback([&] { ++updates; });
+        },
+        [&](Transform& target) {
+            tweens.Scale(target, 2.0f, 0).OnUpdate(freeAll).OnComplete([&] { ++completions; });
+        },
+    };
+    for (const auto& scenario : scenarios) {
+        scenario(GameObject::Create("target").transform());
+        Frames(60);
+        EXPECT_EQ(updates, 0);
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(tweens.activeCount(), 0u);
+    }
 }
 
 TEST_F(LifeTest, KillEndsTheTargetsTweensOnly) {

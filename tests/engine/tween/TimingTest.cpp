@@ -94,6 +94,7 @@ TEST_F(TimingTest, SequenceStepsRunOnTheirFrames) {
     auto floatTween = [&](float& v, double seconds) -> Tween& {
         return tweens.Float(object, 0, 1, seconds, [&v](float x) { v = x; });
     };
+    Sequence& inner = tweens.NewSequence().AppendInterval(0.5).AppendCallback(Mark("inner"));
     tweens.NewSequence()
         .AppendCallback(Mark("start"))
         .AppendInterval(1)
@@ -104,6 +105,7 @@ TEST_F(TimingTest, SequenceStepsRunOnTheirFrames) {
         .Join(floatTween(c, 1).OnComplete(Mark("after interval")))
         .AppendCallback(Mark("end"))
         .InsertCallback(2.5, Mark("inserted"))
+        .Insert(2, inner)
         .OnComplete(Mark("done"));
     EXPECT_EQ(tweens.activeCount(), 1u) << "the steps belong to the sequence";
     Frames(29);
@@ -112,6 +114,7 @@ TEST_F(TimingTest, SequenceStepsRunOnTheirFrames) {
     EXPECT_EQ(journal, (Journal{{"start", 1},
                                 {"one", 30},
                                 {"joined", 45},
+                                {"inner", 75},
                                 {"inserted", 75},
                                 {"A", 90},
                                 {"after interval", 120},
