@@ -19,13 +19,14 @@ constexpr double pi = std::numbers::pi;
 std::vector<float> SnowStep(std::uint32_t seed, double seconds, double brightHz) {
     Noise noise(seed);
     const auto grains =
-        Impulses(noise, seconds, [&](double t) { return 2600.0 * std::pow(std::sin(pi * t / seconds), 1.5); });
+        Impulses(noise, seconds, [&](double t) { return 1400.0 * std::pow(std::sin(pi * t / seconds), 1.5); });
     Svf crunch(brightHz, 0.9);
+    Svf soften(5000.0, 0.6);
     Svf body(320.0, 0.7);
     std::vector<float> out(grains.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        out[i] = crunch.BandPass(grains[i]) + 0.6f * body.LowPass(grains[i]) +
+        out[i] = soften.LowPass(crunch.BandPass(grains[i])) + 0.6f * body.LowPass(grains[i]) +
                  0.12f * SineAt(95.0 * t) * AttackDecay(t, 0.003, 0.03);
     }
     return out;
@@ -89,14 +90,14 @@ Wave FiredClip() {
     std::size_t i = 0;
     const auto mono = Render(seconds, [&](double t) {
         const float white = noise.White();
-        const float strike = flint.HighPass(white) * AttackDecay(t - 0.03, 0.0003, 0.002) +
-                             0.3f * SineAt(3800.0 * t) * AttackDecay(t - 0.03, 0.0005, 0.012);
+        const float strike = 0.5f * flint.HighPass(white) * AttackDecay(t - 0.03, 0.0003, 0.002) +
+                             0.15f * SineAt(3800.0 * t) * AttackDecay(t - 0.03, 0.0005, 0.012);
         const double after = std::max(0.0, t - 0.3);
         flame.Tune(300.0 + 2400.0 * SmoothStep(t, 0.08, 0.25) * std::exp(-after / 0.8), 0.8);
         const float rush = SmoothStep(t, 0.08, 0.15) * (0.35f + 0.65f * static_cast<float>(std::exp(-after / 0.5)));
         const float crackle = 3.0f * tickColour.BandPass(ticks[i]) + 4.0f * popColour.BandPass(pops[i]);
         ++i;
-        const float fire = 0.5f * rush * flame.LowPass(white) + crackle;
+        const float fire = 1.6f * rush * flame.LowPass(white) + crackle;
         return strike + fire * (1.0f - SmoothStep(t, 2.0, 0.6));
     });
     return Finish(mono, 0.8f);
@@ -132,7 +133,7 @@ Wave FishingClip() {
 Wave FishClip() {
     Noise noise(4001);
     Svf splashBody(1100.0, 0.6);
-    const auto splash = Render(0.7, [&](double t) { return splashBody.BandPass(noise.White()) * AttackDecay(t, 0.006, 0.16); });
+    const auto splash = Render(1.0, [&](double t) { return splashBody.BandPass(noise.White()) * AttackDecay(t, 0.006, 0.16); });
     Wave wave = Wave::OfSeconds(1, 1.6);
     wave.AddMonoAt(0.0, splash, 1.0f);
     for (int d = 0; d < 10; ++d) {
@@ -148,7 +149,7 @@ Wave FishClip() {
     constexpr float flapGain[] = {0.7f, 0.55f, 0.45f, 0.35f};
     for (int f = 0; f < 4; ++f) {
         Svf wet(700.0, 0.8);
-        const auto slap = Render(0.15, [&](double t) {
+        const auto slap = Render(0.25, [&](double t) {
             return wet.BandPass(noise.White()) * AttackDecay(t, 0.002, 0.03) +
                    0.5f * SineAt(160.0 * t) * AttackDecay(t, 0.002, 0.04);
         });

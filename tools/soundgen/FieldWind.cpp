@@ -27,6 +27,7 @@ std::vector<float> WindChannel(std::uint32_t seed, double offset, std::size_t fr
     Svf body(400.0, 1.2);
     Svf whistle(1100.0, 7.0);
     Svf rumble(110.0, 0.7);
+    Svf darken(2500.0, 0.6);
     std::vector<float> out(frames);
     // Filtered as a ring: the noise buffer is treated as repeating, so the filters' state at the end
     // carries into the start and the seam is just one more sample step.
@@ -35,7 +36,7 @@ std::vector<float> WindChannel(std::uint32_t seed, double offset, std::size_t fr
         body.Tune(300.0 + 700.0 * g, 1.2);
         whistle.Tune(800.0 + 600.0 * g, 7.0);
         const float x = white[i];
-        const float howl = body.BandPass(x) + 0.35f * static_cast<float>(g) * whistle.BandPass(x);
+        const float howl = darken.LowPass(body.BandPass(x)) + 0.35f * static_cast<float>(g) * whistle.BandPass(x);
         const float y = static_cast<float>(std::pow(g, 1.5)) * howl + 0.5f * rumble.LowPass(x);
         if (write) out[i] = y;
     });

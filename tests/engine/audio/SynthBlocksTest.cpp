@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/soundgen/Circular.h"
+#include "tools/soundgen/ClipStats.h"
 #include "tools/soundgen/Envelope.h"
 #include "tools/soundgen/Instruments.h"
 #include "tools/soundgen/Noise.h"
@@ -137,6 +138,24 @@ TEST(Instruments, LeaveOutPartialsAboveTheAudibleBand) {
     const auto bell = Bell(440.0, 0.5);
     EXPECT_EQ(bell.front(), 0.0f);
     EXPECT_LT(std::abs(bell.back()), 1e-3f);
+}
+
+TEST(ClipStats, MeasuresLevelsLengthAndTheSeam) {
+    Wave wave(2, sampleRate / 2);
+    for (std::size_t i = 0; i < wave.Frames(); ++i) {
+        wave.At(i, 0) = 0.5f * SineAt(100.0 * i / sampleRate);
+        wave.At(i, 1) = 0.0f;
+    }
+    wave.At(wave.Frames() - 1, 1) = -0.25f;
+    const ClipStats stats = Measure(wave);
+    EXPECT_DOUBLE_EQ(stats.seconds, 0.5);
+    EXPECT_NEAR(stats.peak, 0.5f, 1e-4f);
+    EXPECT_NEAR(stats.rms, 0.5f / std::sqrt(2.0f) / std::sqrt(2.0f), 1e-3f);
+    EXPECT_FLOAT_EQ(stats.seamStep, 0.25f);
+    EXPECT_FLOAT_EQ(stats.largestStep, 0.25f);
+    EXPECT_DOUBLE_EQ(Dbfs(1.0f), 0.0);
+    EXPECT_NEAR(Dbfs(0.5f), -6.02, 0.01);
+    EXPECT_EQ(Dbfs(0.0f), -120.0);
 }
 
 }  // namespace
