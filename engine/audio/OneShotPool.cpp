@@ -15,7 +15,8 @@ int OneShotPool::PlayOneShot(const AudioClip& clip, float volume) {
     if (!_device.IsOpen() || _device.IsMuted() || clip.IsSilent() || _startedAt.empty()) return -1;
     const int slot = _FreeOrOldestSlot();
     const int channel = AudioDevice::firstOneShotChannel + slot;
-    // The volume goes on before the sound starts, so its first samples are not heard at the last sound's level.
+    // The volume goes on before the sound starts, so its first samples are not heard at the last sound's
+    // level.
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MixerVolume(volume));
     if (Mix_PlayChannel(channel, clip.Chunk(), 0) < 0) return -1;
@@ -39,7 +40,8 @@ int OneShotPool::PlayingCount() const {
 int OneShotPool::_FreeOrOldestSlot() const {
     std::size_t oldest = 0;
     for (std::size_t s = 0; s < _startedAt.size(); ++s) {
-        if (Mix_Playing(AudioDevice::firstOneShotChannel + static_cast<int>(s)) == 0) return static_cast<int>(s);
+        if (Mix_Playing(AudioDevice::firstOneShotChannel + static_cast<int>(s)) == 0)
+            return static_cast<int>(s);
         if (_startedAt[s] < _startedAt[oldest]) oldest = s;
     }
     return static_cast<int>(oldest);

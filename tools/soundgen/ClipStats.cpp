@@ -11,7 +11,8 @@ ClipStats Measure(const Wave& wave) {
     stats.peak = wave.Peak();
     double sumSquares = 0.0;
     for (float s : wave.Samples()) sumSquares += static_cast<double>(s) * s;
-    if (!wave.Samples().empty()) stats.rms = static_cast<float>(std::sqrt(sumSquares / wave.Samples().size()));
+    if (!wave.Samples().empty())
+        stats.rms = static_cast<float>(std::sqrt(sumSquares / wave.Samples().size()));
     const std::size_t frames = wave.Frames();
     if (frames < 2) return stats;
     for (int c = 0; c < wave.Channels(); ++c) {

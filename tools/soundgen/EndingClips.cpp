@@ -26,7 +26,8 @@ void Play(Wave& wave, const Note& note, double seconds, bool bell) {
 
 }  // namespace
 
-// A rescue helicopter closing in from the left: blade slaps that grow louder and brighter over a turbine whine.
+// A rescue helicopter closing in from the left: blade slaps that grow louder and brighter over a turbine
+// whine.
 Wave HelicopterClip() {
     constexpr double seconds = 5.0;
     constexpr double bladeHz = 11.5;
@@ -63,21 +64,20 @@ Wave SplitClip() {
     Svf debrisColour(2500.0, 1.0);
     const auto debris = Impulses(noise, seconds, [](double t) { return 300.0 * std::exp(-t / 0.15); });
     std::size_t i = 0;
-    Wave wave(1, static_cast<std::size_t>(seconds * sampleRate));
-    wave.AddMono(0, Render(seconds, [&](double t) {
-                     const float white = noise.White();
-                     const float snap = snapColour.HighPass(white) * AttackDecay(t, 0.0002, 0.0015);
-                     const float thud = 1.5f * fall.LowPass(white) * AttackDecay(t - 0.02, 0.005, 0.22) +
-                                        0.6f * SineAt(52.0 * t) * AttackDecay(t - 0.02, 0.004, 0.18);
-                     return snap + thud + 2.0f * debrisColour.BandPass(debris[i++]);
-                 }),
-                 1.0f);
+    const auto body = Render(seconds, [&](double t) {
+        const float white = noise.White();
+        const float snap = snapColour.HighPass(white) * AttackDecay(t, 0.0002, 0.0015);
+        const float thud = 1.5f * fall.LowPass(white) * AttackDecay(t - 0.02, 0.005, 0.22) +
+                           0.6f * SineAt(52.0 * t) * AttackDecay(t - 0.02, 0.004, 0.18);
+        return snap + thud + 2.0f * debrisColour.BandPass(debris[i++]);
+    });
+    Wave wave(1, body.size());
+    wave.AddMono(0, body, 1.0f);
     for (int c = 0; c < 7; ++c) {
         const double at = noise.Uniform(0.003f, 0.09f);
         Svf ring(noise.Uniform(1500.0f, 4200.0f), 8.0);
-        const auto crack = Render(0.06, [&](double t) {
-            return ring.BandPass(noise.White() * AttackDecay(t, 0.0001, 0.001));
-        });
+        const auto crack = Render(
+            0.06, [&](double t) { return ring.BandPass(noise.White() * AttackDecay(t, 0.0001, 0.001)); });
         wave.AddMonoAt(at, crack, 3.0f);
     }
     return Finish(std::move(wave), 0.9f);
@@ -96,9 +96,9 @@ Wave EndingJingleClip() {
         Play(wave, {at + 0.04, chordRoots[c] + 7, 0.3f, 0.4f}, length, false);
     }
     constexpr Note melody[] = {
-        {0.0, 76, 0.5f, 0.2f},  {0.3, 79, 0.5f, 0.2f},  {0.6, 81, 0.5f, 0.2f},  {0.9, 84, 0.5f, 0.2f},
-        {1.2, 86, 0.5f, 0.2f},  {1.5, 83, 0.5f, 0.2f},  {1.8, 84, 0.6f, 0.2f},  {1.8, 88, 0.3f, -0.3f},
-        {2.1, 91, 0.2f, 0.5f},
+        {0.0, 76, 0.5f, 0.2f}, {0.3, 79, 0.5f, 0.2f},  {0.6, 81, 0.5f, 0.2f},
+        {0.9, 84, 0.5f, 0.2f}, {1.2, 86, 0.5f, 0.2f},  {1.5, 83, 0.5f, 0.2f},
+        {1.8, 84, 0.6f, 0.2f}, {1.8, 88, 0.3f, -0.3f}, {2.1, 91, 0.2f, 0.5f},
     };
     for (const Note& note : melody) Play(wave, note, 6.0 - note.at, true);
     return Finish(std::move(wave), 0.8f);
@@ -110,17 +110,17 @@ Wave EndSoundClip() {
     Noise noise(8001);
     Svf boomColour(120.0, 0.8);
     Svf wind(500.0, 0.7);
-    Wave wave = Wave::OfSeconds(1, seconds);
-    wave.AddMono(0, Render(seconds, [&](double t) {
-                     const float white = noise.White();
-                     return 0.6f * SineAt(48.0 * t) * AttackDecay(t, 0.005, 0.7) +
-                            0.8f * boomColour.LowPass(white) * AttackDecay(t, 0.01, 0.5) +
-                            0.15f * wind.LowPass(white) * Gate(t, 0.8, seconds, 0.9);
-                 }),
-                 1.0f);
+    const auto boomAndWind = Render(seconds, [&](double t) {
+        const float white = noise.White();
+        return 0.6f * SineAt(48.0 * t) * AttackDecay(t, 0.005, 0.7) +
+               0.8f * boomColour.LowPass(white) * AttackDecay(t, 0.01, 0.5) +
+               0.15f * wind.LowPass(white) * Gate(t, 0.8, seconds, 0.9);
+    });
+    Wave wave(1, boomAndWind.size());
+    wave.AddMono(0, boomAndWind, 1.0f);
     constexpr Note fallingLine[] = {
-        {0.05, 67, 0.5f, 0.0f}, {0.45, 63, 0.45f, 0.0f}, {0.85, 62, 0.45f, 0.0f}, {1.3, 59, 0.5f, 0.0f},
-        {1.3, 36, 0.55f, 0.0f}, {1.3, 43, 0.4f, 0.0f},
+        {0.05, 67, 0.5f, 0.0f}, {0.45, 63, 0.45f, 0.0f}, {0.85, 62, 0.45f, 0.0f},
+        {1.3, 59, 0.5f, 0.0f},  {1.3, 36, 0.55f, 0.0f},  {1.3, 43, 0.4f, 0.0f},
     };
     for (const Note& note : fallingLine) Play(wave, note, seconds - note.at, false);
     return Finish(std::move(wave), 0.8f);

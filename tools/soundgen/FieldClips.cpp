@@ -18,8 +18,8 @@ constexpr double pi = std::numbers::pi;
 // One boot pressing into snow: a dense, swelling-and-fading crackle of grains with a soft heel thump.
 std::vector<float> SnowStep(std::uint32_t seed, double seconds, double brightHz) {
     Noise noise(seed);
-    const auto grains =
-        Impulses(noise, seconds, [&](double t) { return 1400.0 * std::pow(std::sin(pi * t / seconds), 1.5); });
+    const auto grains = Impulses(
+        noise, seconds, [&](double t) { return 1400.0 * std::pow(std::sin(pi * t / seconds), 1.5); });
     Svf crunch(brightHz, 0.9);
     Svf soften(5000.0, 0.6);
     Svf body(320.0, 0.7);
@@ -94,7 +94,8 @@ Wave FiredClip() {
                              0.15f * SineAt(3800.0 * t) * AttackDecay(t - 0.03, 0.0005, 0.012);
         const double after = std::max(0.0, t - 0.3);
         flame.Tune(300.0 + 2400.0 * SmoothStep(t, 0.08, 0.25) * std::exp(-after / 0.8), 0.8);
-        const float rush = SmoothStep(t, 0.08, 0.15) * (0.35f + 0.65f * static_cast<float>(std::exp(-after / 0.5)));
+        const float rush =
+            SmoothStep(t, 0.08, 0.15) * (0.35f + 0.65f * static_cast<float>(std::exp(-after / 0.5)));
         const float crackle = 3.0f * tickColour.BandPass(ticks[i]) + 4.0f * popColour.BandPass(pops[i]);
         ++i;
         const float fire = 1.6f * rush * flame.LowPass(white) + crackle;
@@ -133,7 +134,8 @@ Wave FishingClip() {
 Wave FishClip() {
     Noise noise(4001);
     Svf splashBody(1100.0, 0.6);
-    const auto splash = Render(1.0, [&](double t) { return splashBody.BandPass(noise.White()) * AttackDecay(t, 0.006, 0.16); });
+    const auto splash = Render(
+        1.0, [&](double t) { return splashBody.BandPass(noise.White()) * AttackDecay(t, 0.006, 0.16); });
     Wave wave = Wave::OfSeconds(1, 1.6);
     wave.AddMonoAt(0.0, splash, 1.0f);
     for (int d = 0; d < 10; ++d) {

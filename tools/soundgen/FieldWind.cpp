@@ -36,7 +36,8 @@ std::vector<float> WindChannel(std::uint32_t seed, double offset, std::size_t fr
         body.Tune(300.0 + 700.0 * g, 1.2);
         whistle.Tune(800.0 + 600.0 * g, 7.0);
         const float x = white[i];
-        const float howl = darken.LowPass(body.BandPass(x)) + 0.35f * static_cast<float>(g) * whistle.BandPass(x);
+        const float howl =
+            darken.LowPass(body.BandPass(x)) + 0.35f * static_cast<float>(g) * whistle.BandPass(x);
         const float y = static_cast<float>(std::pow(g, 1.5)) * howl + 0.5f * rumble.LowPass(x);
         if (write) out[i] = y;
     });

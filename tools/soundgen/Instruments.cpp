@@ -27,21 +27,31 @@ std::vector<float> Struck(double hz, double seconds, std::span<const Partial> pa
 
 std::vector<float> Bell(double hz, double seconds) {
     static constexpr std::array<Partial, 5> partials{{
-        {1.0, 1.0f, 1.1}, {2.0, 0.42f, 0.65}, {3.01, 0.2f, 0.38}, {4.17, 0.12f, 0.22}, {5.43, 0.06f, 0.12},
+        {1.0, 1.0f, 1.1},
+        {2.0, 0.42f, 0.65},
+        {3.01, 0.2f, 0.38},
+        {4.17, 0.12f, 0.22},
+        {5.43, 0.06f, 0.12},
     }};
     return Struck(hz, seconds, partials, 0.002);
 }
 
 std::vector<float> Piano(double hz, double seconds) {
     static constexpr std::array<Partial, 4> partials{{
-        {1.0, 1.0f, 0.9}, {2.0, 0.3f, 0.45}, {3.0, 0.1f, 0.25}, {7.02, 0.04f, 0.04},
+        {1.0, 1.0f, 0.9},
+        {2.0, 0.3f, 0.45},
+        {3.0, 0.1f, 0.25},
+        {7.02, 0.04f, 0.04},
     }};
     return Struck(hz, seconds, partials, 0.005);
 }
 
 std::vector<float> WoodKnock(double hz, double seconds) {
     static constexpr std::array<Partial, 4> partials{{
-        {1.0, 1.0f, 0.08}, {2.31, 0.55f, 0.045}, {3.89, 0.3f, 0.03}, {5.21, 0.15f, 0.018},
+        {1.0, 1.0f, 0.08},
+        {2.31, 0.55f, 0.045},
+        {3.89, 0.3f, 0.03},
+        {5.21, 0.15f, 0.018},
     }};
     return Struck(hz, seconds, partials, 0.0008);
 }

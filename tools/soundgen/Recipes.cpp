@@ -33,7 +33,8 @@ constexpr std::array<ClipRecipe, 17> recipes{{
 std::span<const ClipRecipe> ClipRecipes() { return recipes; }
 
 const ClipRecipe* FindRecipe(std::string_view name) {
-    const auto it = std::find_if(recipes.begin(), recipes.end(), [&](const ClipRecipe& r) { return r.name == name; });
+    const auto it =
+        std::find_if(recipes.begin(), recipes.end(), [&](const ClipRecipe& r) { return r.name == name; });
     return it == recipes.end() ? nullptr : &*it;
 }
 

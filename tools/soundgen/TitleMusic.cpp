@@ -18,11 +18,11 @@ struct MelodyNote {
 
 // A slow bell tune on the major pentatonic, three four-bar phrases; the last bar leads back into the first.
 constexpr MelodyNote melody[] = {
-    {0, 76},  {1, 79},  {2, 81},    {2.5, 79}, {3, 76},  {4, 74},  {5, 76},  {5.5, 74}, {6, 72},  {8, 69},
-    {9, 72},  {10, 74}, {11, 76},   {12, 74},  {14, 67}, {16, 76}, {17, 79}, {18, 84},  {19, 81}, {20, 79},
-    {21.5, 76}, {22, 79}, {23, 81}, {24, 84},  {25, 81}, {26, 79}, {27, 76}, {28, 74},  {32, 81}, {33, 84},
-    {34, 86}, {35, 84}, {36, 81},   {37.5, 79}, {38, 81}, {40, 79}, {41, 76}, {42, 74}, {43, 76}, {44, 74},
-    {46, 79}, {47, 74},
+    {0, 76},  {1, 79},  {2, 81},    {2.5, 79}, {3, 76},  {4, 74},  {5, 76},    {5.5, 74}, {6, 72},
+    {8, 69},  {9, 72},  {10, 74},   {11, 76},  {12, 74}, {14, 67}, {16, 76},   {17, 79},  {18, 84},
+    {19, 81}, {20, 79}, {21.5, 76}, {22, 79},  {23, 81}, {24, 84}, {25, 81},   {26, 79},  {27, 76},
+    {28, 74}, {32, 81}, {33, 84},   {34, 86},  {35, 84}, {36, 81}, {37.5, 79}, {38, 81},  {40, 79},
+    {41, 76}, {42, 74}, {43, 76},   {44, 74},  {46, 79}, {47, 74},
 };
 
 struct Chord {
@@ -31,8 +31,8 @@ struct Chord {
 };
 
 constexpr Chord chords[bars] = {
-    {48, false}, {45, true}, {41, false}, {43, false}, {48, false}, {45, true},
-    {41, false}, {43, false}, {45, true}, {41, false}, {48, false}, {43, false},
+    {48, false}, {45, true},  {41, false}, {43, false}, {48, false}, {45, true},
+    {41, false}, {43, false}, {45, true},  {41, false}, {48, false}, {43, false},
 };
 
 void Accompany(Wave& wave, int bar) {
@@ -43,8 +43,8 @@ void Accompany(Wave& wave, int bar) {
     wave.AddMonoAt(barStart + 2 * beatSeconds, Piano(MidiToHz(chord.root + 7), 2.0), 0.25f, 0.0f, true);
     const double arpeggio[] = {12, 19, 12 + third, 19};
     for (int beat = 0; beat < 4; ++beat) {
-        wave.AddMonoAt(barStart + beat * beatSeconds, Piano(MidiToHz(chord.root + arpeggio[beat]), 1.5), 0.18f,
-                       -0.35f, true);
+        wave.AddMonoAt(barStart + beat * beatSeconds, Piano(MidiToHz(chord.root + arpeggio[beat]), 1.5),
+                       0.18f, -0.35f, true);
     }
 }
 

@@ -9,7 +9,9 @@
 namespace yuki::synth {
 namespace {
 
-void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+    out.insert(out.end(), tag.begin(), tag.end());
+}
 
 // RIFF is little-endian whatever the host is.
 void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {

@@ -23,8 +23,8 @@ public:
     const std::vector<float>& Samples() const { return _samples; }
 
     // Mixes a mono sound in from `startFrame`, spread over the channels by `pan` (-1 left, 1 right) at
-    // equal power. With `wrap`, whatever runs past the end continues at the start, which keeps loops seamless;
-    // without it the overhang is cut.
+    // equal power. With `wrap`, whatever runs past the end continues at the start, which keeps loops
+    // seamless; without it the overhang is cut.
     void AddMono(std::size_t startFrame, std::span<const float> mono, float gain, float pan = 0.0f,
                  bool wrap = false);
     void AddMonoAt(double startSeconds, std::span<const float> mono, float gain, float pan = 0.0f,

@@ -1,5 +1,6 @@
 // yuki_soundgen OUTPUT_DIR [--report] [NAME...]
-// Synthesises the game's sound clips as 16-bit PCM WAV files into OUTPUT_DIR (all of them, or the named ones).
+// Synthesises the game's sound clips as 16-bit PCM WAV files into OUTPUT_DIR (all of them, or the named
+// ones).
 // --report prints each clip's duration, peak and RMS level, and for loops the step across the seam.
 
 #include <cstdio>

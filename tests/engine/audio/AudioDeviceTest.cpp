@@ -1,11 +1,10 @@
-#include "engine/audio/AudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/LoopChannel.h"
 #include "engine/audio/OneShotPool.h"
 #include "engine/audio/SoundBank.h"
@@ -16,7 +15,8 @@ namespace {
 
 long ErrorLines() {
     const auto& lines = Log::Lines();
-    return std::count_if(lines.begin(), lines.end(), [](const Log::Line& l) { return l.level == Log::Level::Error; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const Log::Line& l) { return l.level == Log::Level::Error; });
 }
 
 // Points SDL at a driver that does not exist for the test's length, so opening fails as on a machine

@@ -49,9 +49,9 @@ protected:
 
 TEST_F(Playback, EveryGeneratedClipLoadsWithItsFileLength) {
     // One-shots in the game's sound-name order, then the two loops.
-    const char* names[] = {"button", "call",  "fired", "fish",     "fishing", "helicopter", "inspiration",
-                           "walk1",  "walk2", "get",   "dig",      "split",   "firewood",   "ED",
-                           "endsound", "field", "title"};
+    const char* names[] = {"button",      "call",  "fired",    "fish",  "fishing", "helicopter",
+                           "inspiration", "walk1", "walk2",    "get",   "dig",     "split",
+                           "firewood",    "ED",    "endsound", "field", "title"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const AudioClip& clip = bank.Get(name);
@@ -99,8 +99,13 @@ TEST_F(Playback, VolumesReachTheMixerHeldToRange) {
         float volume;
         int mixer;
     };
-    const Case cases[] = {{1.0f, 128}, {0.5f, 64}, {0.25f, 32}, {0.0f, 0},
-                          {2.0f, 128}, {-1.0f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const Case cases[] = {{1.0f, 128},
+                          {0.5f, 64},
+                          {0.25f, 32},
+                          {0.0f, 0},
+                          {2.0f, 128},
+                          {-1.0f, 0},
+                          {std::numeric_limits<float>::quiet_NaN(), 0}};
     field.PlayLoop(bank.Get("field"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);

@@ -1,5 +1,3 @@
-#include "tools/soundgen/Recipes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "tools/soundgen/ClipStats.h"
+#include "tools/soundgen/Recipes.h"
 
 namespace yuki::synth {
 namespace {
@@ -42,9 +41,9 @@ float Bend(const Wave& wave, std::size_t frame, int channel) {
 }
 
 TEST(Recipes, NameEveryClipTheGameLoadsInItsOrder) {
-    const std::vector<std::string> expected{"button", "call",     "fired", "fish",     "fishing", "helicopter",
-                                            "inspiration", "walk1", "walk2", "get",    "dig",     "split",
-                                            "firewood",    "ED",    "endsound", "field", "title"};
+    const std::vector<std::string> expected{
+        "button", "call", "fired", "fish",     "fishing", "helicopter", "inspiration", "walk1", "walk2",
+        "get",    "dig",  "split", "firewood", "ED",      "endsound",   "field",       "title"};
     std::vector<std::string> names;
     for (const ClipRecipe& r : ClipRecipes()) names.emplace_back(r.name);
     EXPECT_EQ(names, expected);

@@ -1,5 +1,3 @@
-#include "tools/soundgen/Wav.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/soundgen/Wav.h"
+
 namespace yuki::synth {
 namespace {
 
@@ -20,7 +20,9 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
     return v;
 }
 
-std::string Tag(const std::vector<std::uint8_t>& b, std::size_t at) { return std::string(b.begin() + at, b.begin() + at + 4); }
+std::string Tag(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::string(b.begin() + at, b.begin() + at + 4);
+}
 
 TEST(Wav, HeaderDescribesTheDataExactly) {
     struct Case {
@@ -57,7 +59,8 @@ TEST(Wav, SamplesAreInterleavedLittleEndian) {
     const auto bytes = EncodeWav(wave);
     const std::int16_t expected[] = {16384, -16384, 32767, -32767};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(static_cast<std::int16_t>(Le(bytes, 44 + 2 * static_cast<std::size_t>(i), 2)), expected[i]) << i;
+        EXPECT_EQ(static_cast<std::int16_t>(Le(bytes, 44 + 2 * static_cast<std::size_t>(i), 2)), expected[i])
+            << i;
     }
 }
 
@@ -66,9 +69,14 @@ TEST(Wav, OvershootSaturatesInsteadOfWrapping) {
         float in;
         std::int16_t out;
     };
-    const Case cases[] = {{0.0f, 0},        {1.0f, 32767},   {-1.0f, -32767},
-                          {1.5f, 32767},    {-7.0f, -32767}, {1e-6f, 0},
-                          {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 32767}};
+    const Case cases[] = {{0.0f, 0},
+                          {1.0f, 32767},
+                          {-1.0f, -32767},
+                          {1.5f, 32767},
+                          {-7.0f, -32767},
+                          {1e-6f, 0},
+                          {std::numeric_limits<float>::quiet_NaN(), 0},
+                          {std::numeric_limits<float>::infinity(), 32767}};
     for (const Case& c : cases) EXPECT_EQ(ToPcm16(c.in), c.out) << c.in;
 }
 
