@@ -27,7 +27,7 @@ Wave GetClip() {
     wave.AddMonoAt(0.0, Bell(MidiToHz(88), 0.75), 1.0f);
     wave.AddMonoAt(0.085, Bell(MidiToHz(95), 0.66), 0.9f);
     wave.AddMonoAt(0.17, Bell(MidiToHz(100), 0.58), 0.35f);
-    return Finish(std::move(wave), 0.7f);
+    return Finish(std::move(wave), 0.5f);
 }
 
 // A quick major arpeggio that keeps ringing: the answer was right.
@@ -49,7 +49,7 @@ Wave CallClip() {
                            (1.0f - high) * (SineAt(1000.0 * t) + 0.15f * SineAt(2000.0 * t));
         return ring * tone;
     });
-    return Finish(mono, 0.55f);
+    return Finish(mono, 0.35f);
 }
 
 }  // namespace yuki::synth

@@ -26,7 +26,7 @@ std::vector<float> WindChannel(std::uint32_t seed, double offset, std::size_t fr
     for (float& s : white) s = noise.White();
     Svf body(400.0, 1.2);
     Svf whistle(1100.0, 7.0);
-    Svf rumble(110.0, 0.7);
+    Svf rumble(110.0, 0.5);
     Svf darken(2500.0, 0.6);
     std::vector<float> out(frames);
     // Filtered as a ring: the noise buffer is treated as repeating, so the filters' state at the end
@@ -38,7 +38,7 @@ std::vector<float> WindChannel(std::uint32_t seed, double offset, std::size_t fr
         const float x = white[i];
         const float howl =
             darken.LowPass(body.BandPass(x)) + 0.35f * static_cast<float>(g) * whistle.BandPass(x);
-        const float y = static_cast<float>(std::pow(g, 1.5)) * howl + 0.5f * rumble.LowPass(x);
+        const float y = static_cast<float>(std::pow(g, 1.5)) * howl + 0.5f * rumble.BandPass(x);
         if (write) out[i] = y;
     });
     return out;

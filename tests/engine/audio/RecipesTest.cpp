@@ -57,7 +57,7 @@ TEST(Recipes, EveryClipIsAudibleUnclippedAndOfASensibleLength) {
         const Wave& wave = Rendered(recipe);
         const ClipStats stats = Measure(wave);
         EXPECT_LE(stats.peak, 1.0f);
-        EXPECT_GE(stats.peak, 0.3f);
+        EXPECT_GE(stats.peak, 0.25f);
         EXPECT_GT(stats.rms, 0.01f);
         if (recipe.loops) {
             EXPECT_GE(stats.seconds, 10.0);
