@@ -1,0 +1,88 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace yuki {
+
+// What a suspended routine is waiting for.
+struct RoutineWait {
+    enum class Kind { None, NextFrame, Seconds, Until };
+    Kind kind = Kind::None;
+    long sinceFrame = 0;
+    double until = 0;
+    std::function<bool()> condition;
+};
+
+// A routine is a C++20 coroutine started by a component (`StartRoutine`),
+// resumed once per frame by the world while its owner lives and is active.
+// Write routines as member functions: a coroutine lambda's captures die with
+// the lambda object, long before the routine ends.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : _handle(h) {}
+    Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            _Reset();
+            _handle = std::exchange(o._handle, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { _Reset(); }
+
+    // Hands the coroutine over to the scheduler.
+    Handle Release() { return std::exchange(_handle, {}); }
+
+private:
+    void _Reset() {
+        if (_handle) _handle.destroy();
+        _handle = {};
+    }
+    Handle _handle;
+};
+
+namespace detail {
+void SetWait(Routine::Handle h, RoutineWait wait);
+}
+
+// Resumes on the first frame whose clock has reached now + seconds (never the same frame).
+struct WaitSeconds {
+    double seconds;
+    explicit WaitSeconds(double s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Resumes on the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Goes on at once when the condition already holds; otherwise checks it once per frame.
+struct WaitUntil {
+    std::function<bool()> condition;
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const { return condition(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+}  // namespace yuki
