@@ -53,19 +53,16 @@ bool WriteWav(const std::filesystem::path& path, const Wave& wave) {
     // Written beside the target and renamed, so a failed write never leaves a truncated clip to be loaded.
     auto temporary = path;
     temporary += ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!file.good()) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();  // a full disk may only show when the last bytes are flushed
     std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    if (!file.fail()) {
+        std::filesystem::rename(temporary, path, error);
+        if (!error) return true;
+    }
+    std::filesystem::remove(temporary, error);
+    return false;
 }
 
 }  // namespace yuki::synth
