@@ -72,7 +72,8 @@ void Renderer::Render(const RenderFrame& frame) {
     Mat4 viewProjection = frame.camera.ViewProjection(Aspect(frame));
     if (frame.sky.gradient) _DrawSky(frame, viewProjection);
     _DrawItems(frame, viewProjection);
-    Vec3 snowLight = Rgb(frame.ambient) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
+    // Flakes are small and bright; they catch more of the ambient than a flat face does.
+    Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
     _snow->Draw(frame.snow, frame.camera, viewProjection,
                 {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f});
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
@@ -142,15 +143,36 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
     _mesh->Set("uFog", Vec3{frame.fog.enabled ? 1.0f : 0.0f, std::max(frame.fog.density, 0.0f),
                             std::max(frame.camera.farClip, 1e-3f)});
     _SetLights(frame);
+    // Opaque things first; see-through ones after them, farthest first, blended over what is behind.
+    std::vector<const DrawItem*> translucent;
     for (const DrawItem& item : frame.items) {
         if (!item.mesh) continue;
-        _mesh->Set("uModel", item.model);
-        _mesh->Set("uNormalMatrix", NormalMatrix(item.model));
-        _mesh->Set("uTint", item.tint);
-        item.mesh->Draw();
+        if (item.tint.a < 1.0f) {
+            translucent.push_back(&item);
+            continue;
+        }
+        _DrawItem(item);
     }
+    auto distance = [&](const DrawItem* item) {
+        return Distance(frame.camera.position, {item->model.m[12], item->model.m[13], item->model.m[14]});
+    };
+    std::stable_sort(translucent.begin(), translucent.end(),
+                     [&](const DrawItem* a, const DrawItem* b) { return distance(a) > distance(b); });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem* item : translucent) _DrawItem(*item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
+}
+
+void Renderer::_DrawItem(const DrawItem& item) {
+    _mesh->Set("uModel", item.model);
+    _mesh->Set("uNormalMatrix", NormalMatrix(item.model));
+    _mesh->Set("uTint", item.tint);
+    item.mesh->Draw();
 }
 
 void Renderer::_DrawPost(const RenderFrame& frame) {

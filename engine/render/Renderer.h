@@ -38,6 +38,7 @@ private:
     void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection);
     void _DrawItems(const RenderFrame& frame, const Mat4& viewProjection);
     void _SetLights(const RenderFrame& frame);
+    void _DrawItem(const DrawItem& item);
     void _DrawPost(const RenderFrame& frame);
     void _DrawFullScreen() const;
 

@@ -102,14 +102,15 @@ uniform float uVignetteSmoothness;
 uniform vec3 uVignetteColor;
 out vec4 fragColor;
 // How far a lift of 1 moves a channel, in linear light.
-const float kLiftStrength = 0.2;
+const float kLiftStrength = 0.35;
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
     vec3 color = texture(uScene, uv).rgb;
     if (uLiftOn == 1) {
         vec3 linearColor = pow(color, vec3(2.2));
         vec3 shift = uLift.rgb - dot(uLift.rgb, vec3(0.2126, 0.7152, 0.0722)) + uLift.w;
-        linearColor = max(linearColor + shift * kLiftStrength, 0.0);
+        // Darkening keeps a quarter of each colour, so dark things sink into the dusk instead of clipping.
+        linearColor = max(linearColor + shift * kLiftStrength, linearColor * 0.25);
         color = pow(linearColor, vec3(1.0 / 2.2));
     }
     if (uVignetteOn == 1) {
@@ -148,6 +149,8 @@ void main() {
     vec3 inBox = mod(p - origin, uArea);
     vec3 fromCentre = abs(inBox / uArea - 0.5) * 2.0;
     vFade = 1.0 - smoothstep(0.7, 1.0, max(fromCentre.x, max(fromCentre.y, fromCentre.z)));
+    // Flakes brushing past the lens would be big blots; they thin out close to the camera.
+    vFade *= smoothstep(0.6, 2.0, length(origin + inBox - uCameraPosition));
     vec2 corner = kCorners[gl_VertexID];
     vCorner = corner;
     vec3 world = origin + inBox + (uCameraRight * corner.x + uCameraUp * corner.y) * (uFlakeSize * aScale.y);

@@ -113,6 +113,18 @@ TEST_F(RendererTest, SunLightsTheFacesThatLookAtIt) {
     EXPECT_LT(Draw(frame).At(45, 80).r, 0.05f);
 }
 
+TEST_F(RendererTest, SeeThroughItemsBlendOverWhatIsBehindThem) {
+    Mesh whiteBox(MeshBuilder::Box({1, 1, 1}));
+    RenderFrame frame = Frame();
+    // Listed before the wall behind it, yet blended over it.
+    frame.items.push_back({&whiteBox, At({0, 0, 3}), {0, 0, 1, 0.5f}});
+    frame.items.push_back({redBox.get(), Mat4::TRS({0, 0, 8}, Quat::Identity(), {10, 10, 1}), Color::White()});
+    Color seen = Draw(frame).At(45, 80);
+    EXPECT_NEAR(seen.r, 0.375f, 0.03f);  // half of the red wall's lit 0.75
+    EXPECT_NEAR(seen.b, 0.375f, 0.03f);  // half of the blue box's lit 0.75
+    EXPECT_LT(seen.g, 0.02f);
+}
+
 TEST_F(RendererTest, FogIsCompleteTowardsTheFarClip) {
     RenderFrame frame = Frame();
     frame.fog.enabled = true;
