@@ -47,7 +47,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     if (!made) return nullptr;
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     Log::Info(std::string("GL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", video " + SDL_GetCurrentVideoDriver());
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", video " +
+              SDL_GetCurrentVideoDriver());
     return backend;
 }
 
@@ -62,7 +63,8 @@ bool SdlBackend::_CreateWindowAndContext(const SdlBackendOptions& options, bool 
         _gles = gles;
         return true;
     }
-    Log::Error(std::string(gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context failed: " + SDL_GetError());
+    Log::Error(std::string(gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+               " context failed: " + SDL_GetError());
     if (_window) SDL_DestroyWindow(_window);
     _window = nullptr;
     return false;
@@ -75,7 +77,8 @@ SdlBackend::~SdlBackend() {
 }
 
 double SdlBackend::_Seconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 double SdlBackend::BeginFrame(std::vector<InputEvent>& events) {
@@ -92,7 +95,7 @@ void SdlBackend::EndFrame() {
     double now = _Seconds();
     // Deadlines follow one another so the average rate holds; after falling behind, start afresh.
     _nextFrameAt = _nextFrameAt == 0 || now > _nextFrameAt + _framePeriod ? now + _framePeriod
-                                                                           : _nextFrameAt + _framePeriod;
+                                                                          : _nextFrameAt + _framePeriod;
     double wait = _nextFrameAt - now;
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
@@ -142,7 +145,8 @@ void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events)
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            out.type =
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             out.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
             break;
         case SDL_MOUSEMOTION:
@@ -199,7 +203,8 @@ int SdlBackend::_PointerIdFor(SDL_FingerID finger, bool allocate) {
     if (!allocate) return 0;
     // The lowest id no live finger holds, so two-finger gestures see ids 1 and 2.
     int id = 1;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; })) ++id;
+    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; }))
+        ++id;
     _fingers[finger] = id;
     return id;
 }

@@ -13,17 +13,17 @@ namespace yuki {
 
 struct SdlBackendOptions {
     std::string title = "yukiyama";
-    int width = 540;   // window pixels; portrait by default
+    int width = 540;  // window pixels; portrait by default
     int height = 960;
     bool vsync = true;
-    bool hidden = false;       // no visible window (tests, screenshots)
-    bool preferGles = false;   // skip desktop GL and ask for OpenGL ES 3.0 straight away
-    double frameRate = 30.0;   // the pace EndFrame keeps
+    bool hidden = false;      // no visible window (tests, screenshots)
+    bool preferGles = false;  // skip desktop GL and ask for OpenGL ES 3.0 straight away
+    double frameRate = 30.0;  // the pace EndFrame keeps
 };
 
 // The real platform: an SDL2 window with an OpenGL context, mouse, touch and keys.
 class SdlBackend final : public Backend {
-public:
+  public:
     // Answers nothing (with a log line) when SDL, the window or the GL context cannot be made.
     static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options = {});
     ~SdlBackend() override;
@@ -44,7 +44,7 @@ public:
     bool IsFullscreen() const;
     SDL_Window* Window() const { return _window; }
 
-private:
+  private:
     SdlBackend() = default;
     bool _CreateWindowAndContext(const SdlBackendOptions& options, bool gles);
     void _Translate(const SDL_Event& e, std::vector<InputEvent>& events);

@@ -5,7 +5,7 @@ namespace yuki {
 // An offscreen target. Without samples its colour is a texture the next pass can read; with samples
 // it is multisampled and must be resolved into a plain one with BlitTo.
 class Framebuffer {
-public:
+  public:
     Framebuffer() = default;
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
@@ -21,7 +21,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-private:
+  private:
     void _Release();
 
     unsigned _fbo = 0, _texture = 0, _colorBuffer = 0, _depthBuffer = 0;

@@ -6,7 +6,7 @@ namespace yuki {
 
 // A mesh uploaded to the GPU. Making, drawing and dropping one needs the GL context current.
 class Mesh {
-public:
+  public:
     explicit Mesh(const MeshData& data);
     ~Mesh();
     Mesh(Mesh&& other) noexcept;
@@ -18,7 +18,7 @@ public:
     int VertexCount() const { return _count; }
     const Bounds& LocalBounds() const { return _bounds; }
 
-private:
+  private:
     void _Release();
 
     unsigned _vao = 0, _vbo = 0;

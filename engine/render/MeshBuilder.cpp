@@ -24,11 +24,11 @@ Color Mix(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-Color Brighten(Color c, float by) {
-    return {Clamp01(c.r + by), Clamp01(c.g + by), Clamp01(c.b + by), c.a};
-}
+Color Brighten(Color c, float by) { return {Clamp01(c.r + by), Clamp01(c.g + by), Clamp01(c.b + by), c.a}; }
 
-Vec3 Ring(float radius, float angle, float y) { return {radius * std::sin(angle), y, radius * std::cos(angle)}; }
+Vec3 Ring(float radius, float angle, float y) {
+    return {radius * std::sin(angle), y, radius * std::cos(angle)};
+}
 
 }  // namespace
 
@@ -93,11 +93,13 @@ MeshData MeshBuilder::_Sphere(float radius, int rings, int segments, Color color
         float polar = kPi * static_cast<float>(ring) / static_cast<float>(rings);
         float azimuth = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
         float r = radius * radiusScale(ring, s);
-        return Vec3{r * std::sin(polar) * std::sin(azimuth), r * std::cos(polar), r * std::sin(polar) * std::cos(azimuth)};
+        return Vec3{r * std::sin(polar) * std::sin(azimuth), r * std::cos(polar),
+                    r * std::sin(polar) * std::cos(azimuth)};
     };
     for (int ring = 0; ring < rings; ++ring)
         for (int s = 0; s < segments; ++s) {
-            Vec3 a = corner(ring, s), b = corner(ring, s + 1), c = corner(ring + 1, s + 1), d = corner(ring + 1, s);
+            Vec3 a = corner(ring, s), b = corner(ring, s + 1), c = corner(ring + 1, s + 1),
+                 d = corner(ring + 1, s);
             if (ring != 0) mesh.AddTriangleFacing(a, b, c, (a + b + c) / 3.0f, color);
             if (ring != rings - 1) mesh.AddTriangleFacing(a, c, d, (a + c + d) / 3.0f, color);
         }
@@ -111,7 +113,8 @@ MeshData MeshBuilder::Sphere(float radius, int rings, int segments, Color color)
 MeshData MeshBuilder::Rock(float radius, float jitter, std::uint32_t seed, Color color) {
     jitter = std::clamp(jitter, 0.0f, 0.9f);
     return _Sphere(radius, 5, 7, color, [=](int ring, int segment) {
-        return 1.0f + jitter * (2.0f * HashUnit(seed, static_cast<std::uint32_t>(ring * 131 + segment)) - 1.0f);
+        return 1.0f +
+               jitter * (2.0f * HashUnit(seed, static_cast<std::uint32_t>(ring * 131 + segment)) - 1.0f);
     });
 }
 
@@ -126,7 +129,8 @@ MeshData MeshBuilder::Plane(float width, float depth, Color color) {
 MeshData MeshBuilder::Terrain(const std::vector<float>& heights, int columns, int rows, Vec2 size,
                               const TerrainPalette& palette) {
     MeshData mesh;
-    if (columns < 1 || rows < 1 || heights.size() < static_cast<std::size_t>((columns + 1) * (rows + 1))) return mesh;
+    if (columns < 1 || rows < 1 || heights.size() < static_cast<std::size_t>((columns + 1) * (rows + 1)))
+        return mesh;
     auto corner = [&](int cx, int cz) {
         float x = (static_cast<float>(cx) / static_cast<float>(columns) - 0.5f) * size.x;
         float z = (static_cast<float>(cz) / static_cast<float>(rows) - 0.5f) * size.y;
@@ -135,13 +139,16 @@ MeshData MeshBuilder::Terrain(const std::vector<float>& heights, int columns, in
     std::uint32_t face = 0;
     auto add = [&](Vec3 a, Vec3 b, Vec3 c) {
         Vec3 n = Cross(b - a, c - a).Normalized();
-        float rockness = Clamp01((palette.rockSlope + palette.blend * 0.5f - n.y) / std::max(palette.blend, 1e-4f));
+        float rockness =
+            Clamp01((palette.rockSlope + palette.blend * 0.5f - n.y) / std::max(palette.blend, 1e-4f));
         float shade = palette.variation * (2.0f * HashUnit(0x51u, face++) - 1.0f);
-        mesh.AddTriangleFacing(a, b, c, Vec3::Up(), Brighten(Mix(palette.snow, palette.rock, rockness), shade));
+        mesh.AddTriangleFacing(a, b, c, Vec3::Up(),
+                               Brighten(Mix(palette.snow, palette.rock, rockness), shade));
     };
     for (int cz = 0; cz < rows; ++cz)
         for (int cx = 0; cx < columns; ++cx) {
-            Vec3 p00 = corner(cx, cz), p10 = corner(cx + 1, cz), p01 = corner(cx, cz + 1), p11 = corner(cx + 1, cz + 1);
+            Vec3 p00 = corner(cx, cz), p10 = corner(cx + 1, cz), p01 = corner(cx, cz + 1),
+                 p11 = corner(cx + 1, cz + 1);
             // Alternate the diagonal so the facets do not all lean the same way.
             if ((cx + cz) % 2 == 0) {
                 add(p00, p01, p10);
@@ -154,8 +161,8 @@ MeshData MeshBuilder::Terrain(const std::vector<float>& heights, int columns, in
     return mesh;
 }
 
-MeshData MeshBuilder::Terrain(const std::function<float(float x, float z)>& height, Vec2 size, int columns, int rows,
-                              const TerrainPalette& palette) {
+MeshData MeshBuilder::Terrain(const std::function<float(float x, float z)>& height, Vec2 size, int columns,
+                              int rows, const TerrainPalette& palette) {
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
     std::vector<float> heights;

@@ -48,8 +48,10 @@ Bounds MeshData::ComputeBounds() const {
     constexpr float inf = std::numeric_limits<float>::infinity();
     Bounds b{{inf, inf, inf}, {-inf, -inf, -inf}};
     for (const MeshVertex& v : vertices) {
-        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y), std::min(b.min.z, v.position.z)};
-        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y), std::max(b.max.z, v.position.z)};
+        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y),
+                 std::min(b.min.z, v.position.z)};
+        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y),
+                 std::max(b.max.z, v.position.z)};
     }
     return b;
 }

@@ -23,7 +23,7 @@ struct Bounds {
 // A flat-shaded triangle list on the CPU: three vertices per face, each carrying the face's normal.
 // A face's front is the side its normal points to: Cross(b - a, c - a).
 class MeshData {
-public:
+  public:
     std::vector<MeshVertex> vertices;
 
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color);

@@ -21,7 +21,7 @@ struct SunLight {
 struct PointLight {
     Vec3 position;
     Color color = Color::White();
-    float range = 10.0f;     // no light at all beyond this distance
+    float range = 10.0f;  // no light at all beyond this distance
     float intensity = 1.0f;
 };
 
@@ -52,8 +52,8 @@ struct DrawItem {
 // for an emitter in its steady state; `time` moves them, so the same seed and time give the same picture.
 struct SnowSettings {
     bool visible = false;
-    float spawnRate = 0.0f;    // flakes a second
-    float lifetime = 4.0f;     // seconds a flake lives
+    float spawnRate = 0.0f;  // flakes a second
+    float lifetime = 4.0f;   // seconds a flake lives
     float time = 0.0f;
     std::uint32_t seed = 1;
     Vec3 area{24.0f, 14.0f, 24.0f};
@@ -106,11 +106,11 @@ struct UiQuad {
 
 // Everything one frame shows, as plain data.
 struct RenderFrame {
-    int width = 540;             // output size in pixels (the window's drawable)
+    int width = 540;  // output size in pixels (the window's drawable)
     int height = 960;
     int maxRenderHeight = 1080;  // the 3D picture is drawn at most this tall, then scaled to the output
     int msaaSamples = 4;
-    Vec2 uiSize;                 // the UI units that span the output; zero means output pixels
+    Vec2 uiSize;  // the UI units that span the output; zero means output pixels
     RenderCamera camera;
     SkySettings sky;
     SunLight sun;
@@ -120,7 +120,7 @@ struct RenderFrame {
     std::vector<DrawItem> items;
     SnowSettings snow;
     PostSettings post;
-    std::vector<UiQuad> ui;      // drawn last, in order, blended
+    std::vector<UiQuad> ui;  // drawn last, in order, blended
 
     static constexpr int kMaxPointLights = 8;
 };

@@ -74,8 +74,9 @@ void Renderer::Render(const RenderFrame& frame) {
     _DrawItems(frame, viewProjection);
     // Flakes are small and bright; they catch more of the ambient than a flat face does.
     Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
-    _snow->Draw(frame.snow, frame.camera, viewProjection,
-                {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f});
+    _snow->Draw(
+        frame.snow, frame.camera, viewProjection,
+        {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f});
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
 
     _output.Bind();
@@ -119,7 +120,8 @@ void Renderer::_SetLights(const RenderFrame& frame) {
     for (int i = 0; i < count; ++i) {
         const PointLight& light = frame.pointLights[static_cast<std::size_t>(i)];
         positions[i] = {light.position.x, light.position.y, light.position.z, light.range};
-        colors[i] = {light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity, 1};
+        colors[i] = {light.color.r * light.intensity, light.color.g * light.intensity,
+                     light.color.b * light.intensity, 1};
     }
     _mesh->Set("uLightCount", count);
     _mesh->SetArray("uLightPositionRange", positions, count);
@@ -218,7 +220,9 @@ bool Renderer::SaveScreenshot(const std::string& path) const {
         return false;
     }
     bool ok = WritePng(path, image);
-    if (ok) Log::Info("screenshot " + path + " " + std::to_string(image.width) + "x" + std::to_string(image.height));
+    if (ok)
+        Log::Info("screenshot " + path + " " + std::to_string(image.width) + "x" +
+                  std::to_string(image.height));
     return ok;
 }
 

@@ -18,7 +18,7 @@ namespace yuki {
 // maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution.
 // The finished frame stays readable until the next Render, and is copied to the window's framebuffer.
 class Renderer {
-public:
+  public:
     // Needs a current GL 3.3 core or GL ES 3.0 context; nothing (with a log line) otherwise.
     static std::unique_ptr<Renderer> Create();
     ~Renderer();
@@ -32,7 +32,7 @@ public:
     // The size the last frame's 3D picture was drawn at.
     RenderSize SceneSize() const { return {_resolved.Width(), _resolved.Height()}; }
 
-private:
+  private:
     Renderer() = default;
     bool _PrepareTargets(const RenderFrame& frame, RenderSize size);
     void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection);

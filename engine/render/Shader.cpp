@@ -17,11 +17,15 @@ std::string Prefix() {
 
 std::string InfoLog(unsigned object, bool isProgram) {
     int length = 0;
-    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(std::max(length, 1)), '\0');
-    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    if (isProgram)
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, text.data());
     return text.data();
 }
 
@@ -34,8 +38,8 @@ unsigned Compile(std::string_view name, GLenum stage, std::string_view body) {
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        Log::Error(std::string("shader ") + std::string(name) + (stage == GL_VERTEX_SHADER ? " vertex: " : " fragment: ") +
-                   InfoLog(shader, false));
+        Log::Error(std::string("shader ") + std::string(name) +
+                   (stage == GL_VERTEX_SHADER ? " vertex: " : " fragment: ") + InfoLog(shader, false));
         glDeleteShader(shader);
         return 0;
     }

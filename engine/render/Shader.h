@@ -12,7 +12,7 @@ namespace yuki {
 // A linked GL program. Sources are written without a #version line: the right one for desktop GL 3.3
 // or OpenGL ES 3.0 is put in front, so one text serves both.
 class Shader {
-public:
+  public:
     // Answers nothing, with the compiler's message in the log, when a stage fails.
     static std::unique_ptr<Shader> Create(std::string_view name, std::string_view vertexSource,
                                           std::string_view fragmentSource);
@@ -30,7 +30,7 @@ public:
     void Set(const char* name, const Mat4& value);
     void SetArray(const char* name, const Vec4* values, int count);
 
-private:
+  private:
     explicit Shader(unsigned program) : _program(program) {}
     int _Location(const char* name);
 

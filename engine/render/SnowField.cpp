@@ -60,7 +60,8 @@ void SnowField::_Fill(std::uint32_t seed) {
     }
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     constexpr GLsizei stride = 6 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -73,7 +74,8 @@ void SnowField::_Fill(std::uint32_t seed) {
     _filled = true;
 }
 
-void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light) {
+void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection,
+                     Color light) {
     int count = snow.visible ? FlakeCount(snow.spawnRate, snow.lifetime) : 0;
     if (count == 0) return;
     if (!_filled || _seed != snow.seed) _Fill(snow.seed);
@@ -82,12 +84,14 @@ void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const
     _shader->Set("uCameraPosition", camera.position);
     _shader->Set("uCameraRight", camera.Right());
     _shader->Set("uCameraUp", camera.Up());
-    _shader->Set("uArea", Vec3{std::max(snow.area.x, 0.1f), std::max(snow.area.y, 0.1f), std::max(snow.area.z, 0.1f)});
+    _shader->Set("uArea",
+                 Vec3{std::max(snow.area.x, 0.1f), std::max(snow.area.y, 0.1f), std::max(snow.area.z, 0.1f)});
     _shader->Set("uWind", snow.wind);
     _shader->Set("uTime", snow.time);
     _shader->Set("uFallSpeed", snow.fallSpeed);
     _shader->Set("uFlakeSize", snow.flakeSize);
-    _shader->Set("uColor", Color{snow.color.r * light.r, snow.color.g * light.g, snow.color.b * light.b, snow.color.a});
+    _shader->Set("uColor",
+                 Color{snow.color.r * light.r, snow.color.g * light.g, snow.color.b * light.b, snow.color.a});
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -13,7 +13,7 @@ namespace yuki {
 // Instanced snow flakes. Every flake's start and pace come from the seed and its motion from the time,
 // so there is no state to step and the same inputs always draw the same flakes.
 class SnowField {
-public:
+  public:
     static constexpr int kMaxFlakes = 30000;
 
     // Needs a current GL context; nothing when the shader does not build.
@@ -27,7 +27,7 @@ public:
     // Draws into the bound framebuffer with depth testing; `light` tints the flakes.
     void Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light);
 
-private:
+  private:
     explicit SnowField(std::unique_ptr<Shader> shader) : _shader(std::move(shader)) {}
     void _Fill(std::uint32_t seed);
 

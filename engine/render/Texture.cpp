@@ -54,7 +54,8 @@ std::unique_ptr<Texture> Texture::Create(int width, int height, Format format, c
 Texture::~Texture() { glDeleteTextures(1, &_handle); }
 
 bool Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
-    if (!pixels || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width || y + height > _height) {
+    if (!pixels || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width ||
+        y + height > _height) {
         Log::Error("texture update outside the texture");
         return false;
     }

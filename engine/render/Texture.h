@@ -8,7 +8,7 @@ namespace yuki {
 // A 2D texture for the UI layer. An Alpha texture holds one byte a pixel and samples as white with that
 // alpha, so a glyph atlas tints with the quad's colour.
 class Texture {
-public:
+  public:
     enum class Format { Rgba8, Alpha8 };
 
     // `pixels` may be null for a texture filled later; rows run top to bottom. Needs a current GL context.
@@ -18,14 +18,15 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Replaces a rectangle of pixels (rows of `width` tightly packed); a rectangle reaching outside is refused.
+    // Replaces a rectangle of pixels (rows of `width` tightly packed); a rectangle reaching outside is
+    // refused.
     bool Update(int x, int y, int width, int height, const std::uint8_t* pixels);
     int Width() const { return _width; }
     int Height() const { return _height; }
     Format PixelFormat() const { return _format; }
     unsigned Handle() const { return _handle; }
 
-private:
+  private:
     Texture(unsigned handle, int width, int height, Format format)
         : _handle(handle), _width(width), _height(height), _format(format) {}
 

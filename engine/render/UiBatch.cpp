@@ -47,7 +47,8 @@ bool UiBatch::Clip(const UiQuad& quad, UiRect& rect, UiRect& uv) {
     if (right <= left || bottom <= top) return false;
     // The uv follows the cut in proportion, so a clipped glyph or image is not squeezed.
     float su = quad.uv.width / rect.width, sv = quad.uv.height / rect.height;
-    uv = {quad.uv.x + (left - rect.x) * su, quad.uv.y + (top - rect.y) * sv, (right - left) * su, (bottom - top) * sv};
+    uv = {quad.uv.x + (left - rect.x) * su, quad.uv.y + (top - rect.y) * sv, (right - left) * su,
+          (bottom - top) * sv};
     rect = {left, top, right - left, bottom - top};
     return true;
 }
@@ -93,7 +94,8 @@ void UiBatch::Draw(const std::vector<UiQuad>& quads, int outputWidth, int output
 void UiBatch::_Flush(const Texture* texture, std::size_t first) {
     std::size_t count = _vertices.size() - first;
     if (count == 0) return;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), &_vertices[first], GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), &_vertices[first],
+                 GL_STREAM_DRAW);
     glBindTexture(GL_TEXTURE_2D, texture->Handle());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
 }

@@ -11,7 +11,7 @@ namespace yuki {
 
 // Draws the UI layer: quads in order, blended, with runs that share a texture drawn together.
 class UiBatch {
-public:
+  public:
     // Needs a current GL context; nothing when the shader does not build.
     static std::unique_ptr<UiBatch> Create();
     ~UiBatch();
@@ -24,7 +24,7 @@ public:
     // The part of `quad` inside its clip rectangle, with its uv cut to match; false when nothing is left.
     static bool Clip(const UiQuad& quad, UiRect& rect, UiRect& uv);
 
-private:
+  private:
     struct Vertex {
         float x, y, u, v;
         Color color;

@@ -31,7 +31,8 @@ TEST_P(PrimitiveTest, HasItsFacesBoundsAndOutwardUnitNormals) {
         EXPECT_EQ(a.normal, b.normal);
         EXPECT_EQ(a.normal, c.normal);
         // The stored normal and the winding agree, and both point out of the shape.
-        EXPECT_GT(Dot(Cross(b.position - a.position, c.position - a.position), a.normal), 0) << "face " << i / 3;
+        EXPECT_GT(Dot(Cross(b.position - a.position, c.position - a.position), a.normal), 0)
+            << "face " << i / 3;
         Vec3 centroid = (a.position + b.position + c.position) / 3.0f;
         EXPECT_GT(Dot(a.normal, centroid - p.centre), 0) << "face " << i / 3;
     }
@@ -47,11 +48,22 @@ TEST_P(PrimitiveTest, HasItsFacesBoundsAndOutwardUnitNormals) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveTest,
     testing::Values(
-        Primitive{"box", [] { return MeshBuilder::Box({2, 4, 6}); }, 12, {0, 0, 0}, {{-1, -2, -3}, {1, 2, 3}}},
-        Primitive{"cylinder", [] { return MeshBuilder::Cylinder(0.5f, 3, 8); }, 32, {0, 1.5f, 0},
+        Primitive{"box",
+                  [] {
+                      return MeshBuilder::Box({2, 4, 6});
+                  },
+                  12,
+                  {0, 0, 0},
+                  {{-1, -2, -3}, {1, 2, 3}}},
+        Primitive{"cylinder",
+                  [] { return MeshBuilder::Cylinder(0.5f, 3, 8); },
+                  32,
+                  {0, 1.5f, 0},
                   {{-0.5f, 0, -0.5f}, {0.5f, 3, 0.5f}}},
-        Primitive{"cone", [] { return MeshBuilder::Cone(1, 2, 8); }, 16, {0, 0.5f, 0}, {{-1, 0, -1}, {1, 2, 1}}},
-        Primitive{"sphere", [] { return MeshBuilder::Sphere(2, 4, 8); }, 48, {0, 0, 0}, {{-2, -2, -2}, {2, 2, 2}}},
+        Primitive{
+            "cone", [] { return MeshBuilder::Cone(1, 2, 8); }, 16, {0, 0.5f, 0}, {{-1, 0, -1}, {1, 2, 1}}},
+        Primitive{
+            "sphere", [] { return MeshBuilder::Sphere(2, 4, 8); }, 48, {0, 0, 0}, {{-2, -2, -2}, {2, 2, 2}}},
         Primitive{"plane", [] { return MeshBuilder::Plane(4, 2); }, 2, {0, -1, 0}, {{-2, 0, -1}, {2, 0, 1}}}),
     [](const testing::TestParamInfo<Primitive>& info) { return info.param.name; });
 
@@ -107,10 +119,13 @@ TEST(MeshDataTest, AppendMovesTintsAndKeepsFacesOutwardUnderMirroring) {
         ASSERT_EQ(merged.TriangleCount(), 14u);
         for (std::size_t i = 6; i < merged.vertices.size(); i += 3) {
             const MeshVertex& a = merged.vertices[i];
-            Vec3 centroid = (a.position + merged.vertices[i + 1].position + merged.vertices[i + 2].position) / 3.0f;
+            Vec3 centroid =
+                (a.position + merged.vertices[i + 1].position + merged.vertices[i + 2].position) / 3.0f;
             EXPECT_GT(Dot(a.normal, centroid - at), 0) << "scale x " << scale.x << " face " << i / 3;
-            EXPECT_GT(Dot(Cross(merged.vertices[i + 1].position - a.position, merged.vertices[i + 2].position - a.position),
-                          a.normal), 0);
+            EXPECT_GT(Dot(Cross(merged.vertices[i + 1].position - a.position,
+                                merged.vertices[i + 2].position - a.position),
+                          a.normal),
+                      0);
             EXPECT_EQ(a.color, (Color{0.5f, 0.5f, 1, 1}));
         }
         EXPECT_NEAR(merged.ComputeBounds().Center().x, 5.0f, 1.0f);

@@ -76,7 +76,8 @@ MeshData PineTree() {
     const float tiers[3][3] = {{1.5f, 2.2f, 0.9f}, {1.15f, 1.9f, 2.0f}, {0.75f, 1.6f, 3.0f}};
     for (int i = 0; i < 3; ++i) {
         float radius = tiers[i][0], height = tiers[i][1], base = tiers[i][2];
-        tree.Append(MeshBuilder::Cone(radius, height, 7, needles), Mat4::TRS({0, base, 0}, Quat::Euler(0, 20.0f * i, 0), {1, 1, 1}));
+        tree.Append(MeshBuilder::Cone(radius, height, 7, needles),
+                    Mat4::TRS({0, base, 0}, Quat::Euler(0, 20.0f * i, 0), {1, 1, 1}));
         // A cap of snow lying on each tier.
         tree.Append(MeshBuilder::Cone(radius * 0.62f, height * 0.62f, 7, snowy),
                     Mat4::TRS({0, base + height * 0.4f, 0}, Quat::Euler(0, 20.0f * i + 10, 0), {1, 1, 1}));
@@ -112,27 +113,29 @@ Scene::Scene() {
         float z = -14.0f + Hash2(i, 2) * Hash2(i, 5) * 110.0f;
         if (std::fabs(x - 1.3f) < 2.0f + 0.1f * (z + 14.0f)) continue;  // keep the view along the valley open
         float s = 0.8f + Hash2(i, 3) * 0.9f;
-        scene.items.push_back({&scene.tree,
-                               Mat4::TRS({x, Ground(x, z) - 0.3f, z}, Quat::Euler(0, Hash2(i, 4) * 360, 0), {s, s, s}),
-                               Color::White()});
+        scene.items.push_back(
+            {&scene.tree,
+             Mat4::TRS({x, Ground(x, z) - 0.3f, z}, Quat::Euler(0, Hash2(i, 4) * 360, 0), {s, s, s}),
+             Color::White()});
     }
     // Drifts of snow, flattened rocks, break up the open ground near the camera.
-    for (Vec3 d : {Vec3{-3.5f, 0, -12.0f}, Vec3{4.0f, 0, -9.0f}, Vec3{-1.0f, 0, -4.0f}, Vec3{7.0f, 0, 2.0f}}) {
-        scene.items.push_back({&scene.drift, Mat4::TRS({d.x, Ground(d.x, d.z) - 0.15f, d.z}, Quat::Euler(0, d.z * 40, 0),
-                                                       {2.2f, 0.45f, 1.6f}),
+    for (Vec3 d :
+         {Vec3{-3.5f, 0, -12.0f}, Vec3{4.0f, 0, -9.0f}, Vec3{-1.0f, 0, -4.0f}, Vec3{7.0f, 0, 2.0f}}) {
+        scene.items.push_back({&scene.drift,
+                               Mat4::TRS({d.x, Ground(d.x, d.z) - 0.15f, d.z}, Quat::Euler(0, d.z * 40, 0),
+                                         {2.2f, 0.45f, 1.6f}),
                                Color::White()});
     }
     for (Vec3 r : {Vec3{-4.0f, 0, 10.0f}, Vec3{6.5f, 0, 16.0f}, Vec3{-2.5f, 0, 12.0f}}) {
         float s = r.x < -3 ? 1.6f : 0.9f;
-        scene.items.push_back({&scene.rock, Mat4::TRS({r.x, Ground(r.x, r.z) + 0.2f * s, r.z},
-                                                      Quat::Euler(10, r.z * 30, 0), {s * 1.3f, s, s}),
+        scene.items.push_back({&scene.rock,
+                               Mat4::TRS({r.x, Ground(r.x, r.z) + 0.2f * s, r.z},
+                                         Quat::Euler(10, r.z * 30, 0), {s * 1.3f, s, s}),
                                Color::White()});
     }
 }
 
-Color Mix(Color a, Color b, float t) {
-    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), 1};
-}
+Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), 1}; }
 
 // The look of a moment of the clock: sun angle, darkening and snow as the game drives them; the
 // colours of the light and the sky follow the sun.
@@ -168,12 +171,18 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
-        if (arg == "--minutes" && hasValue) options.minutes = std::strtof(argv[++i], nullptr);
-        else if (arg == "--screenshot" && hasValue) options.screenshot = argv[++i];
-        else if (arg == "--width" && hasValue) options.width = std::atoi(argv[++i]);
-        else if (arg == "--height" && hasValue) options.height = std::atoi(argv[++i]);
+        if (arg == "--minutes" && hasValue)
+            options.minutes = std::strtof(argv[++i], nullptr);
+        else if (arg == "--screenshot" && hasValue)
+            options.screenshot = argv[++i];
+        else if (arg == "--width" && hasValue)
+            options.width = std::atoi(argv[++i]);
+        else if (arg == "--height" && hasValue)
+            options.height = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: yuki_render_demo [--minutes M] [--screenshot out.png] [--width W --height H]\n");
+            std::fprintf(
+                stderr,
+                "usage: yuki_render_demo [--minutes M] [--screenshot out.png] [--width W --height H]\n");
             return false;
         }
     }
@@ -201,7 +210,8 @@ int Run(const Options& initial) {
         std::vector<InputEvent> events;
         seconds += static_cast<float>(backend->BeginFrame(events));
         for (const InputEvent& e : events) {
-            if (e.type == InputEvent::Type::Quit || (e.type == InputEvent::Type::Key && e.key == SDLK_ESCAPE)) return 0;
+            if (e.type == InputEvent::Type::Quit || (e.type == InputEvent::Type::Key && e.key == SDLK_ESCAPE))
+                return 0;
             if (e.type != InputEvent::Type::Key) continue;
             if (e.key == SDLK_LEFT) yaw -= 90;
             if (e.key == SDLK_RIGHT) yaw += 90;

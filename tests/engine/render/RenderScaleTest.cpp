@@ -13,8 +13,8 @@ TEST(RenderScaleTest, PictureIsAtMostTheLimitTallWithTheOutputsAspect) {
         int width, height, maxHeight;
         RenderSize expected;
     } cases[] = {
-        {540, 960, 1080, {540, 960}},      // small windows are drawn as they are
-        {1080, 1920, 1080, {608, 1080}},   // 1080 x 1920 scaled by 0.5625, rounded
+        {540, 960, 1080, {540, 960}},     // small windows are drawn as they are
+        {1080, 1920, 1080, {608, 1080}},  // 1080 x 1920 scaled by 0.5625, rounded
         {2160, 3840, 1080, {608, 1080}},
         {1920, 1080, 1080, {1920, 1080}},  // exactly at the limit
         {800, 600, 0, {800, 600}},         // no limit

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <link.h>
 
 #include <cstdlib>
@@ -21,7 +20,8 @@ inline void PinLoadedLibraries() {
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* out) {
-            if (info->dlpi_name && info->dlpi_name[0]) static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            if (info->dlpi_name && info->dlpi_name[0])
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
             return 0;
         },
         &names);
@@ -31,7 +31,7 @@ inline void PinLoadedLibraries() {
 // A hidden SDL window with a real GL context and a renderer on it. A machine without a usable
 // context fails these tests rather than skipping them.
 class GlTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { Open(false); }
 
     void Open(bool gles) {

@@ -16,7 +16,7 @@ constexpr Color kSky{0.30f, 0.50f, 0.80f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 class RendererTest : public GlTest {
-protected:
+  protected:
     // A small portrait frame lit evenly from all around, so colours come out predictable.
     RenderFrame Frame(int width = 90, int height = 160) {
         RenderFrame frame;
@@ -118,7 +118,8 @@ TEST_F(RendererTest, SeeThroughItemsBlendOverWhatIsBehindThem) {
     RenderFrame frame = Frame();
     // Listed before the wall behind it, yet blended over it.
     frame.items.push_back({&whiteBox, At({0, 0, 3}), {0, 0, 1, 0.5f}});
-    frame.items.push_back({redBox.get(), Mat4::TRS({0, 0, 8}, Quat::Identity(), {10, 10, 1}), Color::White()});
+    frame.items.push_back(
+        {redBox.get(), Mat4::TRS({0, 0, 8}, Quat::Identity(), {10, 10, 1}), Color::White()});
     Color seen = Draw(frame).At(45, 80);
     EXPECT_NEAR(seen.r, 0.375f, 0.03f);  // half of the red wall's lit 0.75
     EXPECT_NEAR(seen.b, 0.375f, 0.03f);  // half of the blue box's lit 0.75
@@ -129,7 +130,8 @@ TEST_F(RendererTest, FogIsCompleteTowardsTheFarClip) {
     RenderFrame frame = Frame();
     frame.fog.enabled = true;
     frame.fog.color = {0.8f, 0.8f, 0.8f, 1.0f};
-    frame.items.push_back({redBox.get(), Mat4::TRS({0, 0, 85}, Quat::Identity(), {200, 200, 1}), Color::White()});
+    frame.items.push_back(
+        {redBox.get(), Mat4::TRS({0, 0, 85}, Quat::Identity(), {200, 200, 1}), Color::White()});
     frame.items.push_back({redBox.get(), At({0, 0, 2}), Color::White()});
     Image image = Draw(frame);
     EXPECT_TRUE(Near(image.At(45, 20), frame.fog.color, 0.1f)) << "far wall melts into the fog";
@@ -318,7 +320,7 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheFrame) {
 }
 
 class GlesRendererTest : public GlTest {
-protected:
+  protected:
     void SetUp() override { Open(true); }
 };
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -8,7 +7,7 @@ namespace yuki {
 namespace {
 
 class SdlBackendTest : public GlTest {
-protected:
+  protected:
     std::vector<InputEvent> Pump() {
         std::vector<InputEvent> events;
         backend->BeginFrame(events);
@@ -56,7 +55,7 @@ TEST_F(SdlBackendTest, TouchFingersArePointersFromOneInWindowPixels) {
     PushFinger(SDL_FINGERDOWN, 77, 0.1f, 0.9f);
     PushFinger(SDL_FINGERMOTION, 9001, 0.6f, 0.25f);
     PushFinger(SDL_FINGERUP, 9001, 0.6f, 0.25f);
-    PushFinger(SDL_FINGERDOWN, 5, 1.0f, 1.0f);      // takes the freed id 1
+    PushFinger(SDL_FINGERDOWN, 5, 1.0f, 1.0f);       // takes the freed id 1
     PushFinger(SDL_FINGERMOTION, 1234, 0.5f, 0.5f);  // never went down
     auto events = Pump();
     using T = InputEvent::Type;
@@ -65,7 +64,7 @@ TEST_F(SdlBackendTest, TouchFingersArePointersFromOneInWindowPixels) {
         int id;
         Vec2 at;
     } expected[] = {
-        {T::PointerDown, 1, {270, 240}}, {T::PointerDown, 2, {54, 864}}, {T::PointerMove, 1, {324, 240}},
+        {T::PointerDown, 1, {270, 240}}, {T::PointerDown, 2, {54, 864}},  {T::PointerMove, 1, {324, 240}},
         {T::PointerUp, 1, {324, 240}},   {T::PointerDown, 1, {540, 960}},
     };
     ASSERT_EQ(events.size(), std::size(expected));
@@ -80,7 +79,7 @@ TEST_F(SdlBackendTest, TouchFingersArePointersFromOneInWindowPixels) {
 TEST_F(SdlBackendTest, MouseIsPointerZeroAndSyntheticCopiesAreDropped) {
     Pump();
     PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 10, 10);  // a tap's mouse copy
-    PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);    // a click's touch copy
+    PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);     // a click's touch copy
     PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 200);
     PushMouseButton(SDL_MOUSEBUTTONUP, 0, 101, 201);
     auto events = Pump();
