@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
@@ -286,8 +287,36 @@ TEST_F(RendererTest, SnowThickensWithTheSpawnRateAndRepeatsForASeedAndTime) {
     frame.snow.time += 0.5f;
     EXPECT_NE(Draw(frame).rgba, dense.rgba) << "flakes move";
     frame.snow.time -= 0.5f;
+    frame.snow.seed = 2;
+    EXPECT_NE(Draw(frame).rgba, dense.rgba) << "another seed";
     frame.snow.visible = false;
     EXPECT_EQ(BrightPixels(Draw(frame)), 0) << "hidden";
+}
+
+TEST_F(RendererTest, SkyShadesFromTheFogAtTheHorizonToTheZenith) {
+    RenderFrame frame = Frame();
+    frame.sky = {true, {0.1f, 0.2f, 0.6f, 1}, 0};
+    frame.fog.color = {0.8f, 0.8f, 0.7f, 1};
+    EXPECT_TRUE(Near(Draw(frame).At(45, 80), frame.fog.color, 0.02f)) << "looking at the horizon";
+    frame.camera.rotation = Quat::Euler(-90, 0, 0);
+    EXPECT_TRUE(Near(Draw(frame).At(45, 80), frame.sky.zenith, 0.02f)) << "looking straight up";
+    frame.sky.sunGlow = 1;
+    frame.sun.intensity = 1;
+    frame.sun.rotation = Quat::Euler(90, 0, 0);  // shining straight down, so it stands overhead
+    EXPECT_GT(Brightness(Draw(frame).At(45, 80)), Brightness(frame.sky.zenith) + 0.3f) << "the sun glows";
+}
+
+TEST_F(RendererTest, BrokenShaderIsRefusedWithTheCompilersMessage) {
+    Log::SetEcho(false);
+    Log::Clear();
+    EXPECT_EQ(
+        Shader::Create("broken", "void main() { gl_Position = vec4(0.0); }", "void main() { nonsense; }"),
+        nullptr);
+    ASSERT_FALSE(Log::Lines().empty());
+    EXPECT_EQ(Log::Lines().back().level, Log::Level::Error);
+    EXPECT_NE(Log::Lines().back().text.find("shader broken fragment"), std::string::npos);
+    EXPECT_EQ(Texture::Create(0, 4, Texture::Format::Rgba8, nullptr), nullptr);
+    Log::SetEcho(true);
 }
 
 TEST_F(RendererTest, SceneIsDrawnAtMostTheLimitTallAndShownAtOutputSize) {
