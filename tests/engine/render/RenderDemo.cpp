@@ -1,5 +1,5 @@
 // A look test for the renderer: a snowy low-poly mountain at a given time of the clock.
-//   yuki_render_demo [--minutes M] [--screenshot out.png] [--width W --height H]
+//   yuki_render_demo [--minutes M] [--vignette V] [--screenshot out.png] [--width W --height H]
 // In a window, Left/Right turn the view and Up/Down move the clock by 15 minutes.
 
 #include <SDL.h>
@@ -24,6 +24,7 @@ constexpr float kLimitMinutes = 500;
 
 struct Options {
     float minutes = 40;
+    float vignette = 0.15f;  // 0.3 is the dark places' look
     std::string screenshot;
     int width = 540;
     int height = 960;
@@ -162,7 +163,7 @@ RenderFrame Frame(const Scene& scene, const Options& options, float yaw, float s
     frame.snow.visible = true;
     frame.snow.spawnRate = std::max(6000.0f * p * p * p, 300.0f);
     frame.snow.time = seconds;
-    frame.post.vignette = {true, 0.15f};
+    frame.post.vignette = {true, options.vignette};
     frame.post.lift = {true, {0, 0, 0, -0.5f * std::pow(p, 5.0f)}};
     return frame;
 }
@@ -173,6 +174,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         bool hasValue = i + 1 < argc;
         if (arg == "--minutes" && hasValue)
             options.minutes = std::strtof(argv[++i], nullptr);
+        else if (arg == "--vignette" && hasValue)
+            options.vignette = std::strtof(argv[++i], nullptr);
         else if (arg == "--screenshot" && hasValue)
             options.screenshot = argv[++i];
         else if (arg == "--width" && hasValue)
@@ -180,9 +183,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         else if (arg == "--height" && hasValue)
             options.height = std::atoi(argv[++i]);
         else {
-            std::fprintf(
-                stderr,
-                "usage: yuki_render_demo [--minutes M] [--screenshot out.png] [--width W --height H]\n");
+            std::fprintf(stderr,
+                         "usage: yuki_render_demo [--minutes M] [--vignette V] [--screenshot out.png] "
+                         "[--width W --height H]\n");
             return false;
         }
     }

@@ -364,10 +364,20 @@ TEST_F(GlesRendererTest, ShadersBuildAndDrawUnderOpenGlEs) {
     frame.snow = {true, 6000};
     frame.post.vignette = {true, 0.3f};
     frame.post.lift = {true, {0, 0, 0, -0.2f}};
+    frame.sky.gradient = true;
+    const std::uint8_t opaque = 255;
+    auto atlas = Texture::Create(1, 1, Texture::Format::Alpha8, &opaque);
+    ASSERT_NE(atlas, nullptr);
+    UiQuad glyph;
+    glyph.rect = {0, 0, 20, 20};
+    glyph.color = {0, 1, 0, 1};
+    glyph.texture = atlas.get();
+    frame.ui.push_back(glyph);
     renderer->Render(frame);
     Image image = renderer->ReadPixels();
     EXPECT_GT(image.At(45, 80).r, 0.3f);
     EXPECT_LT(image.At(45, 80).g, 0.1f);
+    EXPECT_TRUE(Near(image.At(10, 10), {0, 1, 0, 1}));
 }
 
 }  // namespace
