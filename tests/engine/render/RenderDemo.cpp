@@ -1,6 +1,6 @@
 // A look test for the renderer: a snowy low-poly mountain at a given time of the clock.
-//   yuki_render_demo [--minutes M] [--vignette V] [--screenshot out.png] [--width W --height H]
-// In a window, Left/Right turn the view and Up/Down move the clock by 15 minutes.
+//   yuki_render_demo [--minutes M] [--vignette V] [--frames N] [--screenshot out.png] [--width W --height H]
+// In a window, Left/Right turn the view and Up/Down move the clock by 15 minutes; Escape ends.
 
 #include <SDL.h>
 
@@ -25,6 +25,7 @@ constexpr float kLimitMinutes = 500;
 struct Options {
     float minutes = 40;
     float vignette = 0.15f;  // 0.3 is the dark places' look
+    int frames = 0;          // in a window: stop after this many (0: until closed)
     std::string screenshot;
     int width = 540;
     int height = 960;
@@ -174,6 +175,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         bool hasValue = i + 1 < argc;
         if (arg == "--minutes" && hasValue)
             options.minutes = std::strtof(argv[++i], nullptr);
+        else if (arg == "--frames" && hasValue)
+            options.frames = std::atoi(argv[++i]);
         else if (arg == "--vignette" && hasValue)
             options.vignette = std::strtof(argv[++i], nullptr);
         else if (arg == "--screenshot" && hasValue)
@@ -192,40 +195,46 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.width > 0 && options.height > 0;
 }
 
+// Applies one frame's keys; false when the demo should end.
+bool HandleInput(const std::vector<InputEvent>& events, Options& options, float& yaw) {
+    for (const InputEvent& e : events) {
+        if (e.type == InputEvent::Type::Quit || (e.type == InputEvent::Type::Key && e.key == SDLK_ESCAPE))
+            return false;
+        if (e.type != InputEvent::Type::Key) continue;
+        if (e.key == SDLK_LEFT) yaw -= 90;
+        if (e.key == SDLK_RIGHT) yaw += 90;
+        if (e.key == SDLK_UP) options.minutes = std::min(options.minutes + 15, kLimitMinutes);
+        if (e.key == SDLK_DOWN) options.minutes = std::max(options.minutes - 15, 0.0f);
+    }
+    return true;
+}
+
 int Run(const Options& initial) {
     Options options = initial;
     SdlBackendOptions windowOptions;
     windowOptions.title = "yukiyama render demo";
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    windowOptions.hidden = !options.screenshot.empty();
+    // A screenshot alone needs no window on the screen.
+    windowOptions.hidden = !options.screenshot.empty() && options.frames == 0;
     auto backend = SdlBackend::Create(windowOptions);
     if (!backend) return 1;
     auto renderer = Renderer::Create();
     if (!renderer) return 1;
     Scene scene;
-    if (!options.screenshot.empty()) {
-        renderer->Render(Frame(scene, options, 0, 10.0f));
-        return renderer->SaveScreenshot(options.screenshot) ? 0 : 1;
-    }
-    float yaw = 0, seconds = 0;
-    for (;;) {
+    int frames = options.frames > 0 ? options.frames : options.screenshot.empty() ? -1 : 1;
+    float yaw = 0, seconds = 10.0f;  // ten seconds in, the snow has filled the air
+    for (int n = 0; n != frames; ++n) {
         std::vector<InputEvent> events;
         seconds += static_cast<float>(backend->BeginFrame(events));
-        for (const InputEvent& e : events) {
-            if (e.type == InputEvent::Type::Quit || (e.type == InputEvent::Type::Key && e.key == SDLK_ESCAPE))
-                return 0;
-            if (e.type != InputEvent::Type::Key) continue;
-            if (e.key == SDLK_LEFT) yaw -= 90;
-            if (e.key == SDLK_RIGHT) yaw += 90;
-            if (e.key == SDLK_UP) options.minutes = std::min(options.minutes + 15, kLimitMinutes);
-            if (e.key == SDLK_DOWN) options.minutes = std::max(options.minutes - 15, 0.0f);
-        }
+        if (!HandleInput(events, options, yaw)) break;
         options.width = backend->DrawableWidth();
         options.height = backend->DrawableHeight();
         renderer->Render(Frame(scene, options, yaw, seconds));
         backend->EndFrame();
     }
+    if (options.screenshot.empty()) return 0;
+    return renderer->SaveScreenshot(options.screenshot) ? 0 : 1;
 }
 
 }  // namespace
