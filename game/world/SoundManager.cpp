@@ -53,11 +53,15 @@ SoundManager& BuildSoundManager() {
     for (int i = 0; i < EnumCount<OneShotAudioName>(); ++i)
         manager.oneShotAudioClips.emplace_back(EnumText(static_cast<OneShotAudioName>(i)));
     manager.oneShotAudioSource = &GameObject::Create("OneShotAudio", &root).AddComponent<AudioSource>();
-    auto& field = GameObject::Create("FieldAudio", &root).AddComponent<AudioSource>();
+    // Set up hidden, so that showing it starts the loop as authored.
+    GameObject& fieldObject = GameObject::Create("FieldAudio", &root);
+    fieldObject.SetActive(false);
+    auto& field = fieldObject.AddComponent<AudioSource>();
     field.clip = "wind";
     field.loop = true;
     field.playOnAwake = true;
     manager.fieldAudioSource = &field;
+    fieldObject.SetActive(true);
     return manager;
 }
 
