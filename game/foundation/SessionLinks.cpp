@@ -1,0 +1,7 @@
+#include "game/foundation/SessionLinks.h"
+
+namespace yuki {
+
+SessionLinks LinkSessionManagers() { return SessionLinks{}; }
+
+}  // namespace yuki
