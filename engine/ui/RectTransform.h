@@ -48,7 +48,8 @@ struct RectPlacement {
 
     Rect Mapped() const { return mapping.Apply(local); }
     // The placement of `child` under this one; objects without a RectTransform fill their parent.
-    RectPlacement Child(const GameObject& child, float extraScale = 1) const;
+    // `pressScale` shrinks a held button about its centre, on top of its own scale.
+    RectPlacement Child(const GameObject& child, float pressScale = 1) const;
 };
 
 }  // namespace yuki
