@@ -47,10 +47,10 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     return enter;
 }
 
-Bounds BoxCollider::WorldBounds() const {
+Aabb BoxCollider::WorldBounds() const {
     Mat4 toWorld = transform().localToWorldMatrix();
     Vec3 half = size * 0.5f;
-    Bounds bounds{Vec3{1, 1, 1} * std::numeric_limits<float>::max(), Vec3{1, 1, 1} * -std::numeric_limits<float>::max()};
+    Aabb bounds{Vec3{1, 1, 1} * std::numeric_limits<float>::max(), Vec3{1, 1, 1} * -std::numeric_limits<float>::max()};
     for (int corner = 0; corner < 8; ++corner) {
         Vec3 local = center + Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
                                    corner & 4 ? half.z : -half.z};

@@ -4,15 +4,14 @@
 
 namespace yuki {
 
-// A half line in world space. `direction` is kept unit length so that hit
-// distances are world distances.
+// A half line in world space. The colliders measure hits along the unit
+// direction, so a ray given with a longer direction still gets world distances.
 struct Ray {
     Vec3 origin;
     Vec3 direction = Vec3::Forward();
 
-    Ray() = default;
-    Ray(Vec3 origin_, Vec3 direction_) : origin(origin_), direction(direction_.Normalized()) {}
     Vec3 At(float distance) const { return origin + direction * distance; }
+    Ray Normalized() const { return {origin, direction.Normalized()}; }
 };
 
 }  // namespace yuki

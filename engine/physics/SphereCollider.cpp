@@ -24,7 +24,7 @@ std::optional<float> SphereCollider::Intersect(const Ray& ray) const {
     return along - std::sqrt(r * r - squaredMiss);
 }
 
-Bounds SphereCollider::WorldBounds() const {
+Aabb SphereCollider::WorldBounds() const {
     Vec3 c = transform().TransformPoint(center);
     Vec3 r = Vec3::One() * _WorldRadius();
     return {c - r, c + r};

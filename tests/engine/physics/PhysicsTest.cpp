@@ -31,15 +31,12 @@ TEST_P(RayShape, HitsAtExpectedDistance) {
     o.transform().localPosition = c.position;
     o.transform().localRotation = c.rotation;
     o.transform().localScale = c.scale;
-    Collider* collider = nullptr;
-    if (c.sphere) {
-        collider = &o.AddComponent<SphereCollider>();
-    } else {
-        auto& box = o.AddComponent<BoxCollider>();
-        box.size = {2, 2, 2};
-        collider = &box;
-    }
-    std::optional<float> d = collider->Intersect(c.ray);
+    if (c.sphere)
+        o.AddComponent<SphereCollider>();
+    else
+        o.AddComponent<BoxCollider>().size = {2, 2, 2};
+    std::optional<RaycastHit> hit = Physics::Raycast(c.ray);
+    std::optional<float> d = hit ? std::optional<float>(hit->distance) : std::nullopt;
     ASSERT_EQ(d.has_value(), c.distance.has_value());
     if (d) {
         EXPECT_NEAR(*d, *c.distance, 1e-4f);

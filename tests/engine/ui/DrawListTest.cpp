@@ -12,10 +12,10 @@ namespace {
 
 class DrawList : public test::UiFixture {
 protected:
-    std::vector<UiQuad> Quads(Vec2 window = Canvas::kReferenceSize) {
-        std::vector<UiQuad> quads;
-        for (const UiDrawItem& item : UiDrawList::Build(world, window).items)
-            if (auto* q = std::get_if<UiQuad>(&item)) quads.push_back(*q);
+    std::vector<UiDrawList::Quad> Quads(Vec2 window = Canvas::kReferenceSize) {
+        std::vector<UiDrawList::Quad> quads;
+        for (const UiDrawList::Item& item : UiDrawList::Build(world, window).items)
+            if (auto* q = std::get_if<UiDrawList::Quad>(&item)) quads.push_back(*q);
         return quads;
     }
 };
@@ -32,7 +32,7 @@ TEST_F(DrawList, ParentsBeforeChildrenSiblingsInOrderCanvasesBySortOrder) {
     front.AddComponent<Image>().color = {0, 0, 1};
     canvas.sortOrder = 7;
 
-    std::vector<UiQuad> q = Quads({540, 960});
+    std::vector<UiDrawList::Quad> q = Quads({540, 960});
     ASSERT_EQ(q.size(), 4u);
     test::ExpectRect(q[0].rect, {0, 0, 540, 960}, "the lower sort order draws first");
     test::ExpectRect(q[1].rect, {0, 0, 5, 5});
@@ -51,7 +51,7 @@ TEST_F(DrawList, CanvasGroupAlphasMultiplyDownTheTreeAndHideAtZero) {
     image.color = {1, 1, 1, 0.8f};
     image.sprite = Sprite{7, {0.25f, 0, 0.5f, 1}};
 
-    std::vector<UiQuad> q = Quads();
+    std::vector<UiDrawList::Quad> q = Quads();
     ASSERT_EQ(q.size(), 2u);
     EXPECT_FLOAT_EQ(q[0].color.a, 0.4f);
     EXPECT_FLOAT_EQ(q[1].color.a, 0.2f);
@@ -66,7 +66,7 @@ TEST_F(DrawList, HeldButtonIsTintedAndShrunkAndDisabledOneGreyed) {
     auto& button = o.AddComponent<Button>();
     button.pressedScale = 0.5f;
     button.SetPressed(true);
-    UiQuad held = Quads()[0];
+    UiDrawList::Quad held = Quads()[0];
     test::ExpectRect(held.rect, {150, 125, 100, 50});
     EXPECT_EQ(held.color, button.pressedTint);
     button.SetPressed(false);
@@ -86,9 +86,9 @@ TEST_F(DrawList, ScrollViewClipsItsContentAndTextCarriesItsStyle) {
     text.alignment = TextAnchor::MiddleCenter;
     text.visibleCharacters = 1;
 
-    std::vector<UiDrawItem> items = UiDrawList::Build(world, {540, 960}).items;
+    std::vector<UiDrawList::Item> items = UiDrawList::Build(world, {540, 960}).items;
     ASSERT_EQ(items.size(), 2u);
-    const auto& run = std::get<UiTextRun>(items[1]);
+    const auto& run = std::get<UiDrawList::TextRun>(items[1]);
     test::ExpectRect(run.rect, {5, 190, 100, 25});
     test::ExpectRect(run.clip, {0, 50, 250, 150});
     EXPECT_EQ(run.text, "\u96ea\u5c71");
