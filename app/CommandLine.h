@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace yuki {
+
+// What the player or a test asked for on the command line.
+struct Options {
+    bool headless = false;
+    std::string saveDir;
+    std::optional<std::uint64_t> seed;
+    bool control = false;
+    std::string scriptFile;
+    std::string screenshotFile;
+    double screenshotAfter = 0;
+    double benchSeconds = 0;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the line made sense
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace yuki

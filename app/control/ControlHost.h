@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Backend.h"
+
+namespace yuki {
+
+// Something a tap can reach now: its stable name and where to tap it, in
+// reference-canvas coordinates (1080 x 1920, origin top left).
+struct ControlTarget {
+    std::string name;
+    Vec2 centre;
+};
+
+// What the control protocol needs of a running game.
+class ControlHost {
+public:
+    virtual ~ControlHost() = default;
+    virtual std::vector<ControlTarget> Targets() = 0;
+    // Pointer input in reference-canvas coordinates, delivered with the next frame.
+    virtual void Pointer(InputEvent::Type type, Vec2 at, int pointerId) = 0;
+    virtual void RunFrames(int frames) = 0;
+    virtual double FrameSeconds() const = 0;
+    virtual nlohmann::json State() = 0;
+    virtual std::vector<std::string> NewLogLines() = 0;
+    virtual bool Running() const = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace yuki

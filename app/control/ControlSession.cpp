@@ -1,0 +1,241 @@
+#include "app/control/ControlSession.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace yuki {
+namespace {
+
+using nlohmann::json;
+
+json Ok() { return {{"ok", true}}; }
+json Fail(const std::string& why) { return {{"ok", false}, {"error", why}}; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// The first word of `s`, which is left holding the rest.
+std::string_view TakeWord(std::string_view& s) {
+    s = Trim(s);
+    auto end = std::min(s.find_first_of(" \t"), s.size());
+    std::string_view word = s.substr(0, end);
+    s = Trim(s.substr(end));
+    return word;
+}
+
+bool ReadNumbers(std::string_view rest, std::vector<double>& out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view w = TakeWord(rest);
+        double v = 0;
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (w.empty() || ec != std::errc{} || end != w.data() + w.size() || !std::isfinite(v)) return false;
+        out.push_back(v);
+    }
+    return rest.empty();
+}
+
+// Walks "a.b.0.c" through objects and arrays.
+const json* AtPath(const json& root, std::string_view path) {
+    const json* node = &root;
+    while (!path.empty()) {
+        auto dot = std::min(path.find('.'), path.size());
+        std::string key(path.substr(0, dot));
+        path = dot < path.size() ? path.substr(dot + 1) : std::string_view{};
+        if (node->is_object()) {
+            auto it = node->find(key);
+            if (it == node->end()) return nullptr;
+            node = &*it;
+        } else if (node->is_array()) {
+            std::size_t index = 0;
+            auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+            if (ec != std::errc{} || end != key.data() + key.size() || index >= node->size()) return nullptr;
+            node = &(*node)[index];
+        } else {
+            return nullptr;
+        }
+    }
+    return node;
+}
+
+bool Contains(const json& value, const std::string& text) {
+    if (value.is_string()) return value.get<std::string>().find(text) != std::string::npos;
+    if (!value.is_array()) return false;
+    json parsed = json::parse(text, nullptr, false);
+    return std::any_of(value.begin(), value.end(), [&](const json& e) {
+        return (e.is_string() && e.get<std::string>() == text) || (!parsed.is_discarded() && e == parsed);
+    });
+}
+
+}  // namespace
+
+int ControlSession::_Frames(double seconds) const {
+    return std::max(1, static_cast<int>(std::ceil(seconds / _host.FrameSeconds() - 1e-6)));
+}
+
+void ControlSession::_CollectLog() {
+    for (auto& line : _host.NewLogLines()) _unreadLog.push_back(std::move(line));
+}
+
+const ControlTarget* ControlSession::_FindTarget(const std::vector<ControlTarget>& targets,
+                                                 std::string_view name) const {
+    auto it = std::find_if(targets.begin(), targets.end(), [&](const ControlTarget& t) { return t.name == name; });
+    return it == targets.end() ? nullptr : &*it;
+}
+
+json ControlSession::Execute(std::string_view line) {
+    std::string_view rest = Trim(line);
+    std::string_view command = TakeWord(rest);
+    std::vector<double> n;
+    json answer;
+    if (command == "tap") {
+        auto targets = _host.Targets();
+        const ControlTarget* t = _FindTarget(targets, rest);
+        answer = t ? _Tap(t->centre) : Fail("no target " + std::string(rest));
+    } else if (command == "tap-at") {
+        answer = ReadNumbers(rest, n, 2) ? _Tap({float(n[0]), float(n[1])}) : Fail("usage: tap-at X Y");
+    } else if (command == "drag") {
+        answer = ReadNumbers(rest, n, 5) && n[4] > 0 ? _Drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4])
+                                                     : Fail("usage: drag X Y X2 Y2 SECONDS");
+    } else if (command == "pinch") {
+        answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0 ? _Pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
+                                                                 : Fail("usage: pinch X Y SCALE SECONDS");
+    } else if (command == "advance") {
+        answer = ReadNumbers(rest, n, 1) && n[0] >= 0 ? _Advance(n[0]) : Fail("usage: advance SECONDS");
+    } else if (command == "targets") {
+        json list = json::array();
+        for (const auto& t : _host.Targets()) list.push_back({{"name", t.name}, {"x", t.centre.x}, {"y", t.centre.y}});
+        answer = Ok();
+        answer["targets"] = list;
+    } else if (command == "state") {
+        answer = Ok();
+        answer["state"] = _host.State();
+    } else if (command == "log") {
+        _CollectLog();
+        answer = Ok();
+        answer["lines"] = std::exchange(_unreadLog, {});
+    } else if (command == "expect") {
+        answer = _Expect(rest);
+    } else if (command == "quit") {
+        _host.Quit();
+        answer = Ok();
+    } else {
+        answer = Fail("unknown command: " + std::string(command));
+    }
+    _CollectLog();
+    return answer;
+}
+
+json ControlSession::_Tap(Vec2 at) {
+    _host.Pointer(InputEvent::Type::PointerDown, at, 0);
+    _host.RunFrames(1);
+    _host.Pointer(InputEvent::Type::PointerUp, at, 0);
+    _host.RunFrames(1);
+    return Ok();
+}
+
+json ControlSession::_Drag(Vec2 from, Vec2 to, double seconds) {
+    int frames = _Frames(seconds);
+    _host.Pointer(InputEvent::Type::PointerDown, from, 0);
+    _host.RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        _host.Pointer(InputEvent::Type::PointerMove, Lerp(from, to, float(i) / float(frames)), 0);
+        _host.RunFrames(1);
+    }
+    _host.Pointer(InputEvent::Type::PointerUp, to, 0);
+    _host.RunFrames(1);
+    return Ok();
+}
+
+json ControlSession::_Pinch(Vec2 centre, float scale, double seconds) {
+    // Two fingers on a horizontal line, their spread going from 200 to 200 * scale.
+    const float start = 100.0f;
+    int frames = _Frames(seconds);
+    auto fingers = [&](float half, InputEvent::Type type) {
+        _host.Pointer(type, {centre.x - half, centre.y}, 1);
+        _host.Pointer(type, {centre.x + half, centre.y}, 2);
+        _host.RunFrames(1);
+    };
+    fingers(start, InputEvent::Type::PointerDown);
+    for (int i = 1; i <= frames; ++i)
+        fingers(start * (1 + (scale - 1) * float(i) / float(frames)), InputEvent::Type::PointerMove);
+    fingers(start * scale, InputEvent::Type::PointerUp);
+    return Ok();
+}
+
+json ControlSession::_Advance(double seconds) {
+    if (seconds > 0) _host.RunFrames(_Frames(seconds));
+    return Ok();
+}
+
+json ControlSession::_Expect(std::string_view rest) {
+    std::string_view kind = TakeWord(rest);
+    if (kind == "state") return _ExpectState(rest);
+    if (kind == "log") return _ExpectLog(rest);
+    if (kind == "target" || kind == "no-target") {
+        auto targets = _host.Targets();
+        bool present = _FindTarget(targets, rest) != nullptr;
+        if (present == (kind == "target")) return Ok();
+        return Fail(std::string(present ? "target present: " : "no target ") + std::string(rest));
+    }
+    return Fail("usage: expect state|log|target|no-target ...");
+}
+
+json ControlSession::_ExpectState(std::string_view rest) {
+    std::string path(TakeWord(rest));
+    std::string_view op = TakeWord(rest);
+    json state = _host.State();
+    const json* value = AtPath(state, path);
+    if (!value) return Fail("state has no " + path);
+    if (op == "==") {
+        json expected = json::parse(rest, nullptr, false);
+        if (expected.is_discarded()) return Fail("not JSON: " + std::string(rest));
+        if (*value == expected) return Ok();
+        return Fail(path + " is " + value->dump() + ", expected " + expected.dump());
+    }
+    if (op == "contains") {
+        if (Contains(*value, std::string(rest))) return Ok();
+        return Fail(path + " is " + value->dump() + ", which does not contain " + std::string(rest));
+    }
+    return Fail("usage: expect state PATH == JSON | expect state PATH contains TEXT");
+}
+
+json ControlSession::_ExpectLog(std::string_view text) {
+    _CollectLog();
+    auto it = std::find(_unreadLog.begin(), _unreadLog.end(), text);
+    if (it == _unreadLog.end()) return Fail("no log line: " + std::string(text));
+    // Later expectations look only after this line, so order is checked too.
+    _unreadLog.erase(_unreadLog.begin(), it + 1);
+    return Ok();
+}
+
+void ControlSession::Serve(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (_host.Running() && std::getline(in, line)) {
+        if (Trim(line).empty()) continue;
+        out << Execute(line).dump() << std::endl;
+    }
+}
+
+int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
+    std::string line;
+    for (int number = 1; _host.Running() && std::getline(script, line); ++number) {
+        std::string_view text = Trim(line);
+        if (text.empty() || text.front() == '#') continue;
+        json answer = Execute(text);
+        out << answer.dump() << '\n';
+        if (!answer["ok"].get<bool>()) {
+            err << "line " << number << ": " << text << ": " << answer["error"].get<std::string>() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace yuki

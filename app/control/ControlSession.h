@@ -1,0 +1,46 @@
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/control/ControlHost.h"
+
+namespace yuki {
+
+// The headless control protocol: one command a line, one JSON answer each.
+//   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS
+//   advance SECONDS | targets | state | log | quit
+// Scripts add expectations:
+//   expect state PATH == JSON | expect state PATH contains TEXT
+//   expect log TEXT | expect target NAME | expect no-target NAME
+class ControlSession {
+public:
+    explicit ControlSession(ControlHost& host) : _host(host) {}
+
+    nlohmann::json Execute(std::string_view line);
+
+    // Answers every line of `in` on `out` until quit or the end of input.
+    void Serve(std::istream& in, std::ostream& out);
+    // Runs a script; answers 0, or 1 after reporting the first failed line on `err`.
+    int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
+
+private:
+    nlohmann::json _Tap(Vec2 at);
+    nlohmann::json _Drag(Vec2 from, Vec2 to, double seconds);
+    nlohmann::json _Pinch(Vec2 centre, float scale, double seconds);
+    nlohmann::json _Advance(double seconds);
+    nlohmann::json _Expect(std::string_view rest);
+    nlohmann::json _ExpectState(std::string_view rest);
+    nlohmann::json _ExpectLog(std::string_view text);
+    const ControlTarget* _FindTarget(const std::vector<ControlTarget>& targets, std::string_view name) const;
+    void _CollectLog();
+    int _Frames(double seconds) const;
+
+    ControlHost& _host;
+    std::vector<std::string> _unreadLog;
+};
+
+}  // namespace yuki

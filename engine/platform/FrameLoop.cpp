@@ -1,0 +1,36 @@
+#include "engine/platform/FrameLoop.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+
+namespace yuki {
+
+bool FrameLoop::RunFrame() {
+    if (Application::quitRequested()) return false;
+    _events.clear();
+    double seconds = _backend.BeginFrame(_events);
+    Screen::SetWindowSize(_backend.Width(), _backend.Height());
+    for (const InputEvent& e : _events)
+        if (e.type == InputEvent::Type::Quit) Application::Quit();
+    _world.BeginFrame(seconds);
+    if (_onInput) _onInput(_events);
+    _world.Update();
+    if (_onRender) _onRender();
+    _world.EndOfFrame();
+    _backend.EndFrame();
+    return !Application::quitRequested();
+}
+
+void FrameLoop::Run() {
+    while (RunFrame()) {
+    }
+}
+
+int FrameLoop::RunFor(double seconds) {
+    double until = Time::time() + seconds;
+    int frames = 0;
+    while (!Time::Reached(until) && RunFrame()) ++frames;
+    return frames;
+}
+
+}  // namespace yuki

@@ -1,0 +1,36 @@
+#include "engine/platform/HeadlessBackend.h"
+
+#include "engine/platform/Application.h"
+
+namespace yuki {
+
+HeadlessBackend::HeadlessBackend(int width, int height) : _width(width), _height(height) {
+    Screen::SetWindowSize(width, height);
+}
+
+double HeadlessBackend::BeginFrame(std::vector<InputEvent>& events) {
+    events.insert(events.end(), _queued.begin(), _queued.end());
+    _queued.clear();
+    return kFrameSeconds;
+}
+
+void HeadlessBackend::_Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
+    InputEvent e;
+    e.type = type;
+    e.pointerId = pointerId;
+    e.position = at;
+    _queued.push_back(e);
+}
+
+void HeadlessBackend::Press(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerDown, at, pointerId); }
+void HeadlessBackend::Move(Vec2 to, int pointerId) { _Pointer(InputEvent::Type::PointerMove, to, pointerId); }
+void HeadlessBackend::Release(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerUp, at, pointerId); }
+
+void HeadlessBackend::Key(int keycode) {
+    InputEvent e;
+    e.type = InputEvent::Type::Key;
+    e.key = keycode;
+    _queued.push_back(e);
+}
+
+}  // namespace yuki

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace yuki {
+
+// No window: every frame is exactly 1/30 s and input comes from the caller
+// (tests, the control protocol). The default size is the 1080 x 1920 reference
+// canvas, so pointer coordinates and canvas coordinates agree.
+class HeadlessBackend : public Backend {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 30.0;
+
+    explicit HeadlessBackend(int width = 1080, int height = 1920);
+
+    double BeginFrame(std::vector<InputEvent>& events) override;
+    void EndFrame() override {}
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    bool HasWindow() const override { return false; }
+
+    // Queued input, delivered with the next frame.
+    void Press(Vec2 at, int pointerId = 0);
+    void Move(Vec2 to, int pointerId = 0);
+    void Release(Vec2 at, int pointerId = 0);
+    void Key(int keycode);
+    void Push(InputEvent event) { _queued.push_back(event); }
+
+private:
+    void _Pointer(InputEvent::Type type, Vec2 at, int pointerId);
+    int _width, _height;
+    std::vector<InputEvent> _queued;
+};
+
+}  // namespace yuki

@@ -1,0 +1,290 @@
+#include "engine/save/SqliteSaveStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+
+#include "engine/core/Log.h"
+
+namespace yuki {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int busyTimeoutMs = 2000;
+
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS save (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL)";
+// An upsert rather than INSERT OR REPLACE: replacing would delete the row and give the key a new
+// rowid, moving it to the end of Keys().
+constexpr const char* upsertRow =
+    "INSERT INTO save (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+// Resets the statement when the caller is done, so no read transaction stays open between calls.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : _statement(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    bool Bind(int index, std::string_view text) {
+        const char* data = text.data() ? text.data() : "";
+        return sqlite3_bind_text64(_statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    }
+    int Step() { return sqlite3_step(_statement); }
+    std::string Text(int column) const {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        if (!text) return {};
+        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)));
+    }
+    int Int(int column) const { return sqlite3_column_int(_statement, column); }
+
+private:
+    sqlite3_stmt* _statement;
+};
+
+int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Runs a statement that answers one text; the code is that of the step (SQLITE_ROW when it answered).
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_step(raw);
+    if (code == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        out = text ? text : "";
+    }
+    sqlite3_finalize(raw);
+    return code;
+}
+
+bool IsDamage(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
+    return text.data();
+}
+
+// The integrity check answers over several lines; the log wants one.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') c = ' ';
+    }
+    return text;
+}
+
+std::string Quoted(std::string_view key) {
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted.append(1, '\'').append(key).append(1, '\'');
+    return quoted;
+}
+
+}  // namespace
+
+void SqliteSaveStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqliteSaveStore::SqliteSaveStore(std::filesystem::path path) : _path(std::move(path)) { _Open(); }
+
+SqliteSaveStore::~SqliteSaveStore() { _Close(); }
+
+void SqliteSaveStore::_Open() {
+    Outcome first = _TryOpen();
+    if (first.result == OpenResult::Ok) return;
+    _Close();
+    if (first.result == OpenResult::Failed) {
+        Log::Error("save: cannot open " + _path.string() + ": " + first.reason);
+        return;
+    }
+    auto aside = _SetAside();
+    if (!aside) {
+        Log::Error("save: " + _path.string() + " is unreadable (" + first.reason + ") and could not be moved aside");
+        return;
+    }
+    Log::Info("save: " + _path.string() + " is unreadable (" + first.reason + "); kept as " + aside->string() +
+              ", starting a fresh store");
+    Outcome fresh = _TryOpen();
+    if (fresh.result == OpenResult::Ok) return;
+    _Close();
+    Log::Error("save: cannot open a fresh " + _path.string() + ": " + fresh.reason);
+}
+
+SqliteSaveStore::Outcome SqliteSaveStore::_TryOpen() {
+    int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return _Failure(code, "open");
+    sqlite3_busy_timeout(_db, busyTimeoutMs);
+    // Only reads until the file is known to be good, and no checkpoint on closing a bad one, so a file
+    // set aside is kept exactly as it was found, with its -wal.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Outcome checked = _CheckContents();
+    if (checked.result != OpenResult::Ok) return checked;
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    std::string mode;
+    code = QueryText(_db, "PRAGMA journal_mode=WAL", mode);
+    if (code != SQLITE_ROW) return _Failure(code, "journal mode");
+    if (mode != "wal") Log::Info("save: write-ahead log not available for " + _path.string() + ", using " + mode);
+    code = Execute(_db, "PRAGMA synchronous=FULL");
+    if (code != SQLITE_OK) return _Failure(code, "synchronous mode");
+    code = Execute(_db, createTable);
+    if (code != SQLITE_OK) return _Failure(code, "create table");
+    if (!_PrepareStatements()) return {OpenResult::Unreadable, std::string("statements: ") + sqlite3_errmsg(_db)};
+    return {OpenResult::Ok, {}};
+}
+
+SqliteSaveStore::Outcome SqliteSaveStore::_Failure(int code, std::string_view step) const {
+    std::string reason = std::string(step) + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+    return {IsDamage(code) ? OpenResult::Unreadable : OpenResult::Failed, reason};
+}
+
+SqliteSaveStore::Outcome SqliteSaveStore::_CheckContents() {
+    std::string verdict;
+    int code = QueryText(_db, "PRAGMA integrity_check", verdict);
+    if (code != SQLITE_ROW) return _Failure(code, "integrity check");
+    if (verdict != "ok") return {OpenResult::Unreadable, "integrity check: " + OneLine(verdict)};
+    if (!_HasExpectedLayout()) return {OpenResult::Unreadable, "unexpected table layout"};
+    return {OpenResult::Ok, {}};
+}
+
+bool SqliteSaveStore::_HasExpectedLayout() const {
+    struct Column {
+        const char* name;
+        int primaryKey;
+    };
+    constexpr std::array<Column, 3> expected = {{{"key", 1}, {"type", 0}, {"value", 0}}};
+    Statement info = _Prepare("PRAGMA table_info(save)");
+    if (!info) return false;
+    StatementUse use(info.get());
+    std::size_t count = 0;
+    while (use.Step() == SQLITE_ROW) {
+        if (count == expected.size()) return false;
+        const Column& want = expected[count++];
+        if (use.Text(1) != want.name || use.Text(2) != "TEXT" || use.Int(5) != want.primaryKey) return false;
+    }
+    // No table at all is a new file. Keys() lists in rowid order, so a table without rowids is not ours.
+    if (count == 0) return true;
+    return count == expected.size() && _Prepare("SELECT rowid FROM save") != nullptr;
+}
+
+bool SqliteSaveStore::_PrepareStatements() {
+    _select = _Prepare("SELECT type, value FROM save WHERE key = ?1");
+    _exists = _Prepare("SELECT 1 FROM save WHERE key = ?1");
+    _upsert = _Prepare(upsertRow);
+    _delete = _Prepare("DELETE FROM save WHERE key = ?1");
+    _keys = _Prepare("SELECT key FROM save ORDER BY rowid");
+    return _select && _exists && _upsert && _delete && _keys;
+}
+
+SqliteSaveStore::Statement SqliteSaveStore::_Prepare(const char* sql) const {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return nullptr;
+    }
+    return Statement(raw);
+}
+
+std::optional<std::filesystem::path> SqliteSaveStore::_SetAside() const {
+    fs::path aside = _AsidePath();
+    // When any of the three cannot move, no fresh store starts: a stale -wal must never meet a new file.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = _path;
+        from += suffix;
+        std::error_code error;
+        if (!fs::exists(from, error)) continue;
+        fs::path to = aside;
+        to += suffix;
+        fs::rename(from, to, error);
+        if (error) return std::nullopt;
+    }
+    return aside;
+}
+
+std::filesystem::path SqliteSaveStore::_AsidePath() const {
+    fs::path base = _path;
+    base += ".broken-";
+    base += UtcStamp();
+    fs::path candidate = base;
+    std::error_code error;
+    for (int n = 2; fs::exists(candidate, error); ++n) {
+        candidate = base;
+        candidate += '-';
+        candidate += std::to_string(n);
+    }
+    return candidate;
+}
+
+void SqliteSaveStore::_Close() {
+    _select.reset();
+    _exists.reset();
+    _upsert.reset();
+    _delete.reset();
+    _keys.reset();
+    sqlite3_close(_db);
+    _db = nullptr;
+}
+
+void SqliteSaveStore::_ReportError(const std::string& action) const {
+    Log::Error("save: " + action + " failed: " + (_db ? sqlite3_errmsg(_db) : "no store is open"));
+}
+
+bool SqliteSaveStore::HasKey(std::string_view key) const {
+    if (!_db) return false;
+    StatementUse use(_exists.get());
+    int code = use.Bind(1, key) ? use.Step() : SQLITE_TOOBIG;
+    if (code != SQLITE_ROW && code != SQLITE_DONE) _ReportError("look-up of " + Quoted(key));
+    return code == SQLITE_ROW;
+}
+
+void SqliteSaveStore::Delete(std::string_view key) {
+    if (!_db) {
+        _ReportError("delete of " + Quoted(key));
+        return;
+    }
+    StatementUse use(_delete.get());
+    if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) _ReportError("delete of " + Quoted(key));
+}
+
+std::vector<std::string> SqliteSaveStore::Keys() const {
+    std::vector<std::string> keys;
+    if (!_db) return keys;
+    StatementUse use(_keys.get());
+    int code = SQLITE_ROW;
+    while ((code = use.Step()) == SQLITE_ROW) keys.push_back(use.Text(0));
+    if (code != SQLITE_DONE) _ReportError("listing the keys");
+    return keys;
+}
+
+bool SqliteSaveStore::_WriteRow(std::string_view key, const Row& row) {
+    if (!_db) {
+        _ReportError("save of " + Quoted(key));
+        return false;
+    }
+    StatementUse use(_upsert.get());
+    if (!use.Bind(1, key) || !use.Bind(2, row.type) || !use.Bind(3, row.json) || use.Step() != SQLITE_DONE) {
+        _ReportError("save of " + Quoted(key));
+        return false;
+    }
+    return true;
+}
+
+std::optional<SaveStore::Row> SqliteSaveStore::_ReadRow(std::string_view key) const {
+    if (!_db) return std::nullopt;
+    StatementUse use(_select.get());
+    int code = use.Bind(1, key) ? use.Step() : SQLITE_TOOBIG;
+    if (code == SQLITE_ROW) return Row{use.Text(0), use.Text(1)};
+    if (code != SQLITE_DONE) _ReportError("load of " + Quoted(key));
+    return std::nullopt;
+}
+
+}  // namespace yuki

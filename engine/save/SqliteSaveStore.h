@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/save/SaveStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace yuki {
+
+// The save store on disk: one SQLite table (key, type tag, value as JSON) in write-ahead-log mode with
+// full sync, every save its own committed transaction, so a crash or power cut leaves each key with
+// either its old or its new value.
+//
+// A file that is not a database, has another table layout or fails the integrity check is renamed
+// aside (with its -wal and -shm) as "<file>.broken-<UTC time>", one log line says so, and a fresh
+// store starts in its place.
+class SqliteSaveStore final : public SaveStore {
+public:
+    explicit SqliteSaveStore(std::filesystem::path path);
+    ~SqliteSaveStore() override;
+    SqliteSaveStore(const SqliteSaveStore&) = delete;
+    SqliteSaveStore& operator=(const SqliteSaveStore&) = delete;
+
+    // False when not even a fresh store could be opened (say, the folder is not writable); then
+    // every save fails and every load is missing, each with a log line.
+    bool IsOpen() const { return _db != nullptr; }
+    const std::filesystem::path& Path() const { return _path; }
+
+    bool HasKey(std::string_view key) const override;
+    void Delete(std::string_view key) override;
+    std::vector<std::string> Keys() const override;
+
+protected:
+    bool _WriteRow(std::string_view key, const Row& row) override;
+    std::optional<Row> _ReadRow(std::string_view key) const override;
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    enum class OpenResult { Ok, Unreadable, Failed };
+    struct Outcome {
+        OpenResult result;
+        std::string reason;
+    };
+
+    void _Open();
+    Outcome _TryOpen();
+    Outcome _Failure(int code, std::string_view step) const;
+    Outcome _CheckContents();
+    bool _HasExpectedLayout() const;
+    bool _PrepareStatements();
+    Statement _Prepare(const char* sql) const;
+    std::optional<std::filesystem::path> _SetAside() const;
+    std::filesystem::path _AsidePath() const;
+    void _Close();
+    void _ReportError(const std::string& action) const;
+
+    std::filesystem::path _path;
+    sqlite3* _db = nullptr;
+    Statement _select;
+    Statement _exists;
+    Statement _upsert;
+    Statement _delete;
+    Statement _keys;
+};
+
+}  // namespace yuki

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace yuki {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto r = ParseCommandLine({"--headless", "--save-dir", "/tmp/s", "--seed", "42", "--script", "play.txt",
+                               "--screenshot", "a.png", "--after", "2.5", "--bench", "10"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.saveDir, "/tmp/s");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.scriptFile, "play.txt");
+    EXPECT_EQ(r.options.screenshotFile, "a.png");
+    EXPECT_DOUBLE_EQ(r.options.screenshotAfter, 2.5);
+    EXPECT_DOUBLE_EQ(r.options.benchSeconds, 10);
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{"--sed", "1"}, "unknown option: --sed"},
+             {{"--seed"}, "--seed needs a value"},
+             {{"--seed", "-3"}, "bad value for --seed: -3"},
+             {{"--seed", "12abc"}, "bad value for --seed: 12abc"},
+             {{"--bench", "0"}, "bad value for --bench: 0"},
+             {{"--control", "--script", "f"}, "--control and --script cannot be used together"},
+             {{"--after", "3"}, "--after goes with --screenshot"},
+         }) {
+        EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace yuki

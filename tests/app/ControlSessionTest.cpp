@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/control/ControlSession.h"
+
+namespace yuki {
+namespace {
+
+// A game of two buttons that records the pointer traffic it is sent.
+class FakeHost : public ControlHost {
+public:
+    std::vector<std::string> traffic;
+    std::vector<std::string> pendingLog;
+    int frames = 0;
+    bool running = true;
+    nlohmann::json state = {{"scene", "GameScene"}, {"camera", {{"scene", 3}, {"direction", 1}}},
+                            {"dialogue", {{"text", "雪が降っている。"}}}, {"inventory", {"Knife", "NONE"}}};
+
+    std::vector<ControlTarget> Targets() override { return {{"ui/TurnRight", {900, 1800}}, {"ui/Slot/0", {100, 1600}}}; }
+    void Pointer(InputEvent::Type type, Vec2 at, int id) override {
+        static const char* names[] = {"down", "move", "up"};
+        traffic.push_back(std::string(names[int(type)]) + " " + std::to_string(int(at.x)) + "," +
+                          std::to_string(int(at.y)) + " #" + std::to_string(id));
+    }
+    void RunFrames(int n) override { frames += n; }
+    double FrameSeconds() const override { return 1.0 / 30; }
+    nlohmann::json State() override { return state; }
+    std::vector<std::string> NewLogLines() override { return std::exchange(pendingLog, {}); }
+    bool Running() const override { return running; }
+    void Quit() override { running = false; }
+};
+
+TEST(ControlSession, TapsByNameOrPointAcrossTwoFrames) {
+    FakeHost host;
+    ControlSession session(host);
+    EXPECT_EQ(session.Execute("tap ui/TurnRight")["ok"], true);
+    EXPECT_EQ(host.traffic, (std::vector<std::string>{"down 900,1800 #0", "up 900,1800 #0"}));
+    EXPECT_EQ(host.frames, 2);
+    auto missing = session.Execute("tap ui/Nothing");
+    EXPECT_EQ(missing["ok"], false);
+    EXPECT_EQ(missing["error"], "no target ui/Nothing");
+    EXPECT_EQ(session.Execute("tap-at 10 x")["error"], "usage: tap-at X Y");
+    EXPECT_EQ(session.Execute("advance 1")["ok"], true);
+    EXPECT_EQ(host.frames, 32);
+}
+
+TEST(ControlSession, DragAndPinchMoveTheirPointersStepByStep) {
+    FakeHost host;
+    ControlSession session(host);
+    session.Execute("drag 0 0 30 0 0.1");
+    EXPECT_EQ(host.traffic,
+              (std::vector<std::string>{"down 0,0 #0", "move 10,0 #0", "move 20,0 #0", "move 30,0 #0", "up 30,0 #0"}));
+    host.traffic.clear();
+    session.Execute("pinch 500 500 2 0.0333");
+    EXPECT_EQ(host.traffic, (std::vector<std::string>{"down 400,500 #1", "down 600,500 #2", "move 300,500 #1",
+                                                      "move 700,500 #2", "up 300,500 #1", "up 700,500 #2"}));
+}
+
+TEST(ControlSession, ScriptStopsAtFirstFailedExpectationWithItsLine) {
+    FakeHost host;
+    ControlSession session(host);
+    host.pendingLog = {"Quiz1Dataがないため自動生成する", "Quiz2Dataがないため自動生成する"};
+    std::istringstream script(R"(# a comment
+expect state camera.scene == 3
+expect state dialogue.text contains 雪
+expect state inventory contains Knife
+expect log Quiz1Dataがないため自動生成する
+expect log Quiz2Dataがないため自動生成する
+expect target ui/Slot/0
+expect no-target world/8/move/9
+expect state camera.direction == 2
+tap ui/TurnRight
+)");
+    std::ostringstream out, err;
+    EXPECT_EQ(session.RunScript(script, out, err), 1);
+    EXPECT_EQ(err.str(), "line 9: expect state camera.direction == 2: camera.direction is 1, expected 2\n");
+    EXPECT_TRUE(host.traffic.empty()) << "nothing after the failure runs";
+}
+
+TEST(ControlSession, LogExpectationsKeepOrderAndLogCommandDrains) {
+    FakeHost host;
+    ControlSession session(host);
+    host.pendingLog = {"b", "a"};
+    EXPECT_EQ(session.Execute("expect log a")["ok"], true);
+    EXPECT_EQ(session.Execute("expect log b")["ok"], false) << "b came before a";
+    host.pendingLog = {"c"};
+    EXPECT_EQ(session.Execute("log")["lines"], nlohmann::json({"c"}));
+    EXPECT_EQ(session.Execute("log")["lines"], nlohmann::json::array());
+}
+
+TEST(ControlSession, ServeAnswersEachLineUntilQuit) {
+    FakeHost host;
+    ControlSession session(host);
+    std::istringstream in("state\nbogus\nquit\ntargets\n");
+    std::ostringstream out;
+    session.Serve(in, out);
+    std::istringstream answers(out.str());
+    std::vector<nlohmann::json> lines;
+    for (std::string l; std::getline(answers, l);) lines.push_back(nlohmann::json::parse(l));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["state"]["scene"], "GameScene");
+    EXPECT_EQ(lines[1]["error"], "unknown command: bogus");
+    EXPECT_EQ(lines[2]["ok"], true);
+}
+
+}  // namespace
+}  // namespace yuki

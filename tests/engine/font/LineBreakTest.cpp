@@ -1,0 +1,66 @@
+#include "engine/font/LineBreak.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace yuki {
+namespace {
+
+// Wraps with full-width characters 2 units wide and everything else 1, and
+// answers the lines as strings so the table reads like the text.
+std::vector<std::u32string> WrapLines(std::u32string_view text, float maxWidth) {
+    std::vector<float> advances;
+    for (char32_t c : text) advances.push_back(c == U'\n' ? 0.0f : (LineBreak::IsWide(c) ? 2.0f : 1.0f));
+    std::vector<std::u32string> out;
+    for (const auto& line : LineBreak::Wrap(text, advances, maxWidth))
+        out.emplace_back(text.substr(line.begin, line.end - line.begin));
+    return out;
+}
+
+struct WrapCase {
+    const char* name;
+    std::u32string text;
+    float maxWidth;
+    std::vector<std::u32string> lines;
+};
+
+TEST(LineBreak, WrapsJapaneseAndLatinWithKinsoku) {
+    const WrapCase cases[] = {
+        {"fits on one line", U"あいう", 6, {U"あいう"}},
+        {"breaks between any kana", U"あいうえお", 6, {U"あいう", U"えお"}},
+        {"breaks between kanji", U"漢字漢字", 4, {U"漢字", U"漢字"}},
+        {"latin word kept whole", U"ab cdef", 5, {U"ab ", U"cdef"}},
+        {"latin word moves after kana", U"ああabc", 6, {U"ああ", U"abc"}},
+        {"too long word is cut", U"abcdefgh", 3, {U"abc", U"def", U"gh"}},
+        {"full-width digits stay together", U"あ１２３", 4, {U"あ", U"１２３"}},
+        {"no line starts with 。", U"あいう。", 6, {U"あい", U"う。"}},
+        {"no line starts with 、", U"あいう、え", 6, {U"あい", U"う、え"}},
+        {"no line starts with ー", U"あいカー", 6, {U"あい", U"カー"}},
+        {"no line starts with 」", U"「あい」", 6, {U"「あ", U"い」"}},
+        {"no line starts with ！ or ？", U"あいう！？", 6, {U"あい", U"う！？"}},
+        {"no line starts with small kana", U"あいきゃ", 6, {U"あい", U"きゃ"}},
+        {"no line ends with 「", U"あい「う」", 6, {U"あい", U"「う」"}},
+        {"no line ends with （", U"あい（う）", 6, {U"あい", U"（う）"}},
+        {"explicit newline", U"あ\nい", 10, {U"あ", U"い"}},
+        {"blank line kept", U"あ\n\nい", 10, {U"あ", U"", U"い"}},
+        {"trailing newline opens a line", U"あ\n", 10, {U"あ", U""}},
+        {"newline and wrapping together", U"あいう\nえおかき", 6, {U"あいう", U"えおか", U"き"}},
+        {"empty text has no lines", U"", 10, {}},
+        {"trailing spaces do not wrap", U"ab    ", 2, {U"ab    "}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapLines(c.text, c.maxWidth), c.lines) << c.name;
+}
+
+TEST(LineBreak, LineWidthLeavesOutTrailingSpaces) {
+    std::u32string text = U"ab  cd";
+    std::vector<float> advances(text.size(), 1.0f);
+    auto lines = LineBreak::Wrap(text, advances, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (TextLine{0, 4, 2.0f}));
+    EXPECT_EQ(lines[1], (TextLine{4, 6, 2.0f}));
+}
+
+}  // namespace
+}  // namespace yuki
