@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Rect.h"
 
 namespace yuki {
 
-class GameObject;
+// A child that takes part in layout, drawing and taps: shown, and not going at
+// the end of this frame (a list rebuilt in one frame never shows its old rows).
+inline bool InUi(const GameObject& child) { return child.activeSelf() && !child.destroyPending(); }
 
 // Where a UI object sits in its parent's rectangle. Canvas units, origin at the
 // top left, y down: anchor and pivot (0, 0) are the top-left corner, (1, 1) the

@@ -42,6 +42,10 @@ TEST_F(Layout, VerticalStacksActiveChildrenWithPaddingAndSpacing) {
     UiLayout::Apply(canvas);
     test::ExpectRect(At(a), {110, 950, 380, 50});
     test::ExpectRect(At(c), {110, 1090, 380, 10});
+
+    Destroy(c);
+    UiLayout::Apply(canvas);
+    test::ExpectRect(At(a), {110, 965, 380, 50}, "a row going at the end of the frame no longer takes room");
 }
 
 TEST_F(Layout, HorizontalRowCentredInItsSpace) {
