@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace yuki {
 
