@@ -12,7 +12,7 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
     std::optional<float> Intersect(const Ray& ray) const override;
-    Bounds WorldBounds() const override;
+    Aabb WorldBounds() const override;
 };
 
 }  // namespace yuki

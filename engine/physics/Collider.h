@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace yuki {
 
 // An axis-aligned box in world space, for projecting a collider onto the screen.
-struct Bounds {
+struct Aabb {
     Vec3 min, max;
     Vec3 Center() const { return (min + max) * 0.5f; }
 };
@@ -17,9 +17,9 @@ struct Bounds {
 // it, so a camera standing inside a large volume still reaches what lies beyond.
 class Collider : public Component {
 public:
-    // Distance along the ray to the first crossing of the surface, if any.
+    // Distance along the ray to the first crossing of the surface, if any; `ray` has a unit direction.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
-    virtual Bounds WorldBounds() const = 0;
+    virtual Aabb WorldBounds() const = 0;
 };
 
 }  // namespace yuki

@@ -17,11 +17,12 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
 }
 
 std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, float maxDistance) {
+    Ray unit = ray.Normalized();
     std::optional<RaycastHit> nearest;
     for (Collider* c : LiveColliders(world)) {
-        std::optional<float> d = c->Intersect(ray);
+        std::optional<float> d = c->Intersect(unit);
         if (!d || *d > maxDistance || (nearest && *d >= nearest->distance)) continue;
-        nearest = RaycastHit{c, *d, ray.At(*d)};
+        nearest = RaycastHit{c, *d, unit.At(*d)};
     }
     return nearest;
 }

@@ -18,7 +18,7 @@ float AlignFraction(TextAnchor a, int axis) { return axis == 0 ? HorizontalFract
 std::vector<RectTransform*> LayoutGroup::_Children() const {
     std::vector<RectTransform*> children;
     for (const auto& child : gameObject().children())
-        if (auto* rect = child->GetComponent<RectTransform>(); rect && child->activeSelf()) children.push_back(rect);
+        if (auto* rect = child->GetComponent<RectTransform>(); rect && InUi(*child)) children.push_back(rect);
     return children;
 }
 

@@ -50,13 +50,14 @@ Rect RectTransform::CanvasRect() const {
     return placement.Mapped();
 }
 
-RectPlacement RectPlacement::Child(const GameObject& child, float extraScale) const {
+RectPlacement RectPlacement::Child(const GameObject& child, float pressScale) const {
     const auto* rect = child.GetComponent<RectTransform>();
     Rect childRect = rect ? rect->LocalRect(local) : local;
     Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
     Vec2 pivotAt{childRect.x + childRect.width * pivot.x, childRect.y + childRect.height * pivot.y};
     Vec3 s = child.transform().localScale;
-    return {childRect, mapping.ScaledAbout(pivotAt, Vec2{s.x, s.y} * extraScale)};
+    RectMapping scaled = mapping.ScaledAbout(pivotAt, {s.x, s.y});
+    return {childRect, pressScale == 1 ? scaled : scaled.ScaledAbout(childRect.Center(), {pressScale, pressScale})};
 }
 
 }  // namespace yuki

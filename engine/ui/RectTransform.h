@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Rect.h"
 
 namespace yuki {
 
-class GameObject;
+// A child that takes part in layout, drawing and taps: shown, and not going at
+// the end of this frame (a list rebuilt in one frame never shows its old rows).
+inline bool InUi(const GameObject& child) { return child.activeSelf() && !child.destroyPending(); }
 
 // Where a UI object sits in its parent's rectangle. Canvas units, origin at the
 // top left, y down: anchor and pivot (0, 0) are the top-left corner, (1, 1) the
@@ -48,7 +51,8 @@ struct RectPlacement {
 
     Rect Mapped() const { return mapping.Apply(local); }
     // The placement of `child` under this one; objects without a RectTransform fill their parent.
-    RectPlacement Child(const GameObject& child, float extraScale = 1) const;
+    // `pressScale` shrinks a held button about its centre, on top of its own scale.
+    RectPlacement Child(const GameObject& child, float pressScale = 1) const;
 };
 
 }  // namespace yuki

@@ -13,7 +13,8 @@ void ScrollRect::OnCloned(const CloneMap& map) { content = map.Remap(content); }
 void ScrollRect::ScrollBy(float delta) {
     if (!content) return;
     content->anchoredPosition.y += delta;
-    Clamp(_viewport);
+    // Before the first layout the viewport is unknown; the next layout clamps.
+    if (!_viewport.Empty()) Clamp(_viewport);
 }
 
 void ScrollRect::Clamp(const Rect& viewport) {

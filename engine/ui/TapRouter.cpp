@@ -68,7 +68,11 @@ TapRouter::Press* TapRouter::_Find(int id) {
 }
 
 void TapRouter::_Down(int id, Vec2 at) {
-    if (_Find(id)) _Up(id, at);
+    // A release we never saw (focus lost mid-press) ends the old press without a tap.
+    if (Press* stale = _Find(id)) {
+        _EndTap(*stale);
+        _presses.erase(_presses.begin() + (stale - _presses.data()));
+    }
     Press press;
     press.id = id;
     press.start = press.last = at;
@@ -187,7 +191,7 @@ std::optional<Vec2> TapRouter::_ButtonPoint(const UiTree& tree, int node) const 
 }
 
 std::optional<Vec2> TapRouter::_ColliderPoint(const UiTree& tree, const Collider& collider) const {
-    Bounds b = collider.WorldBounds();
+    Aabb b = collider.WorldBounds();
     std::optional<Vec2> centre = _project(b.Center());
     float left = _window.x, top = _window.y, right = 0, bottom = 0;
     for (int corner = 0; corner < 8; ++corner) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/platform/Backend.h"
 #include "engine/ui/Canvas.h"
 

@@ -34,7 +34,7 @@ UiDrawList UiDrawList::From(const UiTree& tree) {
                 Color color = Multiply(image->color, Tint(tree, *node.object));
                 color.a *= node.alpha;
                 if (!Visible(node, color)) continue;
-                UiQuad quad{node.rect, color, 0, {0, 0, 1, 1}, node.clip};
+                UiDrawList::Quad quad{node.rect, color, 0, {0, 0, 1, 1}, node.clip};
                 if (image->sprite) {
                     quad.texture = image->sprite->texture;
                     quad.uv = image->sprite->uv;
@@ -44,7 +44,7 @@ UiDrawList UiDrawList::From(const UiTree& tree) {
                 Color color = text->color;
                 color.a *= node.alpha;
                 if (!Visible(node, color) || text->text.empty() || text->visibleCharacters == 0) continue;
-                list.items.emplace_back(UiTextRun{node.rect, node.clip, text->text, color,
+                list.items.emplace_back(UiDrawList::TextRun{node.rect, node.clip, text->text, color,
                                                   text->bestFit ? text->bestFitMaxSize : text->fontSize, node.scale.y,
                                                   text->alignment, text->lineSpacing, text->bestFit,
                                                   text->bestFitMinSize, text->visibleCharacters});

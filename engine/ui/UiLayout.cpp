@@ -22,7 +22,7 @@ bool FitChildren(const GameObject& object, const Rect& rect) {
     for (const auto& child : object.children()) {
         auto* rt = child->GetComponent<RectTransform>();
         auto* group = Live<LayoutGroup>(*child);
-        if (!child->activeSelf() || !rt || !group || !group->fitToChildren) continue;
+        if (!InUi(*child) || !rt || !group || !group->fitToChildren) continue;
         Rect current = rt->LocalRect(rect);
         int axis = group->GrowAxis();
         float size = group->FittedSize(current);
@@ -38,7 +38,7 @@ bool Pass(const GameObject& object, const Rect& rect) {
     if (auto* group = Live<LayoutGroup>(object)) changed |= group->Arrange(rect);
     if (auto* scroll = Live<ScrollRect>(object)) scroll->Clamp(rect);
     for (const auto& child : object.children()) {
-        if (!child->activeSelf()) continue;
+        if (!InUi(*child)) continue;
         auto* rt = child->GetComponent<RectTransform>();
         changed |= Pass(*child, rt ? rt->LocalRect(rect) : rect);
     }

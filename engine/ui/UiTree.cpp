@@ -58,7 +58,7 @@ struct UiTree::Walk {
         auto* scroll = object.GetComponent<ScrollRect>();
         Rect inner = scroll && scroll->enabled() ? Rect::Intersection(clip, node.rect) : clip;
         for (const auto& child : object.children()) {
-            if (!child->activeSelf()) continue;
+            if (!InUi(*child)) continue;
             auto* button = child->GetComponent<Button>();
             float pressed = button && button->enabled() && button->pressed() ? button->pressedScale : 1;
             Visit(*child, placement.Child(*child, pressed), index, inner);
