@@ -1,0 +1,249 @@
+#include "game/ui/Dialogue.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/Constants.h"
+#include "game/inventory/ItemGenerator.h"
+#include "game/world/GameOverGate.h"
+#include "game/world/ScreenManager.h"
+#include "game/world/TimeController.h"
+
+namespace yuki {
+
+namespace {
+
+// Length in bytes of the UTF-8 code point that starts at `i`.
+std::size_t CodePointLength(const std::string& text, std::size_t i) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+template <class F>
+void TakeAndRun(F& callback) {
+    // Moved out first: the callback may start a dialogue that holds new ones.
+    F run = std::move(callback);
+    callback = nullptr;
+    run();
+}
+
+RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+Text& AddLabel(GameObject& parent, std::string name, float fontSize, TextAnchor alignment, Color color) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    object.AddComponent<RectTransform>().Stretch();
+    auto& text = object.AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.alignment = alignment;
+    text.color = color;
+    return text;
+}
+
+Text& AddOptionButton(GameObject& parent, std::string name, float anchorX, float shift, Button::Listener onTap) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    Place(object, {anchorX, 0}, {anchorX + 0.5f, 1}, {0.5f, 0.5f}, {shift, 0}, {-20, 0});
+    object.AddComponent<Image>().color = Color{0.93f, 0.93f, 0.96f, 1};
+    object.AddComponent<Button>().AddListener(std::move(onTap));
+    return AddLabel(object, "Text", 48, TextAnchor::MiddleCenter, Color{0.1f, 0.12f, 0.18f, 1});
+}
+
+}  // namespace
+
+void Dialogue::Awake() {
+    sentences = {};
+    ToggleDialogueUI(false);
+}
+
+void Dialogue::InitAllCache() {
+    _stackedYes = nullptr;
+    _stackedNo = nullptr;
+    StopAllRoutines();
+    if (dialogueText) dialogueText->text.clear();
+    sentences = {};
+    if (yesButtonText) yesButtonText->text.clear();
+    if (noButtonText) noButtonText->text.clear();
+    if (nextButton) nextButton->SetActive(true);
+    if (optionButtons) optionButtons->SetActive(false);
+    _hasBranchEvent = false;
+    _mainUIHide = false;
+    _eventCache.reset();
+}
+
+void Dialogue::ToggleDialogueUI(bool flag) {
+    for (GameObject* part : {raycastGuard, dialogueBox, nextButton})
+        if (part) part->SetActive(flag);
+}
+
+void Dialogue::_Open() {
+    ToggleDialogueUI(true);
+    if (!dialogueBox) return;
+    // A close still running belongs to the dialogue being replaced: its end
+    // must not hide this one.
+    Tweens::Current().Kill(*dialogueBox);
+    Tweens::Current().Scale(dialogueBox->transform(), 1.0f, Constants::dialogueDuration);
+}
+
+void Dialogue::_Enqueue(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) sentences.push(line);
+}
+
+void Dialogue::StartDialogue(const std::vector<std::string>& _sentences, OrderMethod _chainMethod) {
+    InitAllCache();
+    _Open();
+    _stackedYes = std::move(_chainMethod);
+    _Enqueue(_sentences);
+    DisplayNextSentence();
+}
+
+void Dialogue::StartDialogueEvent(const Event& _event, OrderMethod _yesMethod, OrderMethod _noMethod) {
+    InitAllCache();
+    _Open();
+    _stackedYes = std::move(_yesMethod);
+    _stackedNo = std::move(_noMethod);
+    _hasBranchEvent = _event.hasBranchEvent;
+    _mainUIHide = _event.mainUIHideFlag;
+    _eventCache = _event;
+    if (_mainUIHide)
+        if (ScreenManager* screen = ScreenManager::instance()) screen->FadeOutMainUI();
+    _Enqueue(_event.sentences);
+    DisplayNextSentence();
+}
+
+void Dialogue::StartGetItemDialogue(ItemName itemName) {
+    ItemGenerator* items = ItemGenerator::instance();
+    std::string name = items ? items->GetItemNameForDisplay(itemName) : std::string();
+    StartDialogue({name + "を手に入れた。"});
+}
+
+void Dialogue::DisplayNextSentence() {
+    if (!sentences.empty()) {
+        std::string sentence = std::move(sentences.front());
+        sentences.pop();
+        StopAllRoutines();
+        StartRoutine(TypeSentence(std::move(sentence)));
+        return;
+    }
+    if (_hasBranchEvent) {
+        _ShowOptions();
+        return;
+    }
+    bool hadYes = static_cast<bool>(_stackedYes);
+    EndDialogue();
+    if (!hadYes && !GameOverGate::gameOverFlag())
+        if (ScreenManager* screen = ScreenManager::instance()) screen->FadeInMainUI();
+}
+
+void Dialogue::_ShowOptions() {
+    if (nextButton) nextButton->SetActive(false);
+    if (optionButtons) optionButtons->SetActive(true);
+    if (yesButtonText) yesButtonText->text = _eventCache ? _eventCache->yesOptionString : std::string();
+    if (noButtonText) noButtonText->text = _eventCache ? _eventCache->noOptionString : std::string();
+}
+
+Routine Dialogue::TypeSentence(std::string sentence) {
+    if (!dialogueText) co_return;
+    dialogueText->text.clear();
+    for (std::size_t i = 0; i < sentence.size();) {
+        std::size_t n = CodePointLength(sentence, i);
+        dialogueText->text.append(sentence, i, n);
+        i += n;
+        co_await NextFrame();
+    }
+}
+
+void Dialogue::EndDialogue() {
+    if (!dialogueBox) {
+        _OnClosed();
+        return;
+    }
+    Tweens::Current()
+        .Scale(dialogueBox->transform(), 0.0f, Constants::dialogueDuration)
+        .SetLink(gameObject())
+        .OnComplete([this] { _OnClosed(); });
+}
+
+void Dialogue::_OnClosed() {
+    ToggleDialogueUI(false);
+    bool noOptions = !_eventCache || !_eventCache->hasBranchEvent;
+    if (_stackedYes && noOptions) TakeAndRun(_stackedYes);
+}
+
+void Dialogue::TapYesButton() {
+    if (!_stackedYes) return;
+    int cost = _eventCache ? _eventCache->timeCost : 0;
+    Log::Info(std::to_string(cost));
+    if (TimeController* clock = TimeController::instance()) clock->AddEventCost(cost);
+    if (GameOverGate::nowEndingFlag() || !GameOverGate::gameOverFlag()) TakeAndRun(_stackedYes);
+}
+
+void Dialogue::TapNoButton() {
+    EndDialogue();
+    if (_stackedNo) {
+        TakeAndRun(_stackedNo);
+        return;
+    }
+    if (_mainUIHide)
+        if (ScreenManager* screen = ScreenManager::instance()) screen->FadeInMainUI();
+}
+
+Dialogue& BuildDialogue(GameObject& canvas) {
+    GameObject& root = GameObject::Create("Dialogue", &canvas);
+    root.AddComponent<RectTransform>().Stretch();
+    // Made hidden so that Awake finds its references set and hides the window.
+    root.SetActive(false);
+    auto& dialogue = root.AddComponent<Dialogue>();
+
+    GameObject& guard = GameObject::Create("RaycastGuard", &root);
+    guard.AddComponent<RectTransform>().Stretch();
+    guard.AddComponent<Image>().color = Color::Clear();
+
+    GameObject& box = GameObject::Create("DialogueBox", &root);
+    Place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 560});
+    box.AddComponent<Image>().color = Color{0.06f, 0.08f, 0.14f, 0.88f};
+    box.transform().localScale = Vec3::Zero();
+
+    // The whole window advances, so the target is as large as the text.
+    GameObject& next = GameObject::Create("NextButton", &box);
+    next.AddComponent<RectTransform>().Stretch();
+    next.AddComponent<Image>().color = Color::Clear();
+    next.AddComponent<Button>().AddListener([&dialogue] { dialogue.DisplayNextSentence(); });
+    GameObject& arrow = GameObject::Create("Arrow", &next);
+    Place(arrow, {1, 1}, {1, 1}, {1, 1}, {-40, -30}, {120, 120});
+    auto& arrowText = arrow.AddComponent<Text>();
+    arrowText.text = "▼";
+    arrowText.fontSize = 56;
+    arrowText.alignment = TextAnchor::MiddleCenter;
+
+    GameObject& textObject = GameObject::Create("DialogueText", &box);
+    textObject.AddComponent<RectTransform>().Stretch(56, 48, 56, 200);
+    auto& text = textObject.AddComponent<Text>();
+    text.fontSize = 50;
+    text.lineSpacing = 1.2f;
+
+    GameObject& options = GameObject::Create("OptionButtons", &box);
+    Place(options, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 150});
+    options.SetActive(false);
+
+    dialogue.dialogueBox = &box;
+    dialogue.raycastGuard = &guard;
+    dialogue.dialogueText = &text;
+    dialogue.nextButton = &next;
+    dialogue.optionButtons = &options;
+    dialogue.yesButtonText = &AddOptionButton(options, "YesButton", 0, -10, [&dialogue] { dialogue.TapYesButton(); });
+    dialogue.noButtonText = &AddOptionButton(options, "NoButton", 0.5f, 10, [&dialogue] { dialogue.TapNoButton(); });
+    root.SetActive(true);
+    return dialogue;
+}
+
+}  // namespace yuki
