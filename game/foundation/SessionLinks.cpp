@@ -1,7 +1,83 @@
 #include "game/foundation/SessionLinks.h"
 
-namespace yuki {
+#include "game/inventory/ItemBox.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/world/CameraController.h"
+#include "game/world/CanvasManager.h"
+#include "game/world/ColliderManager.h"
+#include "game/world/FieldItemManager.h"
+#include "game/world/SoundManager.h"
 
-SessionLinks LinkSessionManagers() { return SessionLinks{}; }
+namespace yuki {
+namespace {
+
+// A call on manager M's instance; nothing while the session has none.
+template <class M, class F>
+auto On(F f) {
+    return [f](auto&&... args) {
+        if (auto* m = M::instance()) f(*m, std::forward<decltype(args)>(args)...);
+    };
+}
+
+// A value read from manager M's instance; nothing while the session has none.
+template <class M, class F>
+auto From(F f) {
+    return [f]() -> std::optional<std::decay_t<decltype(f(std::declval<M&>()))>> {
+        if (auto* m = M::instance()) return f(*m);
+        return std::nullopt;
+    };
+}
+
+void LinkCamera(SessionLinks& l) {
+    using C = CameraController;
+    l.getSceneState = From<C>([](C& m) { return m.GetSceneState(); });
+    l.setSceneState = On<C>([](C& m, int scene, int direction) { m.SetSceneState(scene, direction); });
+    l.hasSceneDirection = [](int scene, int direction) {
+        auto* m = C::instance();
+        return m && m->HasSceneDirection(scene, direction);
+    };
+    l.changeCameraPositionForOmake = On<C>([](C& m, int scene) { m.ChangeCameraPositionForOmake(scene); });
+    l.zoomCameraOnImmediately = On<C>([](C& m, int zoom) { m.ZoomCameraOnImmediately(zoom); });
+}
+
+void LinkTapTargets(SessionLinks& l) {
+    l.disableAllColliders = On<ColliderManager>([](ColliderManager& m) { m.DisableAllColliders(); });
+    l.abledCollider = On<ColliderManager>([](ColliderManager& m, int scene) { m.AbledCollider(scene); });
+    using F = FieldItemManager;
+    l.disableAllFieldItemColliders = On<F>([](F& m) { m.DisableAllColliders(); });
+    l.ableSceneCollider = On<F>([](F& m, int scene) { m.AbleSceneCollider(scene); });
+    l.getFieldItemsState = From<F>([](F& m) { return m.GetFieldItemsState(); });
+    l.setFieldItemsState = On<F>([](F& m, const BoolList& shown) { m.SetFieldItemsState(shown); });
+}
+
+void LinkInventory(SessionLinks& l) {
+    l.getOwnedItems = From<ItemBox>([](ItemBox& m) { return m.GetOwnedItems(); });
+    l.setOwnedItems = On<ItemBox>([](ItemBox& m, const std::vector<ItemName>& items) { m.SetOwnedItems(items); });
+    using R = RequiredItemBox;
+    l.getOwnedRequiredItems = From<R>([](R& m) { return m.GetOwnedRequiredItems(); });
+    l.setOwnedRequiredItems = On<R>([](R& m, const BoolList& ticks) { m.SetOwnedRequiredItems(ticks); });
+    l.closeRequiredItemsPanel = On<R>([](R& m) { m.CloseRequiredItemsPanel(); });
+}
+
+void LinkSound(SessionLinks& l) {
+    l.turnAudioSwitch = On<SoundManager>([](SoundManager& m, bool on) { m.TurnAudioSwitch(on); });
+}
+
+void LinkCanvases(SessionLinks& l) {
+    l.switchToOmakeCanvas = On<CanvasManager>([](CanvasManager& m) { m.SwitchToOmakeCanvas(); });
+    l.switchToMainCanvas = On<CanvasManager>([](CanvasManager& m) { m.SwitchToMainCanvas(); });
+}
+
+}  // namespace
+
+SessionLinks LinkSessionManagers() {
+    SessionLinks l;
+    LinkCamera(l);
+    LinkTapTargets(l);
+    LinkInventory(l);
+    LinkSound(l);
+    LinkCanvases(l);
+    return l;
+}
 
 }  // namespace yuki
