@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/Constants.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/world/CameraController.h"
 
 namespace yuki {
 
@@ -72,6 +74,19 @@ void ScreenManager::_FadeMainUI(float to) {
     CanvasGroup* group = mainUI;
     Tweens::Current().FloatTo(group->gameObject(), [group] { return group->alpha; },
                               [group](float a) { group->alpha = a; }, to, Constants::fadeTime);
+}
+
+void ScreenManager::TurnDarkModeOn() {
+    CameraController* camera = CameraController::instance();
+    if (camera && !camera->buttonEnabled) return;
+    RequiredItemBox* checklist = RequiredItemBox::instance();
+    if (checklist && checklist->IsHaving(ItemName::FireTorch)) {
+        // The torch lights the place: a soft edge and no darkening.
+        _SetVignette(Constants::darkModeOffVignetteIntensity);
+        TurnLiftOff();
+        return;
+    }
+    _SetVignette(Constants::darkModeOnVignetteIntensity);
 }
 
 void ScreenManager::TurnDarkModeOff() { _SetVignette(0); }
