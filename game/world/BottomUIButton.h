@@ -32,4 +32,9 @@ private:
     static void _Show(GameObject* object, bool shown);
 };
 
+// The field's turn arrows at the bottom corners and the way back from a zoom
+// point at the top, under `canvas`; the zoomed item view puts its own buttons
+// into the empty zoomedObjectButtons group.
+BottomUIButton& BuildBottomUIButton(GameObject& canvas);
+
 }  // namespace yuki

@@ -14,6 +14,7 @@
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
+#include "game/world/TimeController.h"
 
 namespace yuki {
 
@@ -187,6 +188,7 @@ Routine CameraController::_EnableButton() {
 }
 
 void CameraController::_ChangeScene(int scene) {
+    if (TimeController* clock = TimeController::instance()) clock->AddMoveTime();
     int old = _currentSceneOfNum;
     if (ColliderManager* colliders = ColliderManager::instance()) {
         colliders->DisabledCollider(old);

@@ -19,4 +19,7 @@ public:
     }
 };
 
+// The strip along the top of `canvas`, left of the clock; it lays out what is put into it.
+UpperUIButton& BuildUpperUIButton(GameObject& canvas);
+
 }  // namespace yuki
