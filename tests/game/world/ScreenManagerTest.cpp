@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/Constants.h"
+#include "game/inventory/InventoryBuilder.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/world/CameraController.h"
 #include "tests/game/world/PresentationFixture.h"
 
 namespace yuki::test {
@@ -99,6 +102,30 @@ TEST_F(ScreenManagerTest, VignetteOffAndDirectIntensity) {
     EXPECT_FLOAT_EQ(screen->vig->intensity, 0.42f);
     screen->TurnDarkModeOff();
     EXPECT_FLOAT_EQ(screen->vig->intensity, 0);
+}
+
+TEST_F(ScreenManagerTest, DarkModeWaitsForTheCameraAndYieldsToTheTorch) {
+    struct Case {
+        const char* name;
+        bool cooldown, torch;
+        float vignette;
+        bool liftActive;
+    };
+    auto& camera = GameObject::Create("Camera").AddComponent<CameraController>();
+    auto& checklist =
+        BuildRequiredItemBox(mainUI->gameObject(), {RequiredItemRow{ItemName::FireTorch, "たいまつ", {}, {}}});
+    // The torch, once ticked, stays ticked: the cases run in this order.
+    for (const Case& c : {Case{"dark", false, false, 0.3f, true}, Case{"cooldown", true, true, 0.05f, true},
+                          Case{"torch", false, true, 0.15f, false}}) {
+        SCOPED_TRACE(c.name);
+        screen->vig->intensity = 0.05f;
+        screen->lift->active = true;
+        camera.buttonEnabled = !c.cooldown;
+        if (c.torch) checklist.SetOwnedRequiredItems({true});
+        screen->TurnDarkModeOn();
+        EXPECT_FLOAT_EQ(screen->vig->intensity, c.vignette);
+        EXPECT_EQ(screen->lift->active, c.liftActive);
+    }
 }
 
 TEST_F(ScreenManagerTest, SnowStartsShownAtRateZeroAndComesBackAfterBeingHidden) {
