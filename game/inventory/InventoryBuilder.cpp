@@ -93,6 +93,8 @@ float SlotSize(std::int32_t slotOfNum) {
 // The hidden template the bar copies: base tile with its button, frame, picture and caption.
 GameObject& BuildSlotTemplate(GameObject& parent, float size) {
     GameObject& object = UiObject(parent, "SlotTemplate");
+    // Hidden before its parts are added: a template never wakes, so its copies start clean.
+    object.SetActive(false);
     RectOf(object).sizeDelta = {size, size};
     AddImage(object, kSlotColor, true);
     object.AddComponent<Button>();
@@ -115,8 +117,6 @@ GameObject& BuildSlotTemplate(GameObject& parent, float size) {
     text.bestFitMinSize = 16;
     text.bestFitMaxSize = 30;
     slot.label = &text;
-
-    object.SetActive(false);
     return object;
 }
 
