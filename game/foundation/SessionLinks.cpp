@@ -7,6 +7,7 @@
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SoundManager.h"
+#include "game/world/TimeController.h"
 
 namespace yuki {
 namespace {
@@ -59,6 +60,12 @@ void LinkInventory(SessionLinks& l) {
     l.closeRequiredItemsPanel = On<R>([](R& m) { m.CloseRequiredItemsPanel(); });
 }
 
+void LinkClock(SessionLinks& l) {
+    using T = TimeController;
+    l.getCurrentTime = From<T>([](T& m) { return m.GetCurrentTime(); });
+    l.setCurrentTime = On<T>([](T& m, float minutes) { m.SetCurrentTime(minutes); });
+}
+
 void LinkSound(SessionLinks& l) {
     l.turnAudioSwitch = On<SoundManager>([](SoundManager& m, bool on) { m.TurnAudioSwitch(on); });
 }
@@ -75,6 +82,7 @@ SessionLinks LinkSessionManagers() {
     LinkCamera(l);
     LinkTapTargets(l);
     LinkInventory(l);
+    LinkClock(l);
     LinkSound(l);
     LinkCanvases(l);
     return l;

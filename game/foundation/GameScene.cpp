@@ -1,0 +1,74 @@
+#include "game/foundation/GameScene.h"
+
+#include "engine/scene/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/inventory/InventoryBuilder.h"
+#include "game/ui/Dialogue.h"
+#include "game/world/BottomUIButton.h"
+#include "game/world/CanvasManager.h"
+#include "game/world/ScreenManager.h"
+#include "game/world/SoundManager.h"
+#include "game/world/TimeController.h"
+#include "game/world/UpperUIButton.h"
+#include "game/world/WorldBuilder.h"
+
+namespace yuki {
+namespace {
+
+GameObject& BuildCanvas(std::string name) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.AddComponent<RectTransform>();
+    object.AddComponent<Canvas>();
+    return object;
+}
+
+// The sunlight; the clock turns it through the day.
+Transform& BuildSun() {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.AddComponent<Light>().type = Light::Type::Directional;
+    return sun.transform();
+}
+
+void BuildWorldPart(const WorldContent& content, GameObject& managers) {
+    WorldObjects world = BuildWorld(content);
+    BuildCamera(world);
+    BuildColliderManager(managers, world);
+    BuildFieldItemManager(managers, world);
+}
+
+void BuildMainInterface(GameObject& canvas, const GameContent& content, GameObject& managers) {
+    BuildTimeController(canvas, BuildSun());
+    BuildBottomUIButton(canvas);
+    UpperUIButton& upper = BuildUpperUIButton(canvas);
+    BuildItemGenerator(content.items, &managers);
+    BuildItemBox(canvas, content.inventory.slotOfNum);
+    RequiredItemBox& checklist = BuildRequiredItemBox(canvas, content.inventory.requiredItems);
+    if (upper.upperUIButton) BuildChecklistButton(*upper.upperUIButton, checklist);
+    BuildDialogue(canvas);
+}
+
+}  // namespace
+
+void BuildGameScene(SaveStore& store, const GameContent& content) {
+    GameObject& mainCanvas = BuildCanvas("MainUICanvas");
+    GameObject& omakeCanvas = BuildCanvas("OmakeUICanvas");
+    GameObject& managers = GameObject::Create("Managers");
+    BuildSoundManager();
+    BuildScreenManager(mainCanvas.AddComponent<CanvasGroup>());
+    BuildCanvasManager(managers, mainCanvas, omakeCanvas);
+    BuildWorldPart(content.world, managers);
+    BuildMainInterface(mainCanvas, content, managers);
+
+    auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
+    save.store = &store;
+    save.StartUp();
+}
+
+void RegisterGameScene(World& world, SaveStore& store, const GameContent& content) {
+    world.RegisterScene("GameScene", [&store, &content] { BuildGameScene(store, content); });
+}
+
+}  // namespace yuki

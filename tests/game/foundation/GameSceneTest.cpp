@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/save/MemorySaveStore.h"
+#include "game/foundation/GameScene.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/inventory/ItemBox.h"
+#include "game/world/CameraController.h"
+#include "game/world/TimeController.h"
+
+namespace yuki {
+namespace {
+
+const GameContent& Fixture() {
+    static const GameContent content = LoadGameContent(YUKI_FOUNDATION_FIXTURES);
+    return content;
+}
+
+struct Scene {
+    World world;
+    explicit Scene(SaveStore& store) {
+        Time::Reset();
+        Log::Clear();
+        RegisterGameScene(world, store, Fixture());
+        world.LoadSceneNow("GameScene");
+    }
+};
+
+// The lines of `wanted` that the log holds, in the log's order.
+std::vector<std::string> Seen(const std::vector<std::string>& wanted) {
+    std::vector<std::string> seen;
+    for (const auto& line : Log::Lines())
+        if (std::find(wanted.begin(), wanted.end(), line.text) != wanted.end()) seen.push_back(line.text);
+    return seen;
+}
+
+const std::vector<std::string> kFirstStartLines = {
+    "OwnedItemsKeyがないためロードできません",     "OwnedRequiredItemsがないためロードできません",
+    "SceneStateKeyがないためロードできません",     "Quiz1Dataがないため自動生成する",
+    "Quiz2Dataがないため自動生成する",             "Quiz4Dataがないため自動生成する",
+    "CurrentTimeがないため初期値を設定する",       "FieldItemsStateKeyがないためロードできません",
+    "EndingFlagListがないため初期値を設定する",
+};
+
+TEST(GameScene, FirstStartOverAnEmptyStore) {
+    MemorySaveStore store;
+    Scene scene(store);
+    EXPECT_EQ(scene.world.sceneName(), "GameScene");
+    EXPECT_EQ(Seen(kFirstStartLines), kFirstStartLines);
+    EXPECT_EQ(CameraController::instance()->GetSceneState(), (IntList{0, 0}));
+    EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 40.0f);
+    EXPECT_EQ(ItemBox::instance()->GetOwnedItems(), std::vector<ItemName>(6, ItemName::NONE));
+    scene.world.Step(1.0 / 30);
+}
+
+TEST(GameScene, ProgressSurvivesAReload) {
+    MemorySaveStore store;
+    Scene scene(store);
+    CameraController::instance()->SetSceneState(3, 2);
+    ItemBox::instance()->SetItem(ItemName::Knife);
+    TimeController::instance()->SetCurrentTime(200);
+    SaveDataManager::instance()->SaveSceneState();
+    SaveDataManager::instance()->SaveCurrentTime();
+
+    scene.world.LoadSceneNow("GameScene");
+    EXPECT_EQ(CameraController::instance()->GetSceneState(), (IntList{3, 2}));
+    EXPECT_TRUE(ItemBox::instance()->IsHaving(ItemName::Knife));
+    EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 200.0f);
+}
+
+TEST(GameScene, TamperedSaveStartsWithoutCrashing) {
+    MemorySaveStore store;
+    store.Save(SaveKeys::SceneState, IntList{42, 0});
+    store.Save(SaveKeys::OwnedItems, IntList{1, 77, 3});
+    store.Save(SaveKeys::OwnedRequiredItems, BoolList(40, true));
+    store.Save(SaveKeys::FieldItemsState, BoolList(40, false));
+    store.Save(SaveKeys::EventFlagList, BoolList(3, true));
+    store.Save(SaveKeys::CurrentTime, std::string("noon"));
+    store.Save(SaveKeys::EndingFlagList, BoolList(99, true));
+    Scene scene(store);
+    EXPECT_EQ(CameraController::instance()->GetSceneState(), (IntList{0, 0}));
+    EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 40.0f);
+    EXPECT_EQ(ItemBox::instance()->GetOwnedItems(), std::vector<ItemName>(6, ItemName::NONE));
+    for (int i = 0; i < 60; ++i) scene.world.Step(1.0 / 30);
+}
+
+TEST(GameScene, BonusModeOpensAtSceneSixOnce) {
+    MemorySaveStore store;
+    store.Save(SaveKeys::TitleSceneButton, 1);
+    Scene scene(store);
+    EXPECT_EQ(CameraController::instance()->GetSceneState()[0], 6);
+    EXPECT_TRUE(scene.world.Find("OmakeUICanvas")->activeSelf());
+    EXPECT_FALSE(scene.world.Find("MainUICanvas")->activeSelf());
+    EXPECT_EQ(store.LoadInt(SaveKeys::TitleSceneButton), 0);
+
+    scene.world.LoadSceneNow("GameScene");
+    EXPECT_TRUE(scene.world.Find("MainUICanvas")->activeSelf());
+    EXPECT_FALSE(scene.world.Find("OmakeUICanvas")->activeSelf());
+}
+
+}  // namespace
+}  // namespace yuki
