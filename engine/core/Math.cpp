@@ -130,9 +130,9 @@ Mat4 Mat4::Orthographic(float l, float rt, float b, float t, float n, float f) {
 }
 
 Mat4 Mat4::View(Vec3 eye, Quat rotation) {
-    // The camera looks along its +Z; OpenGL's view looks along -Z, so flip X and Z.
-    Mat4 flip = Scale({-1, 1, -1});
-    return flip * Rotation(rotation.Inverse()) * Translation(-eye);
+    // The camera looks along its +Z and OpenGL's eye space along -Z. Mirroring Z alone keeps +X on the
+    // right of the picture (a half turn would mirror it); front faces then wind clockwise on screen.
+    return Scale({1, 1, -1}) * Rotation(rotation.Inverse()) * Translation(-eye);
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,7 +83,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::pair<GameObject*, LifeToken>> _destroyQueue;
     std::vector<RoutineEntry> _routines;
-    std::vector<System> _systems;
+    // A deque: a system may add another while it runs, and references must stay valid.
+    std::deque<System> _systems;
     std::map<std::string, SceneBuilder, std::less<>> _scenes;
     std::string _sceneName;
     std::string _pendingScene;

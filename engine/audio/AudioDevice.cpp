@@ -1,0 +1,70 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace yuki {
+namespace {
+
+bool deviceInUse = false;
+
+}  // namespace
+
+AudioDevice::AudioDevice() : AudioDevice(Settings{}) {}
+
+AudioDevice::AudioDevice(Settings settings) {
+    if (deviceInUse) {
+        Log::Error("audio: a device is already open; this one stays silent");
+        return;
+    }
+    _open = _Open(settings);
+    deviceInUse = _open;
+}
+
+bool AudioDevice::_Open(const Settings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
+        return false;
+    }
+    constexpr int chunkFrames = 1024;
+    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, 2, chunkFrames) != 0) {
+        Log::Error(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&_frequency, &format, &_outputChannels);
+    _bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    _oneShotChannels = std::max(settings.oneShotChannels, 1);
+    Mix_AllocateChannels(firstOneShotChannel + _oneShotChannels);
+    // Reserved channels are never picked for "any free channel", so one-shots cannot take the loops' places.
+    Mix_ReserveChannels(firstOneShotChannel);
+    Mix_GroupChannels(firstOneShotChannel, firstOneShotChannel + _oneShotChannels - 1, oneShotGroup);
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+    Log::Info("audio: device open at " + std::to_string(_frequency) + " Hz");
+    return true;
+}
+
+AudioDevice::~AudioDevice() {
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceInUse = false;
+}
+
+int AudioDevice::BytesPerSecond() const { return _frequency * _outputChannels * _bytesPerSample; }
+
+void AudioDevice::SetMuted(bool muted) {
+    _muted = muted;
+    if (!_open) return;
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    if (muted) Mix_HaltGroup(oneShotGroup);
+}
+
+}  // namespace yuki

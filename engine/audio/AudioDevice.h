@@ -1,0 +1,52 @@
+#pragma once
+
+namespace yuki {
+
+// The sound output, opened through SDL2_mixer. Its channels are laid out once: channel 0 carries the
+// looping field sound, channel 1 the title music, and the rest form the pool for overlapping one-shots.
+// When no device can be opened (no sound hardware, no driver) it says so once in the log and stays closed;
+// everything built on it then does nothing, quietly. The mixer is process-wide, so only one device is open
+// at a time: a second one stays closed. Clips and channels must not outlive their device.
+class AudioDevice {
+public:
+    struct Settings {
+        int frequency = 44100;
+        int oneShotChannels = 16;
+    };
+
+    static constexpr int fieldChannel = 0;
+    static constexpr int musicChannel = 1;
+    static constexpr int firstOneShotChannel = 2;
+    static constexpr int oneShotGroup = 1;
+
+    AudioDevice();
+    explicit AudioDevice(Settings settings);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    bool IsOpen() const { return _open; }
+    // As opened; the mixer may have settled on another rate than asked.
+    int Frequency() const { return _frequency; }
+    int OutputChannels() const { return _outputChannels; }
+    int OneShotChannels() const { return _open ? _oneShotChannels : 0; }
+    // Bytes of mixer-format audio per second, to turn clip lengths into seconds.
+    int BytesPerSecond() const;
+
+    // Silences everything at once (the sound switch turned off). While muted no one-shot starts; loops keep
+    // their place silently, so switching back on is immediate.
+    void SetMuted(bool muted);
+    bool IsMuted() const { return _muted; }
+
+private:
+    bool _Open(const Settings& settings);
+
+    bool _open = false;
+    bool _muted = false;
+    int _frequency = 0;
+    int _outputChannels = 0;
+    int _bytesPerSample = 0;
+    int _oneShotChannels = 0;
+};
+
+}  // namespace yuki

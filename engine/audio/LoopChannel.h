@@ -1,0 +1,32 @@
+#pragma once
+
+namespace yuki {
+
+class AudioClip;
+class AudioDevice;
+
+// One of the device's reserved channels playing a clip round and round: the field sound, the title music.
+// Its volume is kept across plays.
+class LoopChannel {
+public:
+    LoopChannel(const AudioDevice& device, int channel) : _device(device), _channel(channel) {}
+
+    // Starts `clip` from its beginning, replacing whatever this channel played; a silent clip just stops it.
+    void PlayLoop(const AudioClip& clip);
+    // 0..1, held to that range.
+    void SetVolume(float volume);
+    float Volume() const { return _volume; }
+    void Pause();
+    void Resume();
+    void Stop();
+    // Sounding: started, not stopped, not paused.
+    bool IsPlaying() const;
+    bool IsPaused() const;
+
+private:
+    const AudioDevice& _device;
+    int _channel;
+    float _volume = 1.0f;
+};
+
+}  // namespace yuki

@@ -1,0 +1,72 @@
+#include "engine/audio/MixerOutput.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/core/Log.h"
+
+namespace yuki {
+
+MixerOutput::MixerOutput(AudioDevice& device, std::filesystem::path clipDirectory)
+    : _device(device),
+      _bank(device, std::move(clipDirectory)),
+      _pool(device),
+      _loops{LoopChannel(device, AudioDevice::fieldChannel), LoopChannel(device, AudioDevice::musicChannel)} {}
+
+void MixerOutput::PlayOneShot(const AudioSource& source, const std::string& clip, float volume) {
+    int channel = _pool.PlayOneShot(_bank.Get(clip), volume);
+    if (channel >= 0) _shotOwners[channel] = &source;
+}
+
+void MixerOutput::StopOneShots(const AudioSource& source) {
+    for (auto it = _shotOwners.begin(); it != _shotOwners.end();) {
+        if (it->second == &source) {
+            if (_device.IsOpen()) Mix_HaltChannel(it->first);
+            it = _shotOwners.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+LoopChannel* MixerOutput::_LoopOf(const AudioSource& source) {
+    for (std::size_t i = 0; i < _loops.size(); ++i)
+        if (_loopOwners[i] == &source) return &_loops[i];
+    return nullptr;
+}
+
+void MixerOutput::StartLoop(const AudioSource& source, const std::string& clip, float volume) {
+    LoopChannel* loop = _LoopOf(source);
+    for (std::size_t i = 0; !loop && i < _loops.size(); ++i) {
+        if (!_loopOwners[i]) {
+            _loopOwners[i] = &source;
+            loop = &_loops[i];
+        }
+    }
+    if (!loop) {
+        Log::Info("audio: no free loop channel for " + clip);
+        return;
+    }
+    loop->SetVolume(volume);
+    loop->PlayLoop(_bank.Get(clip));
+}
+
+void MixerOutput::SetLoopVolume(const AudioSource& source, float volume) {
+    if (LoopChannel* loop = _LoopOf(source)) loop->SetVolume(volume);
+}
+
+void MixerOutput::SetLoopPaused(const AudioSource& source, bool paused) {
+    LoopChannel* loop = _LoopOf(source);
+    if (!loop) return;
+    paused ? loop->Pause() : loop->Resume();
+}
+
+void MixerOutput::StopLoop(const AudioSource& source) {
+    for (std::size_t i = 0; i < _loops.size(); ++i) {
+        if (_loopOwners[i] == &source) {
+            _loops[i].Stop();
+            _loopOwners[i] = nullptr;
+        }
+    }
+}
+
+}  // namespace yuki

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/LoopChannel.h"
+#include "engine/audio/OneShotPool.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/scene/AudioSource.h"
+
+namespace yuki {
+
+// Plays the scene's audio sources on the mixer: one-shots on the shared pool,
+// and each looping source on one of the device's two reserved loop channels.
+class MixerOutput : public AudioOutput {
+public:
+    MixerOutput(AudioDevice& device, std::filesystem::path clipDirectory);
+
+    void PlayOneShot(const AudioSource& source, const std::string& clip, float volume) override;
+    void StopOneShots(const AudioSource& source) override;
+    void StartLoop(const AudioSource& source, const std::string& clip, float volume) override;
+    void SetLoopVolume(const AudioSource& source, float volume) override;
+    void SetLoopPaused(const AudioSource& source, bool paused) override;
+    void StopLoop(const AudioSource& source) override;
+
+    SoundBank& bank() { return _bank; }
+
+private:
+    LoopChannel* _LoopOf(const AudioSource& source);
+
+    AudioDevice& _device;
+    SoundBank _bank;
+    OneShotPool _pool;
+    std::array<LoopChannel, 2> _loops;
+    std::array<const AudioSource*, 2> _loopOwners{};
+    std::map<int, const AudioSource*> _shotOwners;
+};
+
+}  // namespace yuki

@@ -1,0 +1,50 @@
+#include "engine/audio/OneShotPool.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerVolume.h"
+
+namespace yuki {
+
+OneShotPool::OneShotPool(const AudioDevice& device)
+    : _device(device), _startedAt(static_cast<std::size_t>(device.OneShotChannels())) {}
+
+int OneShotPool::PlayOneShot(const AudioClip& clip, float volume) {
+    if (!_device.IsOpen() || _device.IsMuted() || clip.IsSilent() || _startedAt.empty()) return -1;
+    const int slot = _FreeOrOldestSlot();
+    const int channel = AudioDevice::firstOneShotChannel + slot;
+    // The volume goes on before the sound starts, so its first samples are not heard at the last sound's
+    // level.
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, clip.Chunk(), 0) < 0) return -1;
+    _startedAt[static_cast<std::size_t>(slot)] = ++_starts;
+    return channel;
+}
+
+void OneShotPool::StopAll() {
+    if (_device.IsOpen()) Mix_HaltGroup(AudioDevice::oneShotGroup);
+}
+
+int OneShotPool::PlayingCount() const {
+    if (!_device.IsOpen()) return 0;
+    int count = 0;
+    for (std::size_t s = 0; s < _startedAt.size(); ++s) {
+        count += Mix_Playing(AudioDevice::firstOneShotChannel + static_cast<int>(s)) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+int OneShotPool::_FreeOrOldestSlot() const {
+    std::size_t oldest = 0;
+    for (std::size_t s = 0; s < _startedAt.size(); ++s) {
+        if (Mix_Playing(AudioDevice::firstOneShotChannel + static_cast<int>(s)) == 0)
+            return static_cast<int>(s);
+        if (_startedAt[s] < _startedAt[oldest]) oldest = s;
+    }
+    return static_cast<int>(oldest);
+}
+
+}  // namespace yuki

@@ -1,0 +1,212 @@
+#include "engine/platform/SdlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace yuki {
+
+namespace {
+
+// After a stall (a dragged window, a debugger) the clock moves on by at most this much.
+constexpr double kLongestFrame = 0.25;
+
+void SetContextAttributes(bool gles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws depth into its own framebuffer
+    if (gles) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
+    // Touch and mouse stay apart: a tap must not also arrive as a mouse click, nor a click as a touch.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->_framePeriod = 1.0 / std::max(options.frameRate, 1.0);
+    bool made = !options.preferGles && backend->_CreateWindowAndContext(options, false);
+    if (!made) made = backend->_CreateWindowAndContext(options, true);
+    if (!made) return nullptr;
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    Log::Info(std::string("GL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", video " +
+              SDL_GetCurrentVideoDriver());
+    return backend;
+}
+
+bool SdlBackend::_CreateWindowAndContext(const SdlBackendOptions& options, bool gles) {
+    SetContextAttributes(gles);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (_window && _context) {
+        _gles = gles;
+        return true;
+    }
+    Log::Error(std::string(gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+               " context failed: " + SDL_GetError());
+    if (_window) SDL_DestroyWindow(_window);
+    _window = nullptr;
+    return false;
+}
+
+SdlBackend::~SdlBackend() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::_Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double SdlBackend::BeginFrame(std::vector<InputEvent>& events) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) _Translate(e, events);
+    double now = _Seconds();
+    double dt = _lastBegin < 0 ? _framePeriod : std::clamp(now - _lastBegin, 0.0, kLongestFrame);
+    _lastBegin = now;
+    return dt;
+}
+
+void SdlBackend::EndFrame() {
+    SDL_GL_SwapWindow(_window);
+    double now = _Seconds();
+    // Deadlines follow one another so the average rate holds; after falling behind, start afresh.
+    _nextFrameAt = _nextFrameAt == 0 || now > _nextFrameAt + _framePeriod ? now + _framePeriod
+                                                                          : _nextFrameAt + _framePeriod;
+    double wait = _nextFrameAt - now;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+int SdlBackend::Width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return w;
+}
+
+int SdlBackend::Height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return h;
+}
+
+int SdlBackend::DrawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    return w;
+}
+
+int SdlBackend::DrawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    return h;
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    // Desktop full screen keeps the display mode; the renderer scales its own framebuffer instead.
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events) {
+    InputEvent out;
+    switch (e.type) {
+        case SDL_QUIT:
+            out.type = InputEvent::Type::Quit;
+            break;
+        case SDL_WINDOWEVENT:
+            _TranslateWindowEvent(e.window, events);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            out.type =
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            out.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            out.type = InputEvent::Type::PointerMove;
+            out.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            _TranslateFinger(e.tfinger, events);
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return;
+            if (e.key.keysym.sym == SDLK_F11) {
+                ToggleFullscreen();
+                return;
+            }
+            out.type = InputEvent::Type::Key;
+            out.key = e.key.keysym.sym;
+            break;
+        default:
+            return;
+    }
+    events.push_back(out);
+}
+
+void SdlBackend::_TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
+    if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+    InputEvent out;
+    out.type = InputEvent::Type::Resize;
+    out.width = e.data1;
+    out.height = e.data2;
+    events.push_back(out);
+}
+
+void SdlBackend::_TranslateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events) {
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;
+    InputEvent out;
+    out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
+               : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
+                                        : InputEvent::Type::PointerMove;
+    out.pointerId = _PointerIdFor(e.fingerId, e.type == SDL_FINGERDOWN);
+    if (out.pointerId == 0) return;  // a finger we never saw go down
+    // SDL gives finger positions in [0, 1] of the window.
+    out.position = {e.x * static_cast<float>(Width()), e.y * static_cast<float>(Height())};
+    if (e.type == SDL_FINGERUP) _fingers.erase(e.fingerId);
+    events.push_back(out);
+}
+
+int SdlBackend::_PointerIdFor(SDL_FingerID finger, bool allocate) {
+    auto found = _fingers.find(finger);
+    if (found != _fingers.end()) return found->second;
+    if (!allocate) return 0;
+    // The lowest id no live finger holds, so two-finger gestures see ids 1 and 2.
+    int id = 1;
+    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; }))
+        ++id;
+    _fingers[finger] = id;
+    return id;
+}
+
+}  // namespace yuki

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Backend.h"
+
+namespace yuki {
+
+struct SdlBackendOptions {
+    std::string title = "yukiyama";
+    int width = 540;  // window pixels; portrait by default
+    int height = 960;
+    bool vsync = true;
+    bool hidden = false;      // no visible window (tests, screenshots)
+    bool preferGles = false;  // skip desktop GL and ask for OpenGL ES 3.0 straight away
+    double frameRate = 30.0;  // the pace EndFrame keeps
+};
+
+// The real platform: an SDL2 window with an OpenGL context, mouse, touch and keys.
+class SdlBackend final : public Backend {
+  public:
+    // Answers nothing (with a log line) when SDL, the window or the GL context cannot be made.
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    double BeginFrame(std::vector<InputEvent>& events) override;
+    void EndFrame() override;
+    int Width() const override;
+    int Height() const override;
+    bool HasWindow() const override { return true; }
+
+    // Size of the GL drawable in pixels; larger than Width() x Height() on high-DPI screens.
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    bool IsGles() const { return _gles; }
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    SDL_Window* Window() const { return _window; }
+
+  private:
+    SdlBackend() = default;
+    bool _CreateWindowAndContext(const SdlBackendOptions& options, bool gles);
+    void _Translate(const SDL_Event& e, std::vector<InputEvent>& events);
+    void _TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events);
+    void _TranslateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events);
+    int _PointerIdFor(SDL_FingerID finger, bool allocate);
+    double _Seconds() const;
+
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    bool _gles = false;
+    double _framePeriod = 1.0 / 30.0;
+    double _lastBegin = -1;
+    double _nextFrameAt = 0;
+    std::map<SDL_FingerID, int> _fingers;  // live touch fingers and the pointer id each was given
+};
+
+}  // namespace yuki

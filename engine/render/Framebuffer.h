@@ -1,0 +1,32 @@
+#pragma once
+
+namespace yuki {
+
+// An offscreen target. Without samples its colour is a texture the next pass can read; with samples
+// it is multisampled and must be resolved into a plain one with BlitTo.
+class Framebuffer {
+  public:
+    Framebuffer() = default;
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+
+    // Makes the storage when the size or kind changed; false when GL calls the result incomplete.
+    bool Ensure(int width, int height, int samples, bool depth);
+    void Bind() const;
+    // Copies the colour into `target` (0 is the window), scaling to its size.
+    void BlitTo(unsigned target, int targetWidth, int targetHeight) const;
+    unsigned Handle() const { return _fbo; }
+    unsigned ColorTexture() const { return _texture; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+  private:
+    void _Release();
+
+    unsigned _fbo = 0, _texture = 0, _colorBuffer = 0, _depthBuffer = 0;
+    int _width = 0, _height = 0, _samples = 0;
+    bool _depth = false;
+};
+
+}  // namespace yuki

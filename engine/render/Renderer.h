@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderScale.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SnowField.h"
+#include "engine/render/UiBatch.h"
+
+namespace yuki {
+
+// Draws a RenderFrame: sky, meshes with sun, ambient, point lights and fog, snow, then the post pass
+// (lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at most
+// maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution.
+// The finished frame stays readable until the next Render, and is copied to the window's framebuffer.
+class Renderer {
+  public:
+    // Needs a current GL 3.3 core or GL ES 3.0 context; nothing (with a log line) otherwise.
+    static std::unique_ptr<Renderer> Create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Render(const RenderFrame& frame);
+    // The last finished frame, top row first.
+    Image ReadPixels() const;
+    bool SaveScreenshot(const std::string& path) const;
+    // The size the last frame's 3D picture was drawn at.
+    RenderSize SceneSize() const { return {_resolved.Width(), _resolved.Height()}; }
+
+  private:
+    Renderer() = default;
+    bool _PrepareTargets(const RenderFrame& frame, RenderSize size);
+    void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection);
+    void _DrawItems(const RenderFrame& frame, const Mat4& viewProjection);
+    void _SetLights(const RenderFrame& frame);
+    void _DrawItem(const DrawItem& item);
+    void _DrawPost(const RenderFrame& frame);
+    void _DrawFullScreen() const;
+
+    std::unique_ptr<Shader> _mesh, _sky, _post;
+    std::unique_ptr<SnowField> _snow;
+    std::unique_ptr<UiBatch> _ui;
+    Framebuffer _multisampled, _resolved, _output;
+    unsigned _emptyVao = 0;
+    int _maxSamples = 0;
+    int _samples = 0;
+};
+
+}  // namespace yuki

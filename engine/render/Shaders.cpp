@@ -1,0 +1,196 @@
+#include "engine/render/Shaders.h"
+
+namespace yuki::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec4 uTint;
+uniform vec3 uSunDirection;   // towards the sun
+uniform vec3 uSunColor;       // colour times intensity
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec3 uFog;            // enabled, density, far clip
+uniform int uLightCount;
+uniform vec4 uLightPositionRange[8];
+uniform vec4 uLightColor[8];
+out vec4 fragColor;
+
+float FogAmount(float distanceToCamera) {
+    if (uFog.x < 0.5) return 0.0;
+    float x = clamp(distanceToCamera / uFog.z, 0.0, 1.0);
+    if (uFog.y < 1e-4) return x;
+    return (1.0 - exp(-uFog.y * x)) / (1.0 - exp(-uFog.y));
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    // Sky-facing sides get a little more of the ambient than those facing the ground.
+    vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDirection), 0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPositionRange[i].xyz - vWorld;
+        float d = length(toLight);
+        float range = max(uLightPositionRange[i].w, 1e-4);
+        float falloff = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
+        light += uLightColor[i].rgb * falloff * falloff * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+    }
+    vec4 base = vColor * uTint;
+    vec3 color = mix(base.rgb * light, uFogColor, FogAmount(distance(vWorld, uCameraPosition)));
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const kFullScreenVertex = R"(
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunGlow;
+out vec4 fragColor;
+void main() {
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - uCameraPosition);
+    vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.65, dir.y));
+    float towardsSun = max(dot(dir, uSunDirection), 0.0);
+    color += uSunColor * uSunGlow * (0.35 * pow(towardsSun, 8.0) + pow(towardsSun, 300.0));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kPostFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uScene;
+uniform int uLiftOn;
+uniform vec4 uLift;
+uniform int uVignetteOn;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+out vec4 fragColor;
+// How far a lift of 1 moves a channel, in linear light.
+const float kLiftStrength = 0.35;
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 color = texture(uScene, uv).rgb;
+    if (uLiftOn == 1) {
+        vec3 linearColor = pow(color, vec3(2.2));
+        vec3 shift = uLift.rgb - dot(uLift.rgb, vec3(0.2126, 0.7152, 0.0722)) + uLift.w;
+        // Darkening keeps a quarter of each colour, so dark things sink into the dusk instead of clipping.
+        linearColor = max(linearColor + shift * kLiftStrength, linearColor * 0.25);
+        color = pow(linearColor, vec3(1.0 / 2.2));
+    }
+    if (uVignetteOn == 1) {
+        vec2 d = abs(uv - 0.5) * uVignetteIntensity * 3.0;
+        float keep = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), max(uVignetteSmoothness * 5.0, 0.01));
+        color *= mix(uVignetteColor, vec3(1.0), keep);
+    }
+    fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const kSnowVertex = R"(
+layout(location = 0) in vec4 aSeed;    // place in the unit box, sway phase
+layout(location = 1) in vec2 aScale;   // fall speed and size factors
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uArea;
+uniform vec3 uWind;
+uniform float uTime;
+uniform float uFallSpeed;
+uniform float uFlakeSize;
+out vec2 vCorner;
+out float vFade;
+const vec2 kCorners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0),
+                                 vec2(-1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
+void main() {
+    float t = uTime;
+    vec3 p = aSeed.xyz * uArea + uWind * t;
+    p.y -= uFallSpeed * aScale.x * t;
+    p.x += 0.3 * sin(t * 1.7 + aSeed.w);
+    p.z += 0.3 * cos(t * 1.3 + aSeed.w * 1.3);
+    // Wrap into the box around the camera, so the flakes travel with it.
+    vec3 origin = uCameraPosition - 0.5 * uArea;
+    vec3 inBox = mod(p - origin, uArea);
+    vec3 fromCentre = abs(inBox / uArea - 0.5) * 2.0;
+    vFade = 1.0 - smoothstep(0.7, 1.0, max(fromCentre.x, max(fromCentre.y, fromCentre.z)));
+    // Flakes brushing past the lens would be big blots; they thin out close to the camera.
+    vFade *= smoothstep(0.6, 2.0, length(origin + inBox - uCameraPosition));
+    vec2 corner = kCorners[gl_VertexID];
+    vCorner = corner;
+    vec3 world = origin + inBox + (uCameraRight * corner.x + uCameraUp * corner.y) * (uFlakeSize * aScale.y);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kSnowFragment = R"(
+in vec2 vCorner;
+in float vFade;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float alpha = 1.0 - smoothstep(0.45, 1.0, length(vCorner));
+    if (alpha <= 0.0) discard;
+    fragColor = vec4(uColor.rgb, uColor.a * alpha * vFade);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+}  // namespace yuki::shaders

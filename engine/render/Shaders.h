@@ -1,0 +1,16 @@
+#pragma once
+
+namespace yuki::shaders {
+
+// GLSL bodies without a #version line (Shader adds the one the context needs).
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kFullScreenVertex;
+extern const char* const kSkyFragment;
+extern const char* const kPostFragment;
+extern const char* const kSnowVertex;
+extern const char* const kSnowFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace yuki::shaders

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Shader.h"
+
+namespace yuki {
+
+// Instanced snow flakes. Every flake's start and pace come from the seed and its motion from the time,
+// so there is no state to step and the same inputs always draw the same flakes.
+class SnowField {
+  public:
+    static constexpr int kMaxFlakes = 30000;
+
+    // Needs a current GL context; nothing when the shader does not build.
+    static std::unique_ptr<SnowField> Create();
+    ~SnowField();
+    SnowField(const SnowField&) = delete;
+    SnowField& operator=(const SnowField&) = delete;
+
+    // Flakes alive at once for an emitter that spawns `spawnRate` a second, each living `lifetime`.
+    static int FlakeCount(float spawnRate, float lifetime);
+    // Draws into the bound framebuffer with depth testing; `light` tints the flakes.
+    void Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light);
+
+  private:
+    explicit SnowField(std::unique_ptr<Shader> shader) : _shader(std::move(shader)) {}
+    void _Fill(std::uint32_t seed);
+
+    std::unique_ptr<Shader> _shader;
+    unsigned _vao = 0, _vbo = 0;
+    std::uint32_t _seed = 0;
+    bool _filled = false;
+};
+
+}  // namespace yuki

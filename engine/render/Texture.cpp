@@ -1,0 +1,71 @@
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+
+namespace yuki {
+
+namespace {
+
+void Formats(Texture::Format format, GLint& internal, GLenum& external) {
+    internal = format == Texture::Format::Rgba8 ? GL_RGBA8 : GL_R8;
+    external = format == Texture::Format::Rgba8 ? GL_RGBA : GL_RED;
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> Texture::Create(int width, int height, Format format, const std::uint8_t* pixels,
+                                         bool smooth) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("texture size must be positive");
+        return nullptr;
+    }
+    GLint internal;
+    GLenum external;
+    Formats(format, internal, external);
+    unsigned handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, external, GL_UNSIGNED_BYTE, pixels);
+    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (format == Format::Alpha8) {
+        // One shader for both kinds: the single channel reads as alpha over white.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    if (!pixels) {
+        // GL leaves new storage undefined; an atlas must start transparent.
+        std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                            (format == Format::Rgba8 ? 4u : 1u);
+        std::unique_ptr<std::uint8_t[]> zeros(new std::uint8_t[bytes]());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, external, GL_UNSIGNED_BYTE, zeros.get());
+    }
+    return std::unique_ptr<Texture>(new Texture(handle, width, height, format));
+}
+
+Texture::~Texture() { glDeleteTextures(1, &_handle); }
+
+bool Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
+    if (!pixels || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width ||
+        y + height > _height) {
+        Log::Error("texture update outside the texture");
+        return false;
+    }
+    GLint internal;
+    GLenum external;
+    Formats(_format, internal, external);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, external, GL_UNSIGNED_BYTE, pixels);
+    return true;
+}
+
+}  // namespace yuki

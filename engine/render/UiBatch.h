@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace yuki {
+
+// Draws the UI layer: quads in order, blended, with runs that share a texture drawn together.
+class UiBatch {
+  public:
+    // Needs a current GL context; nothing when the shader does not build.
+    static std::unique_ptr<UiBatch> Create();
+    ~UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+
+    // Into the bound framebuffer of the given pixel size; `uiSize` UI units span it (zero: pixels).
+    void Draw(const std::vector<UiQuad>& quads, int outputWidth, int outputHeight, Vec2 uiSize);
+
+    // The part of `quad` inside its clip rectangle, with its uv cut to match; false when nothing is left.
+    static bool Clip(const UiQuad& quad, UiRect& rect, UiRect& uv);
+
+  private:
+    struct Vertex {
+        float x, y, u, v;
+        Color color;
+    };
+    UiBatch(std::unique_ptr<Shader> shader, std::unique_ptr<Texture> white)
+        : _shader(std::move(shader)), _white(std::move(white)) {}
+    void _Flush(const Texture* texture, std::size_t first);
+
+    std::unique_ptr<Shader> _shader;
+    std::unique_ptr<Texture> _white;
+    unsigned _vao = 0, _vbo = 0;
+    std::vector<Vertex> _vertices;
+};
+
+}  // namespace yuki

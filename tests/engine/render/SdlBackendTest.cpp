@@ -1,0 +1,127 @@
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace yuki {
+namespace {
+
+class SdlBackendTest : public GlTest {
+  protected:
+    std::vector<InputEvent> Pump() {
+        std::vector<InputEvent> events;
+        backend->BeginFrame(events);
+        return events;
+    }
+
+    static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = touch;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    static void PushMouseButton(Uint32 type, Uint32 which, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlBackendTest, OpensAPortraitWindowWithAModernContext) {
+    EXPECT_TRUE(backend->HasWindow());
+    EXPECT_EQ(backend->Width(), 540);
+    EXPECT_EQ(backend->Height(), 960);
+    EXPECT_GE(backend->DrawableWidth(), backend->Width());
+    EXPECT_GE(backend->DrawableHeight(), backend->Height());
+    EXPECT_TRUE(epoxy_is_desktop_gl());
+    EXPECT_GE(epoxy_gl_version(), 33);
+    std::vector<InputEvent> events;
+    double dt = backend->BeginFrame(events);
+    EXPECT_GT(dt, 0.0);
+    EXPECT_LE(dt, 0.25);
+}
+
+TEST_F(SdlBackendTest, TouchFingersArePointersFromOneInWindowPixels) {
+    Pump();
+    PushFinger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 77, 0.1f, 0.9f);
+    PushFinger(SDL_FINGERMOTION, 9001, 0.6f, 0.25f);
+    PushFinger(SDL_FINGERUP, 9001, 0.6f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 5, 1.0f, 1.0f);       // takes the freed id 1
+    PushFinger(SDL_FINGERMOTION, 1234, 0.5f, 0.5f);  // never went down
+    auto events = Pump();
+    using T = InputEvent::Type;
+    struct Expected {
+        T type;
+        int id;
+        Vec2 at;
+    } expected[] = {
+        {T::PointerDown, 1, {270, 240}}, {T::PointerDown, 2, {54, 864}},  {T::PointerMove, 1, {324, 240}},
+        {T::PointerUp, 1, {324, 240}},   {T::PointerDown, 1, {540, 960}},
+    };
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, expected[i].type) << i;
+        EXPECT_EQ(events[i].pointerId, expected[i].id) << i;
+        EXPECT_NEAR(events[i].position.x, expected[i].at.x, 0.01f) << i;
+        EXPECT_NEAR(events[i].position.y, expected[i].at.y, 0.01f) << i;
+    }
+}
+
+TEST_F(SdlBackendTest, MouseIsPointerZeroAndSyntheticCopiesAreDropped) {
+    Pump();
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 10, 10);  // a tap's mouse copy
+    PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);     // a click's touch copy
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 200);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 0, 101, 201);
+    auto events = Pump();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].pointerId, 0);
+    EXPECT_EQ(events[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(events[1].type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(events[1].position, (Vec2{101, 201}));
+}
+
+TEST_F(SdlBackendTest, KeysAndQuitComeThroughAndF11TogglesFullScreen) {
+    Pump();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    key.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    bool wasFullscreen = backend->IsFullscreen();
+    auto events = Pump();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::Key);
+    EXPECT_EQ(events[0].key, SDLK_ESCAPE);
+    EXPECT_EQ(events[1].type, InputEvent::Type::Quit);
+    EXPECT_NE(backend->IsFullscreen(), wasFullscreen);
+}
+
+TEST_F(SdlBackendTest, ResizingTheWindowIsReported) {
+    Pump();
+    SDL_SetWindowSize(backend->Window(), 600, 800);
+    auto events = Pump();
+    auto resize = std::find_if(events.begin(), events.end(),
+                               [](const InputEvent& e) { return e.type == InputEvent::Type::Resize; });
+    ASSERT_NE(resize, events.end());
+    EXPECT_EQ(resize->width, 600);
+    EXPECT_EQ(resize->height, 800);
+    EXPECT_EQ(backend->Width(), 600);
+}
+
+}  // namespace
+}  // namespace yuki
