@@ -195,8 +195,8 @@ void Renderer::_DrawPost(const RenderFrame& frame) {
     _DrawFullScreen();
 }
 
-Image Renderer::ReadPixels() const {
-    Image image;
+PixelImage Renderer::ReadPixels() const {
+    PixelImage image;
     if (!_output.Handle()) return image;
     image.width = _output.Width();
     image.height = _output.Height();
@@ -214,7 +214,7 @@ Image Renderer::ReadPixels() const {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) const {
-    Image image = ReadPixels();
+    PixelImage image = ReadPixels();
     if (image.width == 0) {
         Log::Error("screenshot: nothing has been rendered yet");
         return false;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/Framebuffer.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderScale.h"
 #include "engine/render/Shader.h"
@@ -27,7 +27,7 @@ class Renderer {
 
     void Render(const RenderFrame& frame);
     // The last finished frame, top row first.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;
     // The size the last frame's 3D picture was drawn at.
     RenderSize SceneSize() const { return {_resolved.Width(), _resolved.Height()}; }

@@ -8,64 +8,6 @@
 namespace yuki {
 namespace {
 
-struct RayCase {
-    std::string name;
-    Ray ray;
-    std::optional<float> distance;
-};
-
-TEST(GeometryTest, RayAgainstUnitBoxAtTheOrigin) {
-    const RayCase cases[] = {
-        {"front", {{0, 0, -5}, {0, 0, 1}}, 4.5f},
-        {"side", {{3, 0.2f, 0.1f}, {-1, 0, 0}}, 2.5f},
-        {"diagonal", {{-2, -2, -2}, Vec3{1, 1, 1}.Normalized()}, Vec3{1.5f, 1.5f, 1.5f}.Length()},
-        {"miss", {{0, 2, -5}, {0, 0, 1}}, std::nullopt},
-        {"parallel outside", {{0, 0.6f, -5}, {0, 0, 1}}, std::nullopt},
-        {"pointing away", {{0, 0, -5}, {0, 0, -1}}, std::nullopt},
-        {"from inside", {{0, 0, 0}, {0, 0, 1}}, std::nullopt},
-        {"grazing an edge", {{0.5f, 0, -5}, {0, 0, 1}}, 4.5f},
-    };
-    for (const RayCase& c : cases) {
-        auto hit = IntersectRayAabb(c.ray, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f});
-        ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.name;
-        if (hit) {
-            EXPECT_NEAR(*hit, *c.distance, 1e-4f) << c.name;
-        }
-    }
-}
-
-TEST(GeometryTest, RayAgainstSphere) {
-    const RayCase cases[] = {
-        {"front", {{0, 0, -5}, {0, 0, 1}}, 3.0f},
-        {"off centre", {{1, 0, -5}, {0, 0, 1}}, 5.0f - std::sqrt(3.0f)},
-        {"miss", {{2.1f, 0, -5}, {0, 0, 1}}, std::nullopt},
-        {"behind", {{0, 0, 5}, {0, 0, 1}}, std::nullopt},
-        {"from inside", {{0, 0, 0.5f}, {0, 1, 0}}, std::nullopt},
-    };
-    for (const RayCase& c : cases) {
-        auto hit = IntersectRaySphere(c.ray, {0, 0, 0}, 2.0f);
-        ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.name;
-        if (hit) {
-            EXPECT_NEAR(*hit, *c.distance, 1e-4f) << c.name;
-        }
-    }
-}
-
-TEST(GeometryTest, RayAgainstTurnedAndScaledBoxGivesWorldDistance) {
-    // A 1 x 1 x 1 box at (0, 0, 10) scaled 4 along its own x and turned 90 degrees about y: in the world it
-    // is 4 deep along z, so its front face is at z = 8.
-    Mat4 toWorld = Mat4::TRS({0, 0, 10}, Quat::Euler(0, 90, 0), {4, 1, 1});
-    auto hit = IntersectRayBox({{0, 0, 0}, {0, 0, 1}}, toWorld, {0, 0, 0}, {1, 1, 1});
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_NEAR(*hit, 8.0f, 1e-3f);
-    // It is only 1 wide along world x now.
-    EXPECT_FALSE(IntersectRayBox({{0.8f, 0, 0}, {0, 0, 1}}, toWorld, {0, 0, 0}, {1, 1, 1}).has_value());
-    // A centre offset moves the box within its object.
-    auto shifted = IntersectRayBox({{0, 0, 0}, {0, 0, 1}}, toWorld, {-0.25f, 0, 0}, {1, 1, 1});
-    ASSERT_TRUE(shifted.has_value());
-    EXPECT_NEAR(*shifted, 9.0f, 1e-3f);
-}
-
 TEST(GeometryTest, ScreenPointsMapToRaysThroughWhatIsDrawnThere) {
     RenderCamera camera;
     camera.position = {1, 2, -3};

@@ -30,7 +30,7 @@ class RendererTest : public GlTest {
         return frame;
     }
 
-    Image Draw(const RenderFrame& frame) {
+    PixelImage Draw(const RenderFrame& frame) {
         renderer->Render(frame);
         return renderer->ReadPixels();
     }
@@ -54,7 +54,7 @@ class RendererTest : public GlTest {
 TEST_F(RendererTest, BoxAheadFillsTheCentreAndTheSkyTheCorner) {
     RenderFrame frame = Frame();
     frame.items.push_back({redBox.get(), At({0, 0, 4}), Color::White()});
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     ASSERT_EQ(image.width, 90);
     ASSERT_EQ(image.height, 160);
     Color centre = image.At(45, 80);
@@ -82,7 +82,7 @@ TEST_F(RendererTest, WorldDirectionsLandWhereACameraShowsThem) {
         RenderFrame frame = Frame();
         frame.camera.rotation = c.cameraRotation;
         frame.items.push_back({redBox.get(), At(c.boxAt), Color::White()});
-        Image image = Draw(frame);
+        PixelImage image = Draw(frame);
         EXPECT_GT(image.At(c.x, c.y).r, 0.5f) << c.name;
         if (c.x != 45 || c.y != 80) {
             EXPECT_TRUE(Near(image.At(90 - c.x, 160 - c.y), kSky)) << c.name << ": not at the mirrored place";
@@ -134,7 +134,7 @@ TEST_F(RendererTest, FogIsCompleteTowardsTheFarClip) {
     frame.items.push_back(
         {redBox.get(), Mat4::TRS({0, 0, 85}, Quat::Identity(), {200, 200, 1}), Color::White()});
     frame.items.push_back({redBox.get(), At({0, 0, 2}), Color::White()});
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     EXPECT_TRUE(Near(image.At(45, 20), frame.fog.color, 0.1f)) << "far wall melts into the fog";
     EXPECT_GT(image.At(45, 80).r - image.At(45, 80).g, 0.5f) << "near box keeps its colour";
 }
@@ -147,7 +147,7 @@ TEST_F(RendererTest, PointLightReachesOnlyItsRange) {
     frame.camera.rotation = Quat::Euler(90, 0, 0);
     frame.items.push_back({&plane, Mat4::Identity(), Color::White()});
     frame.pointLights.push_back({{0, 1, 0}, Color::White(), 1.5f, 1.0f});
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     EXPECT_GT(image.At(45, 80).r, 0.2f);
     EXPECT_LT(Brightness(image.At(0, 0)), 0.02f);
 }
@@ -158,7 +158,7 @@ TEST_F(RendererTest, VignetteDarkensTheCornersMoreWithMoreIntensity) {
     float previous = 0.8f;
     for (float intensity : {0.0f, 0.15f, 0.3f}) {
         frame.post.vignette = {true, intensity};
-        Image image = Draw(frame);
+        PixelImage image = Draw(frame);
         float corner = Brightness(image.At(0, 0));
         EXPECT_NEAR(Brightness(image.At(45, 80)), 0.8f, 0.01f) << intensity;
         if (intensity == 0) {
@@ -201,7 +201,7 @@ TEST_F(RendererTest, FadeCoversEverythingIncludingTheUi) {
     frame.ui.push_back(panel);
     Color fade{0.1f, 0.2f, 0.3f, 1};
     frame.post.fade = {fade, 1.0f};
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     for (auto [x, y] : {std::pair{45, 80}, std::pair{45, 10}, std::pair{0, 159}})
         EXPECT_TRUE(Near(image.At(x, y), fade)) << x << "," << y;
     frame.post.fade = {Color::Black(), 0.5f};
@@ -221,7 +221,7 @@ TEST_F(RendererTest, UiQuadsDrawInUiUnitsOverTheScene) {
     clipped.clip = true;
     clipped.clipRect = {0, 0, 810, 1440};
     frame.ui.push_back(clipped);
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     EXPECT_TRUE(Near(image.At(20, 40), {0, 1, 0, 1})) << "top-left quarter";
     EXPECT_TRUE(Near(image.At(60, 40), kSky));
     EXPECT_TRUE(Near(image.At(55, 100), {1, 1, 0, 1})) << "inside the clip";
@@ -238,7 +238,7 @@ TEST_F(RendererTest, AlphaTexturesTintWithTheQuadColourAndUpdateInPlace) {
     glyph.color = {1, 0, 1, 1};
     glyph.texture = atlas.get();
     frame.ui.push_back(glyph);
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     EXPECT_TRUE(Near(image.At(20, 80), {1, 0, 1, 1}));
     EXPECT_TRUE(Near(image.At(70, 80), kSky));
 
@@ -258,12 +258,12 @@ TEST_F(RendererTest, RgbaTexturesShowTheirColoursTopRowFirst) {
     quad.rect = {0, 0, 90, 160};
     quad.texture = texture.get();
     frame.ui.push_back(quad);
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     EXPECT_TRUE(Near(image.At(45, 20), kRed));
     EXPECT_TRUE(Near(image.At(45, 140), {0, 0, 1, 1}));
 }
 
-int BrightPixels(const Image& image) {
+int BrightPixels(const PixelImage& image) {
     int n = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) n += Brightness(image.At(x, y)) > 0.25f;
@@ -280,7 +280,7 @@ TEST_F(RendererTest, SnowThickensWithTheSpawnRateAndRepeatsForASeedAndTime) {
     frame.snow.spawnRate = 30;
     int sparse = BrightPixels(Draw(frame));
     frame.snow.spawnRate = 6000;
-    Image dense = Draw(frame);
+    PixelImage dense = Draw(frame);
     EXPECT_GT(sparse, 0);
     EXPECT_GT(BrightPixels(dense), 20 * sparse);
     EXPECT_EQ(Draw(frame).rgba, dense.rgba) << "same seed and time";
@@ -323,7 +323,7 @@ TEST_F(RendererTest, SceneIsDrawnAtMostTheLimitTallAndShownAtOutputSize) {
     RenderFrame frame = Frame(300, 1200);
     frame.maxRenderHeight = 600;
     frame.items.push_back({redBox.get(), At({0, 0, 4}), Color::White()});
-    Image image = Draw(frame);
+    PixelImage image = Draw(frame);
     EXPECT_EQ(renderer->SceneSize().width, 150);
     EXPECT_EQ(renderer->SceneSize().height, 600);
     ASSERT_EQ(image.width, 300);
@@ -374,7 +374,7 @@ TEST_F(GlesRendererTest, ShadersBuildAndDrawUnderOpenGlEs) {
     glyph.texture = atlas.get();
     frame.ui.push_back(glyph);
     renderer->Render(frame);
-    Image image = renderer->ReadPixels();
+    PixelImage image = renderer->ReadPixels();
     EXPECT_GT(image.At(45, 80).r, 0.3f);
     EXPECT_LT(image.At(45, 80).g, 0.1f);
     EXPECT_TRUE(Near(image.At(10, 10), {0, 1, 0, 1}));

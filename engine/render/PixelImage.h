@@ -10,7 +10,7 @@
 namespace yuki {
 
 // RGBA8 pixels, top row first.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -19,8 +19,8 @@ struct Image {
 };
 
 // Writes a PNG; false (with a log line) when the file cannot be written.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const PixelImage& image);
 // Reads any PNG as RGBA8; nothing (with a log line) when the file is missing or not a PNG.
-std::optional<Image> ReadPng(const std::string& path);
+std::optional<PixelImage> ReadPng(const std::string& path);
 
 }  // namespace yuki

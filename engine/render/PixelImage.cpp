@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 
 namespace yuki {
 
-Color Image::At(int x, int y) const {
+Color PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
     const std::uint8_t* p =
         &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
@@ -14,7 +14,7 @@ Color Image::At(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() !=
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
@@ -33,7 +33,7 @@ bool WritePng(const std::string& path, const Image& image) {
     return true;
 }
 
-std::optional<Image> ReadPng(const std::string& path) {
+std::optional<PixelImage> ReadPng(const std::string& path) {
     png_image reader{};
     reader.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&reader, path.c_str())) {
@@ -41,7 +41,7 @@ std::optional<Image> ReadPng(const std::string& path) {
         return std::nullopt;
     }
     reader.format = PNG_FORMAT_RGBA;
-    Image image;
+    PixelImage image;
     image.width = static_cast<int>(reader.width);
     image.height = static_cast<int>(reader.height);
     image.rgba.resize(PNG_IMAGE_SIZE(reader));

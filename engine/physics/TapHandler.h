@@ -1,0 +1,13 @@
+#pragma once
+
+namespace yuki {
+
+// Implemented by components that answer a tap on their object's collider
+// (or on a collider of one of their object's children).
+class ITapHandler {
+public:
+    virtual ~ITapHandler() = default;
+    virtual void OnTap() = 0;
+};
+
+}  // namespace yuki

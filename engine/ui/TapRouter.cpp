@@ -1,0 +1,222 @@
+#include "engine/ui/TapRouter.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TapHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ObjectPath.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTree.h"
+
+namespace yuki {
+
+namespace {
+
+// Where to try a rectangle: its centre first, then a grid over it, so a target
+// half covered by another one is still found.
+std::vector<Vec2> SamplePoints(const Rect& r) {
+    std::vector<Vec2> points{r.Center()};
+    for (float fy : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+        for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) points.push_back({r.x + r.width * fx, r.y + r.height * fy});
+    return points;
+}
+
+template <class T>
+T* Alive(T* component, const LifeToken& life) {
+    return component && !life.expired() ? component : nullptr;
+}
+
+}  // namespace
+
+void TapRouter::SetCamera(ScreenRay ray, WorldToScreen project) {
+    _ray = std::move(ray);
+    _project = std::move(project);
+}
+
+void TapRouter::Handle(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::PointerDown:
+            _Down(event.pointerId, event.position);
+            break;
+        case InputEvent::Type::PointerMove:
+            _Move(event.pointerId, event.position);
+            break;
+        case InputEvent::Type::PointerUp:
+            _Up(event.pointerId, event.position);
+            break;
+        case InputEvent::Type::Resize:
+            SetWindowSize({static_cast<float>(event.width), static_cast<float>(event.height)});
+            break;
+        case InputEvent::Type::Key:
+        case InputEvent::Type::Quit:
+            break;
+    }
+}
+
+void TapRouter::TapAt(Vec2 referencePoint) {
+    Vec2 at = ToWindow(referencePoint);
+    _Down(kScriptedPointer, at);
+    _Up(kScriptedPointer, at);
+}
+
+TapRouter::Press* TapRouter::_Find(int id) {
+    auto it = std::find_if(_presses.begin(), _presses.end(), [id](const Press& p) { return p.id == id; });
+    return it == _presses.end() ? nullptr : &*it;
+}
+
+void TapRouter::_Down(int id, Vec2 at) {
+    // A release we never saw (focus lost mid-press) ends the old press without a tap.
+    if (Press* stale = _Find(id)) {
+        _EndTap(*stale);
+        _presses.erase(_presses.begin() + (stale - _presses.data()));
+    }
+    Press press;
+    press.id = id;
+    press.start = press.last = at;
+    press.since = Time::time();
+    UiTree tree = UiTree::Collect(*_world, _window);
+    if (int hit = tree.Raycast(at); hit >= 0) {
+        Button* button = tree.ButtonAt(hit);
+        if (button && tree.Interactable(*button)) {
+            press.button = button;
+            press.buttonLife = button->gameObject().lifeToken();
+            button->SetPressed(true);
+        }
+        if (ScrollRect* scroll = tree.ScrollAt(hit)) {
+            press.scroll = scroll;
+            press.scrollLife = scroll->gameObject().lifeToken();
+            press.scrollScale = tree.nodes()[tree.IndexOf(scroll->gameObject())].scale.y;
+        }
+    }
+    _presses.push_back(press);
+    if (_presses.size() >= 2) _StartPinch();
+}
+
+void TapRouter::_StartPinch() {
+    for (Press& p : _presses) {
+        _EndTap(p);
+        p.scroll = nullptr;
+    }
+    _pinchDistance = _FingerDistance();
+}
+
+float TapRouter::_FingerDistance() const { return (_presses[0].last - _presses[1].last).Length(); }
+
+void TapRouter::_EndTap(Press& press) {
+    press.tap = false;
+    if (Button* b = Alive(press.button, press.buttonLife)) b->SetPressed(false);
+    press.button = nullptr;
+}
+
+void TapRouter::_Move(int id, Vec2 at) {
+    Press* press = _Find(id);
+    if (!press) return;
+    Vec2 previous = press->last;
+    press->last = at;
+    if (_presses.size() >= 2) {
+        float distance = _FingerDistance();
+        if (_pinchDistance > 0 && distance > 0 && _pinch) _pinch(distance / _pinchDistance);
+        _pinchDistance = distance;
+        return;
+    }
+    if (press->tap && (ToReference(at) - ToReference(press->start)).Length() > tapSlop) _EndTap(*press);
+    if (press->tap) return;
+    if (ScrollRect* scroll = Alive(press->scroll, press->scrollLife); scroll && scroll->isActiveAndEnabled())
+        scroll->ScrollBy((at.y - previous.y) / press->scrollScale);
+}
+
+void TapRouter::_Up(int id, Vec2 at) {
+    Press* found = _Find(id);
+    if (!found) return;
+    Press press = *found;
+    _presses.erase(_presses.begin() + (found - _presses.data()));
+    if (press.tap && Time::time() - press.since > tapSeconds) press.tap = false;
+    const Button* pressed = Alive(press.button, press.buttonLife);
+    bool tap = press.tap;
+    _EndTap(press);
+    if (tap) _Tap(at, pressed);
+}
+
+void TapRouter::_Tap(Vec2 at, const Button* pressed) {
+    UiTree tree = UiTree::Collect(*_world, _window);
+    if (int hit = tree.Raycast(at); hit >= 0) {
+        Button* button = tree.ButtonAt(hit);
+        if (button && button == pressed && tree.Interactable(*button)) button->Click();
+        return;
+    }
+    if (!_ray) return;
+    std::optional<Ray> ray = _ray(at);
+    if (!ray) return;
+    std::optional<RaycastHit> hit = Physics::Raycast(*_world, *ray);
+    if (!hit) return;
+    for (ITapHandler* handler : HandlersFor(hit->collider->gameObject())) handler->OnTap();
+}
+
+std::vector<ITapHandler*> TapRouter::HandlersFor(const GameObject& object) {
+    std::vector<ITapHandler*> handlers;
+    for (const GameObject* o = &object; o && handlers.empty(); o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* h = dynamic_cast<ITapHandler*>(c.get()); h && c->enabled()) handlers.push_back(h);
+    return handlers;
+}
+
+std::vector<TapTarget> TapRouter::Targets() const {
+    UiTree tree = UiTree::Collect(*_world, _window);
+    std::vector<TapTarget> targets;
+    for (int i = 0; i < static_cast<int>(tree.nodes().size()); ++i) {
+        GameObject& object = *tree.nodes()[i].object;
+        if (std::optional<Vec2> at = _ButtonPoint(tree, i))
+            targets.push_back({TapTarget::Kind::Button, ObjectPath(object), ToReference(*at), &object});
+    }
+    if (!_ray || !_project) return targets;
+    for (Collider* collider : Physics::LiveColliders(*_world)) {
+        if (HandlersFor(collider->gameObject()).empty()) continue;
+        if (std::optional<Vec2> at = _ColliderPoint(tree, *collider))
+            targets.push_back({TapTarget::Kind::Collider, ObjectPath(collider->gameObject()), ToReference(*at),
+                               &collider->gameObject()});
+    }
+    return targets;
+}
+
+std::optional<Vec2> TapRouter::_ButtonPoint(const UiTree& tree, int node) const {
+    const UiNode& n = tree.nodes()[node];
+    auto* button = n.object->GetComponent<Button>();
+    if (!button || !tree.Interactable(*button)) return std::nullopt;
+    for (Vec2 p : SamplePoints(Rect::Intersection(n.rect, n.clip)))
+        if (int hit = tree.Raycast(p); hit >= 0 && tree.ButtonAt(hit) == button) return p;
+    return std::nullopt;
+}
+
+std::optional<Vec2> TapRouter::_ColliderPoint(const UiTree& tree, const Collider& collider) const {
+    Aabb b = collider.WorldBounds();
+    std::optional<Vec2> centre = _project(b.Center());
+    float left = _window.x, top = _window.y, right = 0, bottom = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+        if (std::optional<Vec2> s = _project(p)) {
+            left = std::min(left, s->x);
+            top = std::min(top, s->y);
+            right = std::max(right, s->x);
+            bottom = std::max(bottom, s->y);
+        }
+    }
+    Rect window{0, 0, _window.x, _window.y};
+    std::vector<Vec2> points = SamplePoints(Rect::Intersection(window, {left, top, right - left, bottom - top}));
+    if (centre) points.insert(points.begin(), *centre);
+    for (Vec2 p : points)
+        if (window.Contains(p) && _ReachesCollider(tree, p, collider)) return p;
+    return std::nullopt;
+}
+
+bool TapRouter::_ReachesCollider(const UiTree& tree, Vec2 at, const Collider& collider) const {
+    if (tree.Raycast(at) >= 0) return false;
+    std::optional<Ray> ray = _ray(at);
+    if (!ray) return false;
+    std::optional<RaycastHit> hit = Physics::Raycast(*_world, *ray);
+    return hit && hit->collider == &collider;
+}
+
+}  // namespace yuki

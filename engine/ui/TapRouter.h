@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ray.h"
+#include "engine/platform/Backend.h"
+#include "engine/ui/Canvas.h"
+
+namespace yuki {
+
+class Button;
+class Collider;
+class ITapHandler;
+class ScrollRect;
+class UiTree;
+class World;
+
+// Something a tap can reach now, and where to tap it.
+struct TapTarget {
+    enum class Kind { Button, Collider };
+    Kind kind = Kind::Button;
+    std::string path;  // scene path of the button's or the collider's object
+    Vec2 point;        // reference canvas units
+    GameObject* object = nullptr;
+};
+
+// Turns pointer events into taps, drags and pinches. A tap goes to the topmost
+// raycast-target UI graphic under it: its button answers if interactable, and
+// any graphic (a guard, a fader) stops the tap there. A tap on no UI becomes a
+// ray into the world; the nearest live collider's object (or the nearest
+// object above it with one) has its enabled ITapHandler components called.
+// A press that moves farther than tapSlop, lasts longer than tapSeconds or
+// gets a second finger is no tap; its movement drags the scroll view under
+// the press, if any.
+class TapRouter {
+public:
+    using ScreenRay = std::function<std::optional<Ray>(Vec2 windowPoint)>;
+    // A world point to window pixels; nullopt when it is behind the camera.
+    using WorldToScreen = std::function<std::optional<Vec2>(Vec3 world)>;
+    using PinchListener = std::function<void(float scaleDelta)>;
+
+    static constexpr int kScriptedPointer = 1000;
+
+    float tapSlop = 24;  // reference canvas units
+    double tapSeconds = 1.5;
+    Vec2 referenceSize = Canvas::kReferenceSize;
+
+    explicit TapRouter(World& world) : _world(&world) {}
+
+    void SetWindowSize(Vec2 window) { _window = window; }
+    Vec2 windowSize() const { return _window; }
+    void SetCamera(ScreenRay ray, WorldToScreen project);
+    // Called with the ratio of the fingers' distance to their distance at the previous move.
+    void SetPinchListener(PinchListener listener) { _pinch = std::move(listener); }
+
+    void Handle(const InputEvent& event);
+    // A press and release at one point of the reference canvas.
+    void TapAt(Vec2 referencePoint);
+    // Every interactable button that a tap can reach and every live collider with a
+    // tap handler whose object a tap can reach, with a point that reaches it.
+    std::vector<TapTarget> Targets() const;
+
+    Vec2 ToReference(Vec2 windowPoint) const { return CanvasScaling::For(_window, referenceSize).ToCanvas(windowPoint); }
+    Vec2 ToWindow(Vec2 referencePoint) const { return CanvasScaling::For(_window, referenceSize).ToWindow(referencePoint); }
+
+    // The enabled tap handlers that a hit on `object` reaches.
+    static std::vector<ITapHandler*> HandlersFor(const GameObject& object);
+
+private:
+    struct Press {
+        int id = 0;
+        Vec2 start, last;
+        double since = 0;
+        bool tap = true;
+        Button* button = nullptr;
+        LifeToken buttonLife;
+        ScrollRect* scroll = nullptr;
+        LifeToken scrollLife;
+        float scrollScale = 1;
+    };
+
+    void _Down(int id, Vec2 at);
+    void _Move(int id, Vec2 at);
+    void _Up(int id, Vec2 at);
+    void _Tap(Vec2 at, const Button* pressed);
+    void _EndTap(Press& press);
+    void _StartPinch();
+    Press* _Find(int id);
+    float _FingerDistance() const;
+    std::optional<Vec2> _ButtonPoint(const UiTree& tree, int node) const;
+    std::optional<Vec2> _ColliderPoint(const UiTree& tree, const Collider& collider) const;
+    bool _ReachesCollider(const UiTree& tree, Vec2 at, const Collider& collider) const;
+
+    World* _world;
+    Vec2 _window = Canvas::kReferenceSize;
+    ScreenRay _ray;
+    WorldToScreen _project;
+    PinchListener _pinch;
+    std::vector<Press> _presses;
+    float _pinchDistance = 0;
+};
+
+}  // namespace yuki

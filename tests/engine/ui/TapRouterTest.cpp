@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <numeric>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TapHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/TapRouter.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace yuki {
+namespace {
+
+class TapCounter : public ComponentOf<TapCounter>, public ITapHandler {
+public:
+    int taps = 0;
+    void OnTap() override { ++taps; }
+};
+
+// The camera of these tests looks along +z; a window pixel (x, y) sees the world line (x, -y).
+class Taps : public test::UiFixture {
+protected:
+    Taps() {
+        router.SetCamera([](Vec2 p) { return std::optional<Ray>(Ray{{p.x, -p.y, -100}, {0, 0, 1}}); },
+                         [](Vec3 w) { return std::optional<Vec2>(Vec2{w.x, -w.y}); });
+    }
+
+    struct Clickable {
+        GameObject& object;
+        Button& button;
+        int& clicks;
+    };
+    Clickable MakeButton(const char* name, Rect r, GameObject* parent = nullptr) {
+        GameObject& o = Panel(name, r, parent);
+        auto& b = o.AddComponent<Button>();
+        int& clicks = clickCounts.emplace_back(0);
+        b.AddListener([&clicks] { ++clicks; });
+        return {o, b, clicks};
+    }
+    // A box that answers taps, centred on the window point `at`, `depth` in front of the camera.
+    BoxCollider& Target(const char* name, Vec2 at, float depth, TapCounter*& counter) {
+        GameObject& o = GameObject::Create(name);
+        o.transform().localPosition = {at.x, -at.y, depth - 100};
+        o.transform().localScale = {50, 50, 1};
+        counter = &o.AddComponent<TapCounter>();
+        return o.AddComponent<BoxCollider>();
+    }
+    void Press(Vec2 at, int id = 0) { router.Handle({InputEvent::Type::PointerDown, id, at}); }
+    void Move(Vec2 at, int id = 0) { router.Handle({InputEvent::Type::PointerMove, id, at}); }
+    void Release(Vec2 at, int id = 0) { router.Handle({InputEvent::Type::PointerUp, id, at}); }
+
+    int TotalClicks() const { return std::accumulate(clickCounts.begin(), clickCounts.end(), 0); }
+
+    TapRouter router{world};
+    std::deque<int> clickCounts;
+};
+
+TEST_F(Taps, TopmostButtonWinsAndLabelsLetTapsThrough) {
+    Clickable a = MakeButton("A", {0, 0, 200, 200});
+    Clickable b = MakeButton("B", {100, 100, 200, 200});
+    Widget("Label", {0, 0, 120, 120}).AddComponent<Text>().text = "caption";
+    router.TapAt({150, 150});
+    router.TapAt({50, 50});
+    EXPECT_EQ(a.clicks, 1);
+    EXPECT_EQ(b.clicks, 1);
+}
+
+TEST_F(Taps, GuardSwallowsTapsWhateverItsAlphaUnlessItLetsRaycastsThrough) {
+    Clickable button = MakeButton("Button", {0, 0, 1080, 1920});
+    TapCounter* world = nullptr;
+    Target("Box", {500, 500}, 10, world);
+    GameObject& fader = Panel("Fader", {0, 0, 1080, 1920});
+    auto& group = fader.AddComponent<CanvasGroup>();
+    group.alpha = 0;
+
+    router.TapAt({500, 500});
+    EXPECT_EQ(button.clicks, 0);
+    EXPECT_EQ(world->taps, 0);
+    group.blocksRaycasts = false;
+    router.TapAt({500, 500});
+    EXPECT_EQ(button.clicks, 1);
+    button.object.SetActive(false);
+    router.TapAt({500, 500});
+    EXPECT_EQ(world->taps, 1) << "with no UI under it the tap reaches the world";
+}
+
+struct SpoilCase {
+    const char* name;
+    std::function<void(GameObject& button, GameObject& panel)> spoil;
+    bool reachesWorld;
+};
+
+class SpoiltButtons : public Taps, public ::testing::WithParamInterface<SpoilCase> {};
+
+TEST_P(SpoiltButtons, DoNotAnswer) {
+    GameObject& panel = Widget("Panel", {0, 0, 400, 400});
+    Clickable b = MakeButton("Button", {0, 0, 400, 400}, &panel);
+    TapCounter* behind = nullptr;
+    Target("Box", {100, 100}, 10, behind);
+    GetParam().spoil(b.object, panel);
+    router.TapAt({100, 100});
+    EXPECT_EQ(b.clicks, 0);
+    EXPECT_EQ(behind->taps, GetParam().reachesWorld ? 1 : 0);
+    for (const TapTarget& t : router.Targets()) EXPECT_NE(t.object, &b.object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpoiltButtons,
+    ::testing::Values(
+        SpoilCase{"Inactive", [](GameObject& b, GameObject&) { b.SetActive(false); }, true},
+        SpoilCase{"ParentInactive", [](GameObject&, GameObject& p) { p.SetActive(false); }, true},
+        SpoilCase{"ImageHidden", [](GameObject& b, GameObject&) { b.GetComponent<Image>()->SetEnabled(false); }, true},
+        SpoilCase{"NotInteractable", [](GameObject& b, GameObject&) { b.GetComponent<Button>()->interactable = false; },
+                  false},
+        SpoilCase{"GroupNotInteractable",
+                  [](GameObject&, GameObject& p) { p.AddComponent<CanvasGroup>().interactable = false; }, false},
+        SpoilCase{"ButtonDisabled", [](GameObject& b, GameObject&) { b.GetComponent<Button>()->SetEnabled(false); },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Taps, WorldTapGoesToNearestLiveColliderAndBubblesToAHandler) {
+    TapCounter *near = nullptr, *middle = nullptr, *far = nullptr, *farthest = nullptr;
+    BoxCollider& nearBox = Target("Near", {500, 500}, 10, near);
+    BoxCollider& middleBox = Target("Middle", {500, 500}, 20, middle);
+    Target("Far", {500, 500}, 30, far);
+    BoxCollider& farthestBox = Target("Farthest", {500, 500}, 40, farthest);
+    nearBox.SetEnabled(false);
+    middleBox.gameObject().SetActive(false);
+    router.TapAt({500, 500});
+    EXPECT_EQ(near->taps + middle->taps + farthest->taps, 0);
+    EXPECT_EQ(far->taps, 1);
+
+    GameObject& part = GameObject::Create("Part", &farthestBox.gameObject());
+    part.AddComponent<BoxCollider>();
+    farthestBox.SetEnabled(false);
+    farthestBox.transform().localPosition.z = -95;
+    router.TapAt({500, 500});
+    EXPECT_EQ(farthest->taps, 1) << "a collider without a handler passes the tap to its parent's";
+}
+
+TEST_F(Taps, MovedOrLongPressIsNoTapAndReleaseMustStayOnTheButton) {
+    Clickable a = MakeButton("A", {0, 0, 500, 500});
+    Clickable b = MakeButton("B", {500, 0, 500, 500});
+    Press({100, 100});
+    EXPECT_TRUE(a.button.pressed());
+    Move({160, 100});
+    EXPECT_FALSE(a.button.pressed());
+    Release({100, 100});
+    Press({100, 100});
+    Move({110, 110});
+    Release({110, 110});
+    EXPECT_EQ(a.clicks, 1) << "a small wobble is still a tap";
+    Press({100, 100});
+    Time::Advance(router.tapSeconds + 0.1);
+    Release({100, 100});
+    Press({490, 100});
+    Release({510, 100});
+    EXPECT_EQ(a.clicks, 1);
+    EXPECT_EQ(b.clicks, 0);
+}
+
+TEST_F(Taps, DragScrollsTheViewWithinRangeAndClippedButtonsCannotBeTapped) {
+    router.SetWindowSize({540, 960});
+    GameObject& view = Panel("View", {0, 100, 500, 300});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = Widget("Content", {0, 0, 500, 1000}, &view);
+    scroll.content = content.GetComponent<RectTransform>();
+    Clickable row = MakeButton("Row", {0, 0, 500, 100}, &content);
+
+    Press({100, 75});
+    Move({100, 25});
+    Release({100, 25});
+    EXPECT_EQ(row.clicks, 0);
+    EXPECT_FLOAT_EQ(scroll.scrolled(), 100) << "50 window pixels are 100 canvas units";
+    router.TapAt({100, 50});
+    EXPECT_EQ(row.clicks, 0) << "the row is above the viewport now";
+    Press({100, 150});
+    Move({100, -1000});
+    Release({100, -1000});
+    EXPECT_FLOAT_EQ(scroll.scrolled(), 700);
+    Press({100, 60});
+    Move({100, 800});
+    EXPECT_FLOAT_EQ(scroll.scrolled(), 0);
+    Release({100, 800});
+    router.TapAt({100, 150});
+    EXPECT_EQ(row.clicks, 1);
+}
+
+TEST_F(Taps, TwoFingersPinchAndNeitherTaps) {
+    Clickable b = MakeButton("B", {0, 0, 1080, 1920});
+    std::vector<float> pinches;
+    router.SetPinchListener([&](float s) { pinches.push_back(s); });
+    Press({100, 100}, 1);
+    Press({200, 100}, 2);
+    Move({300, 100}, 2);
+    Move({200, 100}, 2);
+    Release({100, 100}, 1);
+    Release({200, 100}, 2);
+    ASSERT_EQ(pinches.size(), 2u);
+    EXPECT_FLOAT_EQ(pinches[0], 2);
+    EXPECT_FLOAT_EQ(pinches[1], 0.5f);
+    EXPECT_EQ(b.clicks, 0);
+}
+
+TEST_F(Taps, TargetsListWhatATapCanReachWithAPointThatReachesIt) {
+    router.SetWindowSize({540, 960});
+    GameObject& panel = Widget("Panel", {0, 0, 1080, 1920});
+    MakeButton("Open", {0, 0, 200, 100}, &panel);
+    MakeButton("Half", {0, 200, 200, 100}, &panel);
+    MakeButton("Hidden", {0, 400, 200, 100}, &panel);
+    Panel("Cover", {0, 200, 120, 300}, &panel);
+    Panel("Full", {0, 400, 200, 100}, &panel);
+    TapCounter* counter = nullptr;
+    Target("Rock", {400, 400}, 10, counter);
+    TapCounter* buried = nullptr;
+    Target("Buried", {50, 225}, 10, buried);
+    GameObject& bare = GameObject::Create("Bare");
+    bare.transform().localPosition = {400, -100, 0};
+    bare.AddComponent<BoxCollider>().size = {50, 50, 1};
+
+    std::vector<TapTarget> targets = router.Targets();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0].path, "Canvas/Panel/Open");
+    EXPECT_EQ(targets[0].point, (Vec2{100, 50}));
+    EXPECT_EQ(targets[1].path, "Canvas/Panel/Half");
+    EXPECT_GE(targets[1].point.x, 100) << "the point avoids the cover";
+    EXPECT_EQ(targets[2].path, "Rock");
+    EXPECT_EQ(targets[2].kind, TapTarget::Kind::Collider);
+    EXPECT_EQ(targets[2].point, (Vec2{800, 800})) << "reference units of the window point";
+
+    for (const TapTarget& t : targets) router.TapAt(t.point);
+    EXPECT_EQ(counter->taps, 1);
+    EXPECT_EQ(buried->taps, 0);
+    EXPECT_EQ(TotalClicks(), 2);
+}
+
+}  // namespace
+}  // namespace yuki
