@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
@@ -9,6 +10,10 @@
 #include "game/quiz/LeastRouteSum.h"
 
 namespace yuki {
+
+class GameObject;
+class Quiz1Button;
+class Transform;
 
 // The climbing puzzle: a 5 x 5 grid of numbers; the player selects cells
 // whose numbers add up to the least route sum from the start "●" at the
@@ -19,6 +24,11 @@ public:
 
     static constexpr int mapLength = 5;
     static constexpr int maxNum = 30;
+
+    // The template of one cell (a Quiz1Button with its image, button and label).
+    GameObject* buttonTemplate = nullptr;
+    // The container that lays the cells out five to a row, row 0 at the top.
+    Transform* parentTransform = nullptr;
 
     // Generates a grid, computes its answer, builds the board and saves.
     void CreateQuiz();
@@ -41,13 +51,21 @@ public:
 
     static bool IsValidMapData(const IntMap& mapData);
 
+    // The cells of the board in row order, row 0 first.
+    const std::vector<Quiz1Button*>& buttons() const { return _buttons; }
+
+    void OnCloned(const CloneMap& map) override;
+
 private:
+    void _CreateMapObject(const IntMap& createMap);
+
     IntMap _map;
     Cell _startCell{4, 4};
     Cell _goalCell{0, 0};
     std::int32_t _answerCost = 0;
     std::int32_t _totalCost = 0;
     SaveAction _saveAction;
+    std::vector<Quiz1Button*> _buttons;
 };
 
 }  // namespace yuki

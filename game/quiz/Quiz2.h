@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
@@ -11,6 +12,10 @@
 #include "game/quiz/ArithmeticRoute.h"
 
 namespace yuki {
+
+class GameObject;
+class Quiz2Button;
+class Transform;
 
 // The river-crossing puzzle: numbers and signs alternate on a 5 x 5 grid;
 // the player taps a path up and left from "10" and submits it on an "="
@@ -23,6 +28,11 @@ public:
     static constexpr int mapLength = 5;
     static constexpr int maxNum = 10;
     static constexpr int stepLimit = 100;
+
+    // The template of one cell (a Quiz2Button with its image, button and label).
+    GameObject* buttonTemplate = nullptr;
+    // The container that lays the cells out five to a row, row 0 at the top.
+    Transform* parentTransform = nullptr;
 
     // Generates grid, path and target, builds the board, resets it and saves.
     void CreateQuiz();
@@ -44,6 +54,8 @@ public:
     void TapCell(Cell cell);
 
     const ArithmeticBoard& board() const { return _board; }
+    // The cell buttons, _buttonMap[y][x].
+    const std::vector<std::vector<Quiz2Button*>>& buttonMap() const { return _buttonMap; }
     std::int32_t totalCost() const { return _board.value().totalCost; }
     Cell startCell() const { return _startCell; }
     Cell goalCell() const { return _goalCell; }
@@ -53,12 +65,19 @@ public:
     // What an "=" tap runs: the outcome of quiz 2.
     void SetSubmitAction(SubmitAction action) { _submitAction = std::move(action); }
 
+    void OnCloned(const CloneMap& map) override;
+
 private:
     void _CreateMapObject();
+    void _ShowTarget();
+    // The buttons show the board: their colours and which take taps.
+    void _ShowBoard();
+    Quiz2Button* _ButtonAt(Cell cell) const;
 
     StringMap _quizMap;
     CellQueue _answerCells;
     ArithmeticBoard _board;
+    std::vector<std::vector<Quiz2Button*>> _buttonMap;
     Cell _startCell{4, 4};
     Cell _goalCell{0, 0};
     std::int32_t _answerCost = 0;
