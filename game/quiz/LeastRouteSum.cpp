@@ -53,7 +53,7 @@ bool LeastRouteSum::_Process(const IntMap& map, Cell current) {
 }
 
 void LeastRouteSum::_CalcDP(const IntMap& map, Cell current, Cell next) {
-    // 64 bits: a loaded or hand-made grid may hold values that would overflow the sum.
+    // 64 bits: a hand-made grid of large values must not overflow the sum.
     const std::int64_t sum = std::int64_t{_dp[current.y][current.x]} + map[next.y][next.x];
     if (sum >= _dp[next.y][next.x]) return;
     _dp[next.y][next.x] = static_cast<std::int32_t>(sum);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/physics/TapHandler.h"
 
 namespace yuki {
 
@@ -10,7 +11,9 @@ class Text;
 
 // One cell of the clue board: it shows its digit, and a tap paints it "■"
 // or shows the digit again. Painting only helps the eye; nothing reads it.
-class Quiz4GimicButton : public ComponentOf<Quiz4GimicButton> {
+// A tap reaches it through a UI button on its object or, on a board placed
+// in the world, through its own collider.
+class Quiz4GimicButton : public ComponentOf<Quiz4GimicButton>, public ITapHandler {
 public:
     static constexpr const char* fillingSymbol = "■";
 
@@ -19,6 +22,7 @@ public:
 
     void SetValue(std::int32_t value);
     void TapText();
+    void OnTap() override { TapText(); }
 
     std::int32_t myNum() const { return _myNum; }
     bool filling() const { return _filling; }

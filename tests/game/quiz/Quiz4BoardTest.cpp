@@ -145,6 +145,9 @@ TEST_F(Quiz4Board, TappingAPaintedCellShowsItsDigitAgain) {
     EXPECT_EQ(cell.tmPro->text, "6");
     Tap(cell.gameObject());
     EXPECT_EQ(cell.tmPro->text, "■");
+    // On a board in the world the cell's collider hands the tap to the same cell.
+    for (ITapHandler* handler : TapRouter::HandlersFor(cell.gameObject())) handler->OnTap();
+    EXPECT_EQ(cell.tmPro->text, "6");
 }
 
 }  // namespace
