@@ -21,7 +21,8 @@ build-asan: deps
 play: build-release
 	./build/release/app/yukiyama $(ARGS)
 
-test: build-debug build-asan
+# The release build is built too, so that what `make play` needs never breaks unseen.
+test: build-debug build-asan build-release
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 

@@ -10,7 +10,7 @@ namespace yuki::synth {
 namespace {
 
 void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-    out.insert(out.end(), tag.begin(), tag.end());
+    for (char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 // RIFF is little-endian whatever the host is.
