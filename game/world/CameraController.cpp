@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ObjectPath.h"
+#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -202,7 +203,9 @@ void CameraController::_ChangeScene(int scene) {
     if (_currentSceneDirectionOfNum >= _DirectionCount(scene)) _currentSceneDirectionOfNum = 0;
 }
 
-void CameraController::_CheckSceneEvent() {}
+void CameraController::_CheckSceneEvent() {
+    if (EventManager* events = EventManager::instance()) events->CheckSceneEvent(GetSceneState());
+}
 
 bool CameraController::_HasScene(int scene) const { return _DirectionCount(scene) > 0; }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "game/events/EventsBuilder.h"
 #include "game/inventory/FieldItem.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/CameraController.h"
@@ -72,7 +73,7 @@ ColliderList BuildTapGroups(GameObject& scene, const WorldScene& content) {
                    CameraTapBinding::Action::Move, m.to);
     for (const WorldEventTarget& e : content.event) {
         GameObject& byName = GameObject::Create(std::string(EnumText(e.event)), groups.collider_for_event_List);
-        BuildTarget(byName, std::to_string(e.subType), e.target);
+        BindEventObject(BuildTarget(byName, std::to_string(e.subType), e.target), e.event, e.subType);
     }
     for (const WorldZoomTarget& z : content.zoom)
         BindCamera(BuildTarget(*groups.collider_for_zoom_List, std::to_string(z.zoom), z.target),

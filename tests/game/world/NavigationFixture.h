@@ -15,6 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
+#include "game/events/EventManager.h"
+#include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -55,6 +57,7 @@ protected:
         checklist = &BuildRequiredItemBox(canvas, {{ItemName::SnowShoe, "かんじき", {}, {}}});
         clock = &BuildTimeController(canvas, GameObject::Create("Sun").transform());
         BuildSoundManager();
+        events = &BuildEventManager({}, canvas);
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
         clock->SetCurrentTime(40);
@@ -89,6 +92,7 @@ protected:
     RequiredItemBox* checklist = nullptr;
     TimeController* clock = nullptr;
     SaveDataManager* save = nullptr;
+    EventManager* events = nullptr;
 };
 
 }  // namespace yuki::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TapRouter.h"
 #include "engine/physics/TapHandler.h"
@@ -174,6 +177,28 @@ TEST_F(Navigation, ARestoredStateTheWorldLacksFallsBackToTheStart) {
     camera->ZoomCameraOn(3);
     EXPECT_EQ(camera->GetSceneState(), (IntList{0, 0}));
     EXPECT_TRUE(camera->GetButtonEanbleState());
+}
+
+TEST_F(Navigation, ArrivingRunsTheSceneCheckButTurningAndMovingInACooldownDoNot) {
+    float& farClip = camera->gameObject().GetComponent<Camera>()->farClipPlane;
+    struct Step {
+        std::function<void()> act;
+        float farClip;
+    };
+    for (const Step& s : std::vector<Step>{
+             {[&] { camera->ChangeCurrentScene(2); }, 120},
+             {[&] { camera->ChangeCurrentSceneImmediately(1); }, 90},
+             {[&] { camera->ChangeCurrentScene(3); }, 120},
+             {[&] { camera->SetCameraFarClip(50); }, 50},
+             {[&] { camera->TurnRight(); }, 50},
+             {[&] { camera->ChangeCurrentScene(4); }, 50},
+         }) {
+        s.act();
+        EXPECT_EQ(farClip, s.farClip);
+    }
+    Frames(kTweenFrames);
+    camera->ChangeCurrentScene(2);
+    EXPECT_EQ(farClip, 120);
 }
 
 TEST_F(Navigation, TapTargetsMoveAndZoomTheCamera) {
