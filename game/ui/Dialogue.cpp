@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
 #include "game/inventory/ItemGenerator.h"
-#include "game/world/GameOverGate.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 
@@ -20,6 +20,16 @@ std::size_t CodePointLength(const std::string& text, std::size_t i) {
     std::size_t n = 1;
     while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
     return n;
+}
+
+bool IsGameOver() {
+    EventManager* events = EventManager::instance();
+    return events && events->gameOverFlag;
+}
+
+bool IsEnding() {
+    EventManager* events = EventManager::instance();
+    return events && events->nowEndingFlag;
 }
 
 template <class F>
@@ -140,7 +150,7 @@ void Dialogue::DisplayNextSentence() {
     }
     bool hadYes = static_cast<bool>(_stackedYes);
     EndDialogue();
-    if (!hadYes && !GameOverGate::gameOverFlag())
+    if (!hadYes && !IsGameOver())
         if (ScreenManager* screen = ScreenManager::instance()) screen->FadeInMainUI();
 }
 
@@ -184,7 +194,7 @@ void Dialogue::TapYesButton() {
     int cost = _eventCache ? _eventCache->timeCost : 0;
     Log::Info(std::to_string(cost));
     if (TimeController* clock = TimeController::instance()) clock->AddEventCost(cost);
-    if (GameOverGate::nowEndingFlag() || !GameOverGate::gameOverFlag()) TakeAndRun(_stackedYes);
+    if (IsEnding() || !IsGameOver()) TakeAndRun(_stackedYes);
 }
 
 void Dialogue::TapNoButton() {

@@ -7,10 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
-#include "game/world/GameOverGate.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 
@@ -19,6 +19,11 @@ namespace yuki {
 namespace {
 constexpr float kLimit = static_cast<float>(Constants::limitTime);
 constexpr double kSunTurnSeconds = 3.0;
+bool IsGameOver() {
+    EventManager* events = EventManager::instance();
+    return events && events->gameOverFlag;
+}
+
 }  // namespace
 
 std::string DefaultNumberText(float value) {
@@ -57,7 +62,7 @@ void TimeController::_AddTime(int minutes) {
     if (SoundManager* sound = SoundManager::instance()) sound->ChangeFieldSoundVolume(std::pow(_Progress(), 3.0f));
     _UpdateTimeText();
     _WriteLog();
-    if (_EndDayIfOver() || GameOverGate::gameOverFlag()) return;
+    if (_EndDayIfOver() || IsGameOver()) return;
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveCurrentTime();
 }
 
@@ -105,8 +110,8 @@ void TimeController::_WriteLog() const {
 }
 
 bool TimeController::_EndDayIfOver() {
-    if (_remainTime > 0 || GameOverGate::gameOverFlag()) return false;
-    GameOverGate::GameOver();
+    if (_remainTime > 0 || IsGameOver()) return false;
+    if (EventManager* events = EventManager::instance()) events->GameOver();
     if (SaveDataManager* save = SaveDataManager::instance()) save->RemoveAllData();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TapRouter.h"
+#include "game/events/EventManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/world/ScreenManager.h"
@@ -187,6 +188,37 @@ TEST_F(DialogueTest, FirstOptionSpendsTheCostAndRunsTheCallbackWithTheWindowOpen
     TapYes();
     EXPECT_EQ(yes, 1) << "the callback was used up; nothing more is spent";
     EXPECT_FLOAT_EQ(clock->GetCurrentTime(), 70);
+}
+
+TEST_F(DialogueTest, AfterTheGameOverTheFirstOptionWaitsForTheEnding) {
+    auto& events = GameObject::Create("Events").AddComponent<EventManager>();
+    struct Case {
+        bool gameOver, ending;
+        int runs;
+    };
+    for (const Case& c : {Case{false, false, 1}, Case{true, false, 0}, Case{true, true, 1}}) {
+        SCOPED_TRACE(std::to_string(c.gameOver) + std::to_string(c.ending));
+        events.gameOverFlag = c.gameOver;
+        events.nowEndingFlag = c.ending;
+        float before = clock->GetCurrentTime();
+        int runs = 0;
+        dialogue->StartDialogueEvent(Question(false), [&] { ++runs; });
+        ReachOptions();
+        TapYes();
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_FLOAT_EQ(clock->GetCurrentTime(), before + 30) << "the minutes are spent either way";
+    }
+}
+
+TEST_F(DialogueTest, AfterTheGameOverAPlainDialogueLeavesTheMainInterfaceHidden) {
+    GameObject::Create("Events").AddComponent<EventManager>().gameOverFlag = true;
+    mainUI->alpha = 0;
+    dialogue->StartDialogue({"終わり。"});
+    Typed();
+    Tap(kWindowPoint);
+    Frames(40);
+    EXPECT_FALSE(Shown());
+    EXPECT_FLOAT_EQ(mainUI->alpha, 0);
 }
 
 TEST_F(DialogueTest, NoCallbackRunsAtOnceWithoutWaitingForTheClose) {

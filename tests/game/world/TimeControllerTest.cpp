@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/events/EventManager.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InventoryBuilder.h"
@@ -134,6 +136,30 @@ TEST_F(TimeControllerTest, TheLastMoveShowsNothingLeftAndErasesThePlayNotTheEndi
     EXPECT_FALSE(store.HasKey(SaveKeys::OwnedItems));
     EXPECT_TRUE(store.HasKey(SaveKeys::EndingFlagList));
     EXPECT_NEAR(s.snowRate(), 6000 * std::pow(505.0f / 500, 3.0f), 0.1f);
+}
+
+TEST_F(TimeControllerTest, OnceTheGameIsOverOnlyTheSunObservationSaves) {
+    struct Case {
+        const char* name;
+        std::function<void(TimeController&)> change;
+        bool saved;
+    };
+    for (const Case& c : {Case{"move", [](TimeController& t) { t.AddMoveTime(); }, false},
+                          Case{"event cost", [](TimeController& t) { t.AddEventCost(30); }, false},
+                          Case{"set", [](TimeController& t) { t.SetCurrentTime(500); }, false},
+                          Case{"sun move", [](TimeController& t) { t.AddEventCostWithSunMove(30, true); }, true}}) {
+        SCOPED_TRACE(c.name);
+        Session s(store);
+        s.clock->SetCurrentTime(480);
+        GameObject::Create("Events").AddComponent<EventManager>().gameOverFlag = true;
+        store.Delete(SaveKeys::CurrentTime);
+        store.Save(SaveKeys::OwnedItems, IntList{1});
+        c.change(*s.clock);
+        c.change(*s.clock);
+        EXPECT_TRUE(store.HasKey(SaveKeys::OwnedItems)) << "no second erasing";
+        EXPECT_EQ(store.HasKey(SaveKeys::CurrentTime), c.saved);
+        EXPECT_EQ(s.text(), "残り:\n0 分");
+    }
 }
 
 TEST_F(TimeControllerTest, SunMoveTurnsOverThreeSecondsAndSavesOnlyWhenAsked) {
