@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/save/SaveValue.h"
+#include "game/foundation/Records.h"
+
+namespace yuki {
+
+class GameObject;
+
+// The story's switchboard: one flag per event, the triggers from taps and
+// from arriving at a view, the common opening of every event and each
+// event's own behaviour. It also holds the two switches of the day's end.
+class EventManager : public ComponentOf<EventManager>, public SingleInstance<EventManager> {
+public:
+    // Authored: the event records, and the objects the endings and the torch show.
+    EventDataBase eventDataBase;
+    GameObject* gameOverObject = nullptr;
+    GameObject* eventSnow = nullptr;
+    GameObject* torchLight = nullptr;
+
+    // One entry per event record, indexed by its eventID.
+    BoolList eventFlagList;
+    // Only ever go from false to true within one game scene.
+    bool gameOverFlag = false;
+    bool nowEndingFlag = false;
+
+    const BoolList& GetEventFlagList() const { return eventFlagList; }
+    // Adopts a loaded list, cut or padded to the number of records.
+    void SetEventFlagList(const BoolList& _data);
+    void ChangeEventFlag(EventName _eventName, bool _flag);
+    void ChangeEventFlagById(std::int32_t _eventId, bool _flag);
+    bool GetEventFlagState(EventName _eventName) const;
+    void StartEvent(EventName eventName, std::int32_t _subType);
+    void DoEvet(const Event& _event);
+    // With [scene, direction] on arriving at a view.
+    void CheckSceneEvent(const IntList& _sceneState);
+    void CheckHaveTorch();
+    void CloseDialogue();
+    // filled by the game-over sequence
+    void GameOver();
+
+protected:
+    void Awake() override;
+
+private:
+    // Flags, lookups and saving.
+    const Event* _FindRecord(EventName name) const;
+    // An id outside the list belongs to no flag; such a record never runs.
+    bool _Tracked(std::int32_t id) const;
+    bool _FlagAt(std::int32_t id) const;
+    static void _SaveFlags();
+
+    // Helpers of the behaviours.
+    void _OwnDialogue(const Event& record, std::function<void()> yes = nullptr);
+    void _Say(std::initializer_list<std::string> lines);
+    void _SetOwnFlag(const Event& record) { ChangeEventFlagById(record.eventID, true); }
+    void _Behave(const Event& record);
+    bool _BehaveOnPaths(const Event& record);
+    bool _BehaveOnItems(const Event& record);
+    bool _BehaveOnPuzzles(const Event& record);
+    bool _BehaveOnEndings(const Event& record);
+
+    // One behaviour each.
+    void _CheckGotoUpperpos(const Event& record);
+    void _CheckGotoBigtreepos(const Event& record);
+    void _CheckGotoRiverside2(const Event& record);
+    void _CheckGotoDarkCave(const Event& record);
+    void _GetWorm(const Event& record);
+    void _PutSnowShoeOn(const Event& record);
+    void _CreateSnowShoe(const Event& record);
+    void _CreateFishingRod();
+    void _FetchWater();
+    void _Fishing();
+    void _Dig(const Event& record, void (EventManager::*sequence)());
+    void _CheckFire(const Event& record);
+    void _BurningFire();
+    void _TapSignalItem(const Event& record);
+    bool _CanCall() const;
+    void _CanBivouac(const Event& record);
+    void _Quiz6(const Event& record);
+    void _CheckTimeForSunMove(const Event& record);
+    void _CheckOthersHint(const Event& record);
+    void _BadEnd6(const Event& record);
+
+    // The field-action sequences.
+    void Logging();              // filled by the field-action sequences
+    void DropRock();             // filled by the field-action sequences
+    void DigItem0();             // filled by the field-action sequences
+    void DigItem1();             // filled by the field-action sequences
+    void DigItem2();             // filled by the field-action sequences
+    void Fishing();              // filled by the field-action sequences
+    void DoSunMoveEvent(const Event& _event);  // filled by the field-action sequences
+    void NotDoSunMoveEvent();    // filled by the field-action sequences
+    void CheckTimeForSunMove();  // filled by the field-action sequences
+    void CheckCallHelpEvent();   // filled by the field-action sequences
+    void NoticeOthers();         // filled by the field-action sequences
+    void Quiz0();                // filled by the field-action sequences
+    void Quiz5();                // filled by the field-action sequences
+    // The bad endings and the night's question.
+    void BadEnd1();  // filled by the ending sequences
+    void BadEnd2();  // filled by the ending sequences
+    void BadEnd3();  // filled by the ending sequences
+    void BadEnd4();  // filled by the ending sequences
+    void CheckBadEnd6FromSurvivedEnd1(const Event& _event);  // filled by the ending sequences
+    void CheckBadEnd6FromSurvivedEnd2(const Event& _event);  // filled by the ending sequences
+    // The survival chains.
+    void SurvivedEnd1();  // filled by the survival ending sequences
+    void SurvivedEnd2();  // filled by the survival ending sequences
+    void SurvivedEnd3();  // filled by the survival ending sequences
+    void SurvivedEnd4();  // filled by the survival ending sequences
+    // Panels of later work.
+    void ShowSelectQuizPanel(int quizNum);  // filled when the quiz panel lands
+    void ClosePanel();                      // filled when the zoomed item view lands
+    void ShowExplainDialogue();             // filled when the explanation pages land
+
+    // The current scene has phone reception.
+    bool _canCallFlag = false;
+    std::int32_t _subTypeCache = 0;
+    // Sentences the behaviours fill and show whole; emptied when an event begins.
+    std::vector<std::string> _content;
+};
+
+}  // namespace yuki
