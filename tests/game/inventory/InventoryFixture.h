@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,24 @@ protected:
     static constexpr int kSlots = 3;
 
     InventoryScene() {
+        AudioSource::SetOutput(&sounds);
+        Build();
+    }
+    ~InventoryScene() override {
+        world.reset();
+        AudioSource::SetOutput(nullptr);
+    }
+
+    // A fresh game scene over the same store, as after a restart.
+    void Build() {
+        world.reset();
         Time::Reset();
         Log::Clear();
-        AudioSource::SetOutput(&sounds);
+        world = std::make_unique<World>();
+        router = std::make_unique<TapRouter>(*world);
         BuildSoundManager();
-        canvas.AddComponent<Canvas>();
+        canvas = &GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
         BuildItemGenerator(ItemDataBase{{
             Record(ItemName::Knife, "ナイフ"),
             Record(ItemName::Rope, "ロープ"),
@@ -77,25 +91,20 @@ protected:
             Record(ItemName::FireTorch, "たいまつ", true, true),
             Record(ItemName::Compass, "方位磁石", true),
         }});
-        box = &BuildItemBox(canvas, kSlots);
-        checklist = &BuildRequiredItemBox(canvas, {Row(ItemName::SnowShoe, "かんじき"),
-                                                   Row(ItemName::SleepingBag, "寝袋"),
-                                                   Row(ItemName::CallForHelp, "救助の連絡"),
-                                                   Row(ItemName::FireTorch, "たいまつ")});
-        dialogue = &BuildDialogue(canvas);
+        box = &BuildItemBox(*canvas, kSlots);
+        checklist = &BuildRequiredItemBox(*canvas, {Row(ItemName::SnowShoe, "かんじき"),
+                                                    Row(ItemName::SleepingBag, "寝袋"),
+                                                    Row(ItemName::CallForHelp, "救助の連絡"),
+                                                    Row(ItemName::FireTorch, "たいまつ")});
+        dialogue = &BuildDialogue(*canvas);
         save = &GameObject::Create("SaveData").AddComponent<SaveDataManager>();
         save->store = &store;
-        save->links.getOwnedItems = [this] { return box->GetOwnedItems(); };
-        save->links.setOwnedItems = [this](const std::vector<ItemName>& items) { box->SetOwnedItems(items); };
-        save->links.getOwnedRequiredItems = [this] { return checklist->GetOwnedRequiredItems(); };
-        save->links.setOwnedRequiredItems = [this](const BoolList& ticks) { checklist->SetOwnedRequiredItems(ticks); };
-        world.Step(1.0 / 30);
+        Steps(1);
         sounds.oneShots.clear();
     }
-    ~InventoryScene() override { AudioSource::SetOutput(nullptr); }
 
     void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(1.0 / 30);
+        for (int i = 0; i < frames; ++i) world->Step(1.0 / 30);
     }
 
     // The sentences of the open dialogue: the one typed out, then those queued; none when closed.
@@ -115,9 +124,9 @@ protected:
     // A tap where the player would tap the object, through the real routing.
     void Tap(const GameObject& object) {
         std::string path = ObjectPath(object);
-        for (const TapTarget& target : router.Targets()) {
+        for (const TapTarget& target : router->Targets()) {
             if (target.path != path) continue;
-            router.TapAt(target.point);
+            router->TapAt(target.point);
             return;
         }
         ADD_FAILURE() << "nothing to tap at " << path;
@@ -142,10 +151,10 @@ protected:
     }
 
     SoundLog sounds;
-    World world;
-    TapRouter router{world};
     MemorySaveStore store;
-    GameObject& canvas = GameObject::Create("Canvas");
+    std::unique_ptr<World> world;
+    std::unique_ptr<TapRouter> router;
+    GameObject* canvas = nullptr;
     ItemBox* box = nullptr;
     RequiredItemBox* checklist = nullptr;
     Dialogue* dialogue = nullptr;
