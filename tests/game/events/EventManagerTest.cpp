@@ -113,6 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Arrival{2, 1, false, false, {}, 120}, Arrival{3, 0, false, false, {}, 120},
                       Arrival{0, 0, false, true, {}, 1000}, Arrival{2, 0, false, true, {}, 1000}));
 
+TEST_F(EventManagerTest, TurningToTheSnowShoeViewStartsNothingButArrivingThereDoes) {
+    camera->SetSceneState(1, 1);
+    camera->TurnRight();
+    ASSERT_EQ(camera->GetSceneState(), (IntList{1, 2}));
+    EXPECT_TRUE(Said().empty());
+    EXPECT_FALSE(Flag(EventName::HasSnowShoe));
+
+    camera->SetSceneState(0, 2);
+    camera->ChangeCurrentScene(1);
+    ASSERT_EQ(camera->GetSceneState(), (IntList{1, 2}));
+    EXPECT_EQ(Said(), std::vector<std::string>{"HasSnowShoeの話"});
+}
+
 TEST_F(EventManagerTest, TheOpeningRunsOnlyOnTheFirstArrival) {
     events->CheckSceneEvent({0, 0});
     EXPECT_EQ(Said(), std::vector<std::string>{"OPEventの話"});

@@ -160,7 +160,6 @@ private:
     void _BuildSave() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
-        save->links.getEventFlagList = [] { return std::optional{EventManager::instance()->GetEventFlagList()}; };
     }
     void _BuildInventory() {
         ItemDataBase items;
