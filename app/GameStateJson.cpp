@@ -1,5 +1,6 @@
 #include "app/GameStateJson.h"
 
+#include "game/events/EventManager.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
@@ -46,6 +47,17 @@ void AddChecklist(json& state) {
     state["checklist"] = ticked;
 }
 
+// The names of the events whose flag is set.
+void AddEventFlags(json& state) {
+    auto* events = EventManager::instance();
+    if (!events) return;
+    json set = json::array();
+    const BoolList& flags = events->GetEventFlagList();
+    for (std::size_t id = 0; id < flags.size(); ++id)
+        if (flags[id]) set.push_back(std::string(EnumText(static_cast<EventName>(id))));
+    state["eventFlags"] = set;
+}
+
 void AddDialogue(json& state) {
     auto* dialogue = Dialogue::instance();
     if (!dialogue) return;
@@ -77,6 +89,7 @@ json GameStateJson(const World& world) {
     AddClock(state);
     AddInventory(state);
     AddChecklist(state);
+    AddEventFlags(state);
     AddDialogue(state);
     AddPanels(state);
     return state;

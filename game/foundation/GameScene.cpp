@@ -4,9 +4,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/ui/Dialogue.h"
+#include "game/world/CameraController.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CanvasManager.h"
 #include "game/world/ScreenManager.h"
@@ -32,11 +34,13 @@ Transform& BuildSun() {
     return sun.transform();
 }
 
-void BuildWorldPart(const WorldContent& content, GameObject& managers) {
+// Answers the camera, which carries the torch light.
+GameObject& BuildWorldPart(const WorldContent& content, GameObject& managers) {
     WorldObjects world = BuildWorld(content);
-    BuildCamera(world);
+    CameraController& camera = BuildCamera(world);
     BuildColliderManager(managers, world);
     BuildFieldItemManager(managers, world);
+    return camera.gameObject();
 }
 
 void BuildMainInterface(GameObject& canvas, const GameContent& content, GameObject& managers) {
@@ -59,8 +63,9 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildSoundManager();
     BuildScreenManager(mainCanvas.AddComponent<CanvasGroup>());
     BuildCanvasManager(managers, mainCanvas, omakeCanvas);
-    BuildWorldPart(content.world, managers);
+    GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
+    BuildEventManager(content.events, mainCanvas, &camera);
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;

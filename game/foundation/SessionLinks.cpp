@@ -1,5 +1,6 @@
 #include "game/foundation/SessionLinks.h"
 
+#include "game/events/EventManager.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/world/CameraController.h"
@@ -60,6 +61,14 @@ void LinkInventory(SessionLinks& l) {
     l.closeRequiredItemsPanel = On<R>([](R& m) { m.CloseRequiredItemsPanel(); });
 }
 
+void LinkEvents(SessionLinks& l) {
+    using E = EventManager;
+    l.getEventFlagList = From<E>([](E& m) { return m.GetEventFlagList(); });
+    l.setEventFlagList = On<E>([](E& m, const BoolList& flags) { m.SetEventFlagList(flags); });
+    l.checkSceneEvent = On<E>([](E& m, const IntList& state) { m.CheckSceneEvent(state); });
+    l.checkHaveTorch = On<E>([](E& m) { m.CheckHaveTorch(); });
+}
+
 void LinkClock(SessionLinks& l) {
     using T = TimeController;
     l.getCurrentTime = From<T>([](T& m) { return m.GetCurrentTime(); });
@@ -82,6 +91,7 @@ SessionLinks LinkSessionManagers() {
     LinkCamera(l);
     LinkTapTargets(l);
     LinkInventory(l);
+    LinkEvents(l);
     LinkClock(l);
     LinkSound(l);
     LinkCanvases(l);

@@ -51,18 +51,24 @@ expect state camera.scene == 0
 expect state clock == 40
 expect log SceneStateKeyがないためロードできません
 expect log Quiz1Dataがないため自動生成する
+expect state eventFlags contains OPEvent
 expect no-target ui/TurnRight
-advance 1.2
+advance 1.5
 expect target ui/TurnRight
-expect target world/0/move/1
+tap world/0/move/1
+advance 1.5
+expect state camera.scene == 1
+expect state clock == 50
 tap ui/TurnRight
 advance 1.5
 expect state camera.direction == 1
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
-    Run second = PlayScript(R"(expect state camera.scene == 0
+    Run second = PlayScript(R"(expect state camera.scene == 1
 expect state camera.direction == 1
+expect state clock == 50
+expect state eventFlags contains OPEvent
 )");
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.err.find("SceneStateKeyがないためロードできません"), std::string::npos);
