@@ -86,6 +86,23 @@ TEST(GameScene, TamperedSaveStartsWithoutCrashing) {
     for (int i = 0; i < 60; ++i) scene.world.Step(1.0 / 30);
 }
 
+TEST(GameScene, SavedListsOfAnotherLengthAreTakenAsFarAsTheyFit) {
+    const auto knife = static_cast<std::int32_t>(ItemName::Knife);
+    for (std::size_t length : {0u, 1u, 40u}) {
+        MemorySaveStore store;
+        store.Save(SaveKeys::OwnedItems, IntList(length, knife));
+        store.Save(SaveKeys::OwnedRequiredItems, BoolList(length, true));
+        store.Save(SaveKeys::FieldItemsState, BoolList(length, false));
+        store.Save(SaveKeys::EventFlagList, BoolList(length, true));
+        store.Save(SaveKeys::EndingFlagList, BoolList(length, true));
+        Scene scene(store);
+        auto owned = ItemBox::instance()->GetOwnedItems();
+        ASSERT_EQ(owned.size(), 6u) << length;
+        EXPECT_EQ(owned[0], length > 0 ? ItemName::Knife : ItemName::NONE) << length;
+        for (int i = 0; i < 10; ++i) scene.world.Step(1.0 / 30);
+    }
+}
+
 TEST(GameScene, BonusModeOpensAtSceneSixOnce) {
     MemorySaveStore store;
     store.Save(SaveKeys::TitleSceneButton, 1);
