@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/events/EventManager.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -216,6 +217,11 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     Button& gameOver = AddCaptionButton(window, "GameOverButton", "救助を待つ", kAlertButtonColor);
     PlaceTopLeft(gameOver.gameObject(), {140, buttonsTop}, {width - 280, 150});
     gameOver.gameObject().SetActive(false);
+    // Ending the day early asks first: the GameOver event's own question leads to the night.
+    gameOver.AddListener([&checklist] {
+        checklist.CloseRequiredItemsPanel();
+        if (auto* events = EventManager::instance()) events->StartEvent(EventName::GameOver, 0);
+    });
     checklist.gameOverButton = &gameOver.gameObject();
 
     Button& close = AddCaptionButton(window, "CloseButton", "閉じる", kButtonColor);

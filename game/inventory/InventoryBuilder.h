@@ -23,10 +23,12 @@ ItemGenerator& BuildItemGenerator(ItemDataBase itemDataBase, GameObject* parent 
 ItemBox& BuildItemBox(GameObject& canvas, std::int32_t slotOfNum);
 
 // The checklist panel over the whole screen, one row per need, with the game-over button
-// (hidden until the call for help is ticked) and a close button. It starts closed.
+// (hidden until the call for help is ticked; it closes the panel and starts the GameOver
+// event, which asks before the night falls) and a close button. It starts closed.
 RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<RequiredItemRow>& rows);
 
-// The button that opens and closes the checklist, for the group of buttons at the top.
+// The button that opens and closes the checklist. Made for the strip of UpperUIButton, whose
+// layout places it; on its own it sits in the top right corner of `parent`.
 Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist);
 
 }  // namespace yuki

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/events/EventsBuilder.h"
 #include "game/foundation/Constants.h"
 #include "tests/game/inventory/InventoryFixture.h"
 
@@ -88,6 +89,23 @@ TEST_F(Checklist, TheButtonTogglesThePanelAndTheGameOverButtonFollowsTheCallForH
         checklist->ShowRequiredItemsPanel();
         EXPECT_FALSE(PanelOpen());
     }
+}
+
+TEST_F(Checklist, TheGameOverButtonClosesThePanelAndAsksBeforeTheNight) {
+    Event question;
+    question.eventName = EventName::GameOver;
+    question.sentences = {"救助を待って休もうか？"};
+    question.hasBranchEvent = true;
+    question.dontSave = true;
+    question.yesOptionString = "はい";
+    question.noOptionString = "いいえ";
+    BuildEventManager(EventDataBase{{question}}, *canvas);
+    checklist->SetItem(CallForHelp);
+    CloseDialogue();
+    checklist->ShowRequiredItemsPanel();
+    Tap(*checklist->gameOverButton);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(DialogueLines(), (Lines{"救助を待って休もうか？"}));
 }
 
 TEST_F(Checklist, ATappedRowTellsWhatIsMissingAndLaterWhatWasDone) {
