@@ -10,6 +10,7 @@
 #include "game/foundation/Constants.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
@@ -84,6 +85,7 @@ void CameraController::TapZoomOffButton() {
     ScreenManager* screen = ScreenManager::instance();
     if (screen) screen->TurnDarkModeOff();
     ZoomCameraOffImmediately();
+    if (QuizPanel* quiz = QuizPanel::instance()) quiz->CloseQuizPanel();
     if (screen) screen->TurnLiftOn();
 }
 

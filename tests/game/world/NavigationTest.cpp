@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TapRouter.h"
+#include "game/quiz/QuizPanel.h"
 #include "engine/physics/TapHandler.h"
 #include "tests/game/world/NavigationFixture.h"
 
@@ -145,9 +146,16 @@ TEST_F(Navigation, ViewpointFlagsSetTheBottomButtonsAndZoomingComesBack) {
     EXPECT_EQ(SavedSceneState(), savedBefore);
     EXPECT_EQ(clock->GetCurrentTime(), timeBefore);
 
+    GameObject& quizPanel = GameObject::Create("QuizPanel");
+    GameObject& quizContent = GameObject::Create("Quiz2", &quizPanel);
+    auto& quiz = quizPanel.AddComponent<QuizPanel>();
+    quiz.quizPanel = &quizPanel;
+    quiz.quizContens = {&quizContent};
     camera->TapZoomOffButton();
     ExpectAt(camera->transform(), *objects.cameraPositionsList[0].List[3]);
     check({"back at direction 3", true, true, true});
+    EXPECT_FALSE(quizPanel.activeSelf()) << "leaving the zoom point closes its quiz";
+    EXPECT_FALSE(quizContent.activeSelf());
 }
 
 TEST_F(Navigation, BonusModeStartsAtTheBigTreesZoomPointWithoutSavingOrTime) {
