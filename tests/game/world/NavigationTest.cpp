@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TapRouter.h"
@@ -207,6 +208,50 @@ TEST_F(Navigation, ArrivingRunsTheSceneCheckButTurningAndMovingInACooldownDoNot)
     Frames(kTweenFrames);
     camera->ChangeCurrentScene(2);
     EXPECT_EQ(farClip, 120);
+}
+
+// Counts the footsteps that reach the speakers.
+class StepCounter : public AudioOutput {
+public:
+    int steps = 0;
+    void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
+        steps += clip == "walk1" || clip == "walk2";
+    }
+    void StopOneShots(const AudioSource&) override {}
+    void StartLoop(const AudioSource&, const std::string&, float) override {}
+    void SetLoopVolume(const AudioSource&, float) override {}
+    void SetLoopPaused(const AudioSource&, bool) override {}
+    void StopLoop(const AudioSource&) override {}
+};
+
+TEST_F(Navigation, PlacementsWalkAndSaveButRestoringAndZoomingInDoNot) {
+    StepCounter sound;
+    AudioSource::SetOutput(&sound);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int steps;
+        bool saves;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"turn", [&] { camera->TurnRight(); }, 1, true},
+             {"move", [&] { camera->ChangeCurrentScene(1); }, 1, true},
+             {"instant move", [&] { camera->ChangeCurrentSceneImmediately(0); }, 1, true},
+             {"zoom in", [&] { camera->ZoomCameraOn(0); }, 0, false},
+             {"zoom out", [&] { camera->ZoomCameraOff(); }, 1, true},
+             {"instant zoom in", [&] { camera->ZoomCameraOnImmediately(0); }, 0, false},
+             {"instant zoom out", [&] { camera->ZoomCameraOffImmediately(); }, 1, true},
+             {"restore", [&] { camera->SetSceneState(1, 2); }, 0, false},
+             {"bonus placement", [&] { camera->ChangeCameraPositionForOmake(6); }, 0, false},
+         }) {
+        store.Delete("SceneState");
+        sound.steps = 0;
+        c.act();
+        EXPECT_EQ(sound.steps, c.steps) << c.what;
+        EXPECT_EQ(store.HasKey("SceneState"), c.saves) << c.what;
+        Frames(kTweenFrames);
+    }
+    AudioSource::SetOutput(nullptr);
 }
 
 TEST_F(Navigation, TapTargetsMoveAndZoomTheCamera) {
