@@ -81,10 +81,10 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
     auto& buttons = GameObject::Create("BottomUIButton", &canvas).AddComponent<BottomUIButton>();
     GameObject& move = Group(canvas, "MoveButtons");
     buttons.moveButtons = &move;
-    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -kArrowBottom}, kArrowSize, "◀", 128,
-                                           &CameraController::TurnLeft);
-    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -kArrowBottom}, kArrowSize, "▶",
-                                            128, &CameraController::TurnRight);
+    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -kArrowBottom}, kArrowSize,
+                                           "◀", 128, &CameraController::TurnLeft);
+    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -kArrowBottom}, kArrowSize,
+                                            "▶", 128, &CameraController::TurnRight);
     buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
                                           &CameraController::TapZoomOffButton);
     GameObject& zoomed = Group(canvas, "ZoomedObjectButtons");

@@ -9,7 +9,7 @@ namespace yuki {
 // The buttons at the foot of the field view: the turn arrows and the way back
 // from a zoom point, and the group the zoomed item view shows instead.
 class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance<BottomUIButton> {
-public:
+  public:
     GameObject* moveButtons = nullptr;
     GameObject* turnRightButton = nullptr;
     GameObject* zoomOffButton = nullptr;
@@ -27,7 +27,7 @@ public:
     void HideBottomUIButton();
     void UnHideBottomUIButton();
 
-private:
+  private:
     // Changes the object only when its state differs, so OnEnable pop-ins do not replay.
     static void _Show(GameObject* object, bool shown);
 };

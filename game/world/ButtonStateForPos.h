@@ -6,7 +6,7 @@ namespace yuki {
 
 // Placed on a viewpoint: the bottom buttons that make no sense while the camera stands there.
 class ButtonStateForPos : public ComponentOf<ButtonStateForPos> {
-public:
+  public:
     bool turnRightButtonOff = false;
     bool turnZoomButtonOff = false;
     bool turnLeftButtonOff = false;

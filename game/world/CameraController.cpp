@@ -25,7 +25,8 @@ void CameraController::Awake() { _mainCamera = gameObject().GetComponent<Camera>
 void CameraController::TurnLeft() {
     if (!buttonEnabled || !_HasScene(_currentSceneOfNum)) return;
     int count = _DirectionCount(_currentSceneOfNum);
-    _currentSceneDirectionOfNum = _currentSceneDirectionOfNum - 1 < 0 ? count - 1 : _currentSceneDirectionOfNum - 1;
+    _currentSceneDirectionOfNum =
+        _currentSceneDirectionOfNum - 1 < 0 ? count - 1 : _currentSceneDirectionOfNum - 1;
     _TransFormCameraPosition();
     _StartCooldown();
     _CheckSceneEvent();
@@ -34,7 +35,8 @@ void CameraController::TurnLeft() {
 void CameraController::TurnRight() {
     if (!buttonEnabled || !_HasScene(_currentSceneOfNum)) return;
     int count = _DirectionCount(_currentSceneOfNum);
-    _currentSceneDirectionOfNum = _currentSceneDirectionOfNum + 1 >= count ? 0 : _currentSceneDirectionOfNum + 1;
+    _currentSceneDirectionOfNum =
+        _currentSceneDirectionOfNum + 1 >= count ? 0 : _currentSceneDirectionOfNum + 1;
     _TransFormCameraPosition();
     _StartCooldown();
     _CheckSceneEvent();

@@ -16,7 +16,7 @@ class Camera;
 // scene, from scene to scene, onto zoom points and back. Keeps the scene
 // state [scene, direction] that is saved and handed to the scene-entry check.
 class CameraController : public ComponentOf<CameraController>, public SingleInstance<CameraController> {
-public:
+  public:
     // Indexed by scene number; set by the world builder.
     std::vector<PositionList> _cameraPositionsList;
     GameObject* playerLight = nullptr;
@@ -44,10 +44,10 @@ public:
     bool HasSceneDirection(int scene, int direction) const;
     int SceneCount() const { return static_cast<int>(_cameraPositionsList.size()); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _initSetting();
     void _TransFormCameraPosition();
     void _TransFormCameraPositionImmediately();

@@ -7,8 +7,10 @@ namespace yuki {
 void CameraTapBinding::OnTap() {
     CameraController* camera = CameraController::instance();
     if (!camera) return;
-    if (action == Action::Move) camera->ChangeCurrentScene(number);
-    else camera->ZoomCameraOn(number);
+    if (action == Action::Move)
+        camera->ChangeCurrentScene(number);
+    else
+        camera->ZoomCameraOn(number);
 }
 
 }  // namespace yuki

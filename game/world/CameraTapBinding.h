@@ -7,7 +7,7 @@ namespace yuki {
 
 // On a tap target of the world: a tap moves the camera to another scene or onto a zoom point.
 class CameraTapBinding : public ComponentOf<CameraTapBinding>, public ITapHandler {
-public:
+  public:
     enum class Action { Move, Zoom };
     Action action = Action::Move;
     // The destination scene or the zoom index.

@@ -5,7 +5,8 @@
 namespace yuki {
 
 void ColliderManager::DisableAllColliders() {
-    for (int scene = 0; scene < static_cast<int>(_colliderList.size()); ++scene) _DisableTargetColliders(scene);
+    for (int scene = 0; scene < static_cast<int>(_colliderList.size()); ++scene)
+        _DisableTargetColliders(scene);
 }
 
 void ColliderManager::AbledCollider(int scene) { _AbleTargetColliders(scene); }
@@ -23,8 +24,8 @@ void ColliderManager::DisabelCurrentSceneCollider() {
 void ColliderManager::_ShowGroups(int scene, bool shown) {
     if (scene < 0 || scene >= static_cast<int>(_colliderList.size())) return;
     const ColliderList& groups = _colliderList[static_cast<std::size_t>(scene)];
-    for (GameObject* group : {groups.collider_for_move_List, groups.collider_for_event_List,
-                              groups.collider_for_zoom_List})
+    for (GameObject* group :
+         {groups.collider_for_move_List, groups.collider_for_event_List, groups.collider_for_zoom_List})
         if (group) group->SetActive(shown);
 }
 

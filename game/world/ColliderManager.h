@@ -11,7 +11,7 @@ namespace yuki {
 // Switches each scene's three groups of tap targets (move, event, zoom) by
 // showing or hiding their parents, so that only the current scene answers taps.
 class ColliderManager : public ComponentOf<ColliderManager>, public SingleInstance<ColliderManager> {
-public:
+  public:
     // Indexed by scene number; set by the world builder.
     std::vector<ColliderList> _colliderList;
 
@@ -21,7 +21,7 @@ public:
     void AbleCurrentSceneCollider();
     void DisabelCurrentSceneCollider();
 
-private:
+  private:
     void _AbleTargetColliders(int scene) { _ShowGroups(scene, true); }
     void _DisableTargetColliders(int scene) { _ShowGroups(scene, false); }
     void _ShowGroups(int scene, bool shown);

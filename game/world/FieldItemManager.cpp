@@ -7,8 +7,22 @@
 
 namespace yuki {
 
+namespace {
+
+// An object counts as shown when it and every object between it and the scene's parent are
+// shown, so that the lists do not depend on whether the whole world is active yet.
+void CollectShown(const GameObject& object, std::vector<Collider*>& found) {
+    if (!object.activeSelf()) return;
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) found.push_back(collider);
+    for (const auto& child : object.children()) CollectShown(*child, found);
+}
+
+}  // namespace
+
 void FieldItemManager::DisableAllColliders() {
-    for (int scene = 0; scene < static_cast<int>(itemCollidersList.size()); ++scene) _EnableScene(scene, false);
+    for (int scene = 0; scene < static_cast<int>(itemCollidersList.size()); ++scene)
+        _EnableScene(scene, false);
 }
 
 void FieldItemManager::ChangeActiveState(ItemName name, bool active) {
@@ -34,21 +48,9 @@ BoolList FieldItemManager::GetFieldItemsState() const {
 }
 
 void FieldItemManager::SetFieldItemsState(const BoolList& states) {
-    for (std::size_t i = 0; i < states.size() && i < fieldItems.size(); ++i) fieldItems[i]->gameObject().SetActive(states[i]);
+    for (std::size_t i = 0; i < states.size() && i < fieldItems.size(); ++i)
+        fieldItems[i]->gameObject().SetActive(states[i]);
 }
-
-namespace {
-
-// An object counts as shown when it and every object between it and the scene's parent are
-// shown, so that the lists do not depend on whether the whole world is active yet.
-void CollectShown(const GameObject& object, std::vector<Collider*>& found) {
-    if (!object.activeSelf()) return;
-    for (const auto& c : object.components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get())) found.push_back(collider);
-    for (const auto& child : object.children()) CollectShown(*child, found);
-}
-
-}  // namespace
 
 // Items hidden at this moment contribute nothing, so the per-scene switching never reaches them.
 void FieldItemManager::_GetItemCollidersList() {
@@ -62,7 +64,8 @@ void FieldItemManager::_GetItemCollidersList() {
 
 void FieldItemManager::_EnableScene(int scene, bool enabled) {
     if (scene < 0 || scene >= static_cast<int>(itemCollidersList.size())) return;
-    for (Collider* collider : itemCollidersList[static_cast<std::size_t>(scene)]) collider->SetEnabled(enabled);
+    for (Collider* collider : itemCollidersList[static_cast<std::size_t>(scene)])
+        collider->SetEnabled(enabled);
 }
 
 FieldItem* FieldItemManager::_First(ItemName name) const {

@@ -16,7 +16,7 @@ class GameObject;
 // The field items whose presence is saved progress, and the switching of each
 // scene's item colliders (the items themselves stay visible).
 class FieldItemManager : public ComponentOf<FieldItemManager>, public SingleInstance<FieldItemManager> {
-public:
+  public:
     // Set by the world builder: the items in the order of the saved list, and
     // per scene number the parent of that scene's items.
     std::vector<FieldItem*> fieldItems;
@@ -33,10 +33,10 @@ public:
     BoolList GetFieldItemsState() const;
     void SetFieldItemsState(const BoolList& states);
 
-protected:
+  protected:
     void Awake() override { _GetItemCollidersList(); }
 
-private:
+  private:
     void _GetItemCollidersList();
     void _EnableScene(int scene, bool enabled);
     FieldItem* _First(ItemName name) const;

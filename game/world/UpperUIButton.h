@@ -8,7 +8,7 @@ namespace yuki {
 
 // The button strip at the top of the screen; the panels' own builders put their buttons in it.
 class UpperUIButton : public ComponentOf<UpperUIButton>, public SingleInstance<UpperUIButton> {
-public:
+  public:
     GameObject* upperUIButton = nullptr;
 
     void HideUpperUIButton() {

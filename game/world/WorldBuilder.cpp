@@ -35,7 +35,8 @@ Transform* BuildViewpoint(GameObject& parent, std::size_t index, const WorldView
     return &object.transform();
 }
 
-std::vector<Transform*> BuildViewpoints(GameObject& scene, const char* name, const std::vector<WorldViewpoint>& points) {
+std::vector<Transform*> BuildViewpoints(GameObject& scene, const char* name,
+                                        const std::vector<WorldViewpoint>& points) {
     GameObject& group = GameObject::Create(name, &scene);
     std::vector<Transform*> made;
     for (std::size_t i = 0; i < points.size(); ++i) made.push_back(BuildViewpoint(group, i, points[i]));
@@ -72,7 +73,8 @@ ColliderList BuildTapGroups(GameObject& scene, const WorldScene& content) {
         BindCamera(BuildTarget(*groups.collider_for_move_List, std::to_string(m.to), m.target),
                    CameraTapBinding::Action::Move, m.to);
     for (const WorldEventTarget& e : content.event) {
-        GameObject& byName = GameObject::Create(std::string(EnumText(e.event)), groups.collider_for_event_List);
+        GameObject& byName =
+            GameObject::Create(std::string(EnumText(e.event)), groups.collider_for_event_List);
         BindEventObject(BuildTarget(byName, std::to_string(e.subType), e.target), e.event, e.subType);
     }
     for (const WorldZoomTarget& z : content.zoom)

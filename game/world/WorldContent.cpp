@@ -56,7 +56,8 @@ WorldShape ReadShape(const ContentNode& n) {
 
 WorldTarget ReadTarget(const ContentNode& n, bool needsShapes) {
     WorldTarget target{ReadVec3(n, "position", Vec3::Zero()), ReadVec3(n, "rotation", Vec3::Zero()), {}};
-    if (auto shapes = n.Find("shapes")) shapes->Each([&](const ContentNode& s) { target.shapes.push_back(ReadShape(s)); });
+    if (auto shapes = n.Find("shapes"))
+        shapes->Each([&](const ContentNode& s) { target.shapes.push_back(ReadShape(s)); });
     if (needsShapes && target.shapes.empty()) n.Fail("needs at least one shape in \"shapes\"");
     return target;
 }
@@ -67,10 +68,14 @@ WorldButtonFlags ReadButtonFlags(const ContentNode& hide) {
     hide.Each([&](const ContentNode& n) {
         std::string name = n.String();
         if (!seen.insert(name).second) n.Fail("\"" + name + "\" appears twice");
-        if (name == "turnRight") flags.turnRightButtonOff = true;
-        else if (name == "zoomOff") flags.turnZoomButtonOff = true;
-        else if (name == "turnLeft") flags.turnLeftButtonOff = true;
-        else n.Fail("expected \"turnRight\", \"zoomOff\" or \"turnLeft\"");
+        if (name == "turnRight")
+            flags.turnRightButtonOff = true;
+        else if (name == "zoomOff")
+            flags.turnZoomButtonOff = true;
+        else if (name == "turnLeft")
+            flags.turnLeftButtonOff = true;
+        else
+            n.Fail("expected \"turnRight\", \"zoomOff\" or \"turnLeft\"");
     });
     return flags;
 }
@@ -102,7 +107,8 @@ std::vector<T> ReadGroup(const ContentNode& scene, std::string_view key, Read re
     std::set<std::string> names;
     list->Each([&](const ContentNode& n) {
         auto [target, name] = read(n);
-        if (!names.insert(name).second) n.Fail("a second " + std::string(key) + " target named \"" + name + "\"");
+        if (!names.insert(name).second)
+            n.Fail("a second " + std::string(key) + " target named \"" + name + "\"");
         group.push_back(std::move(target));
     });
     return group;
@@ -126,13 +132,14 @@ struct SceneReader {
         return s;
     }
 
-private:
+  private:
     std::pair<WorldMoveTarget, std::string> _Move(const ContentNode& n) const {
         CheckFields(n, {"to", "position", "rotation", "shapes"});
         ContentNode to = n["to"];
         WorldMoveTarget t{to.Int(), ReadTarget(n, true)};
         if (t.to < 0 || t.to >= sceneCount)
-            to.Fail("no scene " + std::to_string(t.to) + " (the world has " + std::to_string(sceneCount) + ")");
+            to.Fail("no scene " + std::to_string(t.to) + " (the world has " + std::to_string(sceneCount) +
+                    ")");
         if (t.to == scene) to.Fail("moves to its own scene");
         return {t, std::to_string(t.to)};
     }
@@ -166,11 +173,13 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, std::int32_t
         ContentNode scene = n["scene"];
         item.scene = scene.Int();
         if (item.scene < 0 || item.scene >= sceneCount)
-            scene.Fail("no scene " + std::to_string(item.scene) + " (the world has " + std::to_string(sceneCount) + ")");
+            scene.Fail("no scene " + std::to_string(item.scene) + " (the world has " +
+                       std::to_string(sceneCount) + ")");
         item.name = n.String("name", std::string(EnumText(item.item)));
         if (!ValidObjectName(item.name)) n["name"].Fail("must be a non-empty name without \"/\"");
         if (!names.insert({item.scene, item.name}).second)
-            n.Fail("a second \"" + item.name + "\" in scene " + std::to_string(item.scene) + "; give one a \"name\"");
+            n.Fail("a second \"" + item.name + "\" in scene " + std::to_string(item.scene) +
+                   "; give one a \"name\"");
         item.active = n.Bool("active", true);
         item.target = ReadTarget(n, false);
         items.push_back(std::move(item));
@@ -189,7 +198,8 @@ WorldContent ReadWorldContent(const ContentNode& root) {
     WorldContent world;
     auto sceneCount = static_cast<std::int32_t>(scenes.size());
     scenes.Each([&](const ContentNode& n) {
-        world.scenes.push_back(SceneReader{sceneCount, static_cast<std::int32_t>(world.scenes.size())}.Read(n));
+        world.scenes.push_back(
+            SceneReader{sceneCount, static_cast<std::int32_t>(world.scenes.size())}.Read(n));
     });
     if (world.scenes[WorldContent::kOmakeScene].zooms.empty())
         scenes.At(WorldContent::kOmakeScene).Fail("needs zoom point 0, where bonus mode starts");
@@ -197,6 +207,8 @@ WorldContent ReadWorldContent(const ContentNode& root) {
     return world;
 }
 
-WorldContent LoadWorldContent(const std::string& path) { return ReadWorldContent(ContentNode::LoadFile(path)); }
+WorldContent LoadWorldContent(const std::string& path) {
+    return ReadWorldContent(ContentNode::LoadFile(path));
+}
 
 }  // namespace yuki

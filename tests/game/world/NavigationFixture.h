@@ -40,7 +40,7 @@ inline std::string FixtureWorldPath() { return std::string(YUKI_WORLD_FIXTURES) 
 // buttons, the clock, the checklist and the save data over an in-memory
 // store, set up as start-up leaves them at scene 0, direction 0.
 class NavigationFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(5);

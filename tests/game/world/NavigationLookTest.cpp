@@ -27,13 +27,15 @@ constexpr int kHeight = 960;
 
 // Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
 class NavigationLook : public GlTest {
-protected:
+  protected:
     PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
-            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
+        std::vector<UiDrawList::Quad> quads =
+            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
+                                  [](int page) { return TextureHandle(page + 1); });
         for (int i = 0; i < atlas.PageCount(); ++i) {
             const AtlasPage& page = atlas.Page(i);
-            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+            pages.push_back(
+                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
         }
         RenderFrame frame;
         frame.width = kWidth;

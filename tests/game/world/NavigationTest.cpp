@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "engine/physics/TapHandler.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TapRouter.h"
 #include "game/quiz/QuizPanel.h"
-#include "engine/physics/TapHandler.h"
 #include "tests/game/world/NavigationFixture.h"
 
 namespace yuki::test {
@@ -26,8 +26,13 @@ TEST_F(Navigation, TheRingWrapsBothWaysAndTheTweenEndsAtTheViewpoint) {
         bool right;
         int to;
     };
-    for (const Case& c : std::vector<Case>{
-             {0, 3, true, 0}, {0, 0, false, 3}, {0, 1, true, 2}, {0, 2, false, 1}, {1, 2, true, 0}, {2, 0, true, 0}, {2, 0, false, 0}}) {
+    for (const Case& c : std::vector<Case>{{0, 3, true, 0},
+                                           {0, 0, false, 3},
+                                           {0, 1, true, 2},
+                                           {0, 2, false, 1},
+                                           {1, 2, true, 0},
+                                           {2, 0, true, 0},
+                                           {2, 0, false, 0}}) {
         camera->SetSceneState(c.scene, c.from);
         c.right ? camera->TurnRight() : camera->TurnLeft();
         EXPECT_EQ(camera->GetSceneState(), (IntList{c.scene, c.to})) << c.scene << "/" << c.from;
@@ -79,7 +84,8 @@ TEST_F(Navigation, AMoveKeepsTheDirectionWhenTheNewSceneHasIt) {
 }
 
 TEST_F(Navigation, DuringATweenedMoveNoSceneTargetAnswersButTheNewScenesItemsDo) {
-    std::set<std::string> scene0{"world/0/move/1", "world/0/event/BadEnd1/0", "world/0/zoom/0", "world/0/items/Knife"};
+    std::set<std::string> scene0{"world/0/move/1", "world/0/event/BadEnd1/0", "world/0/zoom/0",
+                                 "world/0/items/Knife"};
     EXPECT_EQ(LiveTargets(), scene0);
 
     camera->ChangeCurrentScene(1);
@@ -88,7 +94,8 @@ TEST_F(Navigation, DuringATweenedMoveNoSceneTargetAnswersButTheNewScenesItemsDo)
     Frames(kTweenFrames - 1);
     EXPECT_EQ(LiveTargets(), scene1Items);
     Frames(1);
-    EXPECT_EQ(LiveTargets(), (std::set<std::string>{"world/1/move/0", "world/1/move/2", "world/1/items/Rope"}));
+    EXPECT_EQ(LiveTargets(),
+              (std::set<std::string>{"world/1/move/0", "world/1/move/2", "world/1/items/Rope"}));
 
     camera->ChangeCurrentSceneImmediately(2);
     EXPECT_EQ(LiveTargets(), (std::set<std::string>{"world/2/move/1", "world/2/items/Knife2"}));
@@ -179,7 +186,8 @@ TEST_F(Navigation, ARestoredStateTheWorldLacksFallsBackToTheStart) {
         camera->SetSceneState(c.scene, c.direction);
         EXPECT_EQ(camera->GetSceneState(), (IntList{0, 0}));
         ExpectAt(camera->transform(), *objects.cameraPositionsList[0].List[0]);
-        EXPECT_TRUE(Log::Contains("SceneState [" + std::to_string(c.scene) + ", " + std::to_string(c.direction) +
+        EXPECT_TRUE(Log::Contains("SceneState [" + std::to_string(c.scene) + ", " +
+                                  std::to_string(c.direction) +
                                   "] はこの世界にないため scene 0 direction 0 にする"));
     }
     camera->ChangeCurrentScene(10);
@@ -212,7 +220,7 @@ TEST_F(Navigation, ArrivingRunsTheSceneCheckButTurningAndMovingInACooldownDoNot)
 
 // Counts the footsteps that reach the speakers.
 class StepCounter : public AudioOutput {
-public:
+  public:
     int steps = 0;
     void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
         steps += clip == "walk1" || clip == "walk2";

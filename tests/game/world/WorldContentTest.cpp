@@ -17,8 +17,7 @@ json Box() { return {{"kind", "box"}, {"center", {0, 0, 1}}, {"size", {1, 1, 1}}
 // Ten scenes of one viewpoint; scene 0 has a zoom point and one target of each kind.
 json SmallWorld() {
     json scenes = json::array();
-    for (int n = 0; n < 10; ++n)
-        scenes.push_back({{"scene", n}, {"views", {{{"position", {n, 0, 0}}}}}});
+    for (int n = 0; n < 10; ++n) scenes.push_back({{"scene", n}, {"views", {{{"position", {n, 0, 0}}}}}});
     scenes[0]["zooms"] = {{{"position", {0, 1, 1}}, {"rotation", {10, 0, 0}}, {"hide", {"turnLeft"}}}};
     scenes[0]["move"] = {{{"to", 1}, {"shapes", {Box()}}}};
     scenes[0]["event"] = {{{"event", "Fishing"}, {"subType", 1}, {"shapes", {Box()}}}};
@@ -76,7 +75,9 @@ TEST(WorldContent, EachFaultStopsTheLoadWithFilePlaceAndReason) {
               "w.json: /scenes/0/views/0: unknown field \"hdie\""},
              {[](json& w) { w["scenes"][0]["zooms"][0]["hide"] = {"turnleft"}; },
               "w.json: /scenes/0/zooms/0/hide/0: expected \"turnRight\", \"zoomOff\" or \"turnLeft\""},
-             {[](json& w) { w["scenes"][0]["views"][0]["position"] = {1, 2}; },
+             {[](json& w) {
+                  w["scenes"][0]["views"][0]["position"] = {1, 2};
+              },
               "w.json: /scenes/0/views/0/position: expected three numbers [x, y, z]"},
              {[](json& w) { w["scenes"][0]["move"][0].erase("shapes"); },
               "w.json: /scenes/0/move/0: needs at least one shape in \"shapes\""},
@@ -97,7 +98,8 @@ TEST(WorldContent, EachFaultStopsTheLoadWithFilePlaceAndReason) {
         c.change(w);
         EXPECT_EQ(ErrorOf([&] { ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")); }), c.error);
     }
-    EXPECT_EQ(ErrorOf([] { LoadWorldContent("/nonexistent/world.json"); }), "/nonexistent/world.json: cannot be read");
+    EXPECT_EQ(ErrorOf([] { LoadWorldContent("/nonexistent/world.json"); }),
+              "/nonexistent/world.json: cannot be read");
 }
 
 using WorldBuild = NavigationFixture;
@@ -108,8 +110,10 @@ TEST_F(WorldBuild, TargetsCarryTheirStableNamesAndViewpointsTheirFlags) {
         EXPECT_NE(world.Find(path), nullptr) << path;
     EXPECT_EQ(objects.cameraPositionsList[0].List.size(), 4u);
     EXPECT_EQ(objects.cameraPositionsList[6].ZoomList.size(), 2u);
-    EXPECT_NE(objects.cameraPositionsList[0].List[3]->gameObject().GetComponent<ButtonStateForPos>(), nullptr);
-    EXPECT_EQ(objects.cameraPositionsList[0].List[2]->gameObject().GetComponent<ButtonStateForPos>(), nullptr);
+    EXPECT_NE(objects.cameraPositionsList[0].List[3]->gameObject().GetComponent<ButtonStateForPos>(),
+              nullptr);
+    EXPECT_EQ(objects.cameraPositionsList[0].List[2]->gameObject().GetComponent<ButtonStateForPos>(),
+              nullptr);
     EXPECT_FALSE(Find("world/2/items/Saw").activeSelf());
 }
 
