@@ -224,7 +224,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     });
     checklist.gameOverButton = &gameOver.gameObject();
 
-    Button& close = AddCaptionButton(window, "CloseButton", "閉じる", kButtonColor);
+    Button& close = AddCaptionButton(window, "ChecklistCloseButton", "閉じる", kButtonColor);
     PlaceTopLeft(close.gameObject(), {140, buttonsTop + 180}, {width - 280, 150});
     close.AddListener([&checklist] { checklist.CloseRequiredItemsPanel(); });
 

@@ -46,6 +46,7 @@ inline Item Record(ItemName name, std::string display, bool important = false, b
     Item item;
     item.itemName = name;
     item.itemNameForDisplay = display;
+    item.sprite = "items/" + std::string(EnumText(name));
     item.itemDescription = {display + "の説明。", "二行目。"};
     item.isImportantItems = important;
     item.hideGetDialogue = hide;

@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "game/inventory/ItemSprites.h"
+
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace yuki::test {
@@ -205,6 +207,12 @@ TEST_F(ItemBoxTest, PictureShowsTheItemOrNothing) {
     box->RemoveItemInSlots(Knife);
     EXPECT_EQ(slot.image->color, Color::Clear());
     EXPECT_EQ(slot.label->text, "");
+
+    ItemSprites::Register("items/Rope", Sprite{7});
+    box->SetItem(Rope);
+    ItemSprites::Clear();
+    EXPECT_EQ(slot.image->sprite, Sprite{7});
+    EXPECT_EQ(slot.label->text, "") << "a picture needs no caption";
 }
 
 }  // namespace
