@@ -10,7 +10,8 @@ namespace yuki {
 // Start runs after the scene's start-up has loaded the flags.
 void CompassGimic::Start() {
     EventManager* events = EventManager::instance();
-    if (compass_part && events && events->GetEventFlagState(EventName::CompassPart_Set)) compass_part->SetActive(true);
+    if (compass_part && events && events->GetEventFlagState(EventName::CompassPart_Set))
+        compass_part->SetActive(true);
 }
 
 void CompassGimic::TapObject() {
@@ -19,7 +20,8 @@ void CompassGimic::TapObject() {
     if (!slot || slot->IsEmpty() || slot->GetItem()->itemName != ItemName::Compass_Part) return;
     if (compass_part) compass_part->SetActive(true);
     box->UseItem(ItemName::Compass_Part);
-    if (EventManager* events = EventManager::instance()) events->ChangeEventFlag(EventName::CompassPart_Set, true);
+    if (EventManager* events = EventManager::instance())
+        events->ChangeEventFlag(EventName::CompassPart_Set, true);
 }
 
 }  // namespace yuki

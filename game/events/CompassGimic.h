@@ -10,14 +10,14 @@ class GameObject;
 // The stand the compass part is placed on. Placing it is progress of its
 // own, kept as the flag of the event CompassPart_Set.
 class CompassGimic : public ComponentOf<CompassGimic>, public ITapHandler {
-public:
+  public:
     // Authored: the part lying on the stand, hidden until placed.
     GameObject* compass_part = nullptr;
 
     void TapObject();
     void OnTap() override { TapObject(); }
 
-protected:
+  protected:
     void Start() override;
 };
 

@@ -77,7 +77,8 @@ void Zoom(int zoom) {
 }  // namespace
 
 void EventManager::_OwnDialogue(const Event& record, std::function<void()> yes) {
-    if (Dialogue* dialogue = Dialogue::instance()) dialogue->StartDialogueEvent(record, std::move(yes), nullptr);
+    if (Dialogue* dialogue = Dialogue::instance())
+        dialogue->StartDialogueEvent(record, std::move(yes), nullptr);
 }
 
 void EventManager::_Say(std::initializer_list<std::string> lines) {
@@ -107,17 +108,26 @@ void EventManager::_Behave(const Event& record) {
 
 bool EventManager::_BehaveOnPaths(const Event& record) {
     switch (record.eventName) {
-        case EventName::Check_goto_upperpos: _CheckGotoUpperpos(record); return true;
+        case EventName::Check_goto_upperpos:
+            _CheckGotoUpperpos(record);
+            return true;
         case EventName::Check_goto_bottompos:
             if (Has(ItemName::Rope))
                 GoToScene(4);
             else
                 _OwnDialogue(record);
             return true;
-        case EventName::Check_goto_bigtreepos: _CheckGotoBigtreepos(record); return true;
-        case EventName::Check_goto_riverside2: _CheckGotoRiverside2(record); return true;
-        case EventName::Check_goto_DarkCave: _CheckGotoDarkCave(record); return true;
-        default: return false;
+        case EventName::Check_goto_bigtreepos:
+            _CheckGotoBigtreepos(record);
+            return true;
+        case EventName::Check_goto_riverside2:
+            _CheckGotoRiverside2(record);
+            return true;
+        case EventName::Check_goto_DarkCave:
+            _CheckGotoDarkCave(record);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -131,10 +141,18 @@ bool EventManager::_BehaveOnItems(const Event& record) {
             DropRock();
             _SetOwnFlag(record);
             return true;
-        case EventName::GetWorm: _GetWorm(record); return true;
-        case EventName::PutSnowShoeOn: _PutSnowShoeOn(record); return true;
-        case EventName::CreateSnowShoe: _CreateSnowShoe(record); return true;
-        case EventName::CreateFishingRod: _CreateFishingRod(); return true;
+        case EventName::GetWorm:
+            _GetWorm(record);
+            return true;
+        case EventName::PutSnowShoeOn:
+            _PutSnowShoeOn(record);
+            return true;
+        case EventName::CreateSnowShoe:
+            _CreateSnowShoe(record);
+            return true;
+        case EventName::CreateFishingRod:
+            _CreateFishingRod();
+            return true;
         case EventName::GetBottle:
             if (!Selected(ItemName::CrowBar)) {
                 _OwnDialogue(record);
@@ -143,21 +161,40 @@ bool EventManager::_BehaveOnItems(const Event& record) {
             Give(ItemName::Bottle);
             _SetOwnFlag(record);
             return true;
-        case EventName::FetchWater: _FetchWater(); return true;
-        case EventName::Fishing: _Fishing(); return true;
-        case EventName::DigItem0: _Dig(record, &EventManager::DigItem0); return true;
-        case EventName::DigItem1: _Dig(record, &EventManager::DigItem1); return true;
-        case EventName::DigItem2: _Dig(record, &EventManager::DigItem2); return true;
-        case EventName::CheckFire: _CheckFire(record); return true;
-        case EventName::TapSignalItem: _TapSignalItem(record); return true;
-        default: return false;
+        case EventName::FetchWater:
+            _FetchWater();
+            return true;
+        case EventName::Fishing:
+            _Fishing();
+            return true;
+        case EventName::DigItem0:
+            _Dig(record, &EventManager::DigItem0);
+            return true;
+        case EventName::DigItem1:
+            _Dig(record, &EventManager::DigItem1);
+            return true;
+        case EventName::DigItem2:
+            _Dig(record, &EventManager::DigItem2);
+            return true;
+        case EventName::CheckFire:
+            _CheckFire(record);
+            return true;
+        case EventName::TapSignalItem:
+            _TapSignalItem(record);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool EventManager::_BehaveOnPuzzles(const Event& record) {
     switch (record.eventName) {
-        case EventName::Quiz0: _OwnDialogue(record, [this] { Quiz0(); }); return true;
-        case EventName::CanBivouac: _CanBivouac(record); return true;
+        case EventName::Quiz0:
+            _OwnDialogue(record, [this] { Quiz0(); });
+            return true;
+        case EventName::CanBivouac:
+            _CanBivouac(record);
+            return true;
         case EventName::Quiz4:
             _Say({"パスワードは..."});
             ClosePanel();
@@ -166,31 +203,58 @@ bool EventManager::_BehaveOnPuzzles(const Event& record) {
         case EventName::Quiz5:
             if (GetEventFlagState(EventName::CheckTimeForSunMove)) _OwnDialogue(record, [this] { Quiz5(); });
             return true;
-        case EventName::Quiz6: _Quiz6(record); return true;
-        case EventName::CheckTimeForSunMove: _CheckTimeForSunMove(record); return true;
+        case EventName::Quiz6:
+            _Quiz6(record);
+            return true;
+        case EventName::CheckTimeForSunMove:
+            _CheckTimeForSunMove(record);
+            return true;
         case EventName::CheckOthersHint1:
         case EventName::CheckOthersHint2:
-        case EventName::CheckOthersHint3: _CheckOthersHint(record); return true;
-        default: return false;
+        case EventName::CheckOthersHint3:
+            _CheckOthersHint(record);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool EventManager::_BehaveOnEndings(const Event& record) {
     switch (record.eventName) {
-        case EventName::BadEnd1: _OwnDialogue(record, [this] { BadEnd1(); }); return true;
-        case EventName::BadEnd2: _OwnDialogue(record, [this] { BadEnd2(); }); return true;
-        case EventName::BadEnd3: _OwnDialogue(record, [this] { BadEnd3(); }); return true;
-        case EventName::GameOver: _OwnDialogue(record, [this] { GameOver(); }); return true;
-        case EventName::BadEnd6: _BadEnd6(record); return true;
-        default: break;
+        case EventName::BadEnd1:
+            _OwnDialogue(record, [this] { BadEnd1(); });
+            return true;
+        case EventName::BadEnd2:
+            _OwnDialogue(record, [this] { BadEnd2(); });
+            return true;
+        case EventName::BadEnd3:
+            _OwnDialogue(record, [this] { BadEnd3(); });
+            return true;
+        case EventName::GameOver:
+            _OwnDialogue(record, [this] { GameOver(); });
+            return true;
+        case EventName::BadEnd6:
+            _BadEnd6(record);
+            return true;
+        default:
+            break;
     }
     void (EventManager::*chain)() = nullptr;
     switch (record.eventName) {
-        case EventName::SurviveEnd1: chain = &EventManager::SurvivedEnd1; break;
-        case EventName::SurviveEnd2: chain = &EventManager::SurvivedEnd2; break;
-        case EventName::SurviveEnd3: chain = &EventManager::SurvivedEnd3; break;
-        case EventName::SurviveEnd4: chain = &EventManager::SurvivedEnd4; break;
-        default: return false;
+        case EventName::SurviveEnd1:
+            chain = &EventManager::SurvivedEnd1;
+            break;
+        case EventName::SurviveEnd2:
+            chain = &EventManager::SurvivedEnd2;
+            break;
+        case EventName::SurviveEnd3:
+            chain = &EventManager::SurvivedEnd3;
+            break;
+        case EventName::SurviveEnd4:
+            chain = &EventManager::SurvivedEnd4;
+            break;
+        default:
+            return false;
     }
     if (eventSnow) eventSnow->SetActive(true);
     (this->*chain)();

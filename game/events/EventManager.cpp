@@ -95,7 +95,9 @@ bool EventManager::_Tracked(std::int32_t id) const {
     return id >= 0 && static_cast<std::size_t>(id) < eventFlagList.size();
 }
 
-bool EventManager::_FlagAt(std::int32_t id) const { return _Tracked(id) && eventFlagList[static_cast<std::size_t>(id)]; }
+bool EventManager::_FlagAt(std::int32_t id) const {
+    return _Tracked(id) && eventFlagList[static_cast<std::size_t>(id)];
+}
 
 void EventManager::_SaveFlags() {
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveEventFlagList();

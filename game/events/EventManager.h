@@ -19,7 +19,7 @@ class GameObject;
 // from arriving at a view, the common opening of every event and each
 // event's own behaviour. It also holds the two switches of the day's end.
 class EventManager : public ComponentOf<EventManager>, public SingleInstance<EventManager> {
-public:
+  public:
     // Authored: the event records, and the objects the endings and the torch show.
     EventDataBase eventDataBase;
     GameObject* gameOverObject = nullptr;
@@ -47,10 +47,10 @@ public:
     // filled by the game-over sequence
     void GameOver();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // Flags, lookups and saving.
     const Event* _FindRecord(EventName name) const;
     // An id outside the list belongs to no flag; such a record never runs.
@@ -91,24 +91,24 @@ private:
     void _BadEnd6(const Event& record);
 
     // The field-action sequences.
-    void Logging();              // filled by the field-action sequences
-    void DropRock();             // filled by the field-action sequences
-    void DigItem0();             // filled by the field-action sequences
-    void DigItem1();             // filled by the field-action sequences
-    void DigItem2();             // filled by the field-action sequences
-    void Fishing();              // filled by the field-action sequences
+    void Logging();                            // filled by the field-action sequences
+    void DropRock();                           // filled by the field-action sequences
+    void DigItem0();                           // filled by the field-action sequences
+    void DigItem1();                           // filled by the field-action sequences
+    void DigItem2();                           // filled by the field-action sequences
+    void Fishing();                            // filled by the field-action sequences
     void DoSunMoveEvent(const Event& _event);  // filled by the field-action sequences
-    void NotDoSunMoveEvent();    // filled by the field-action sequences
-    void CheckTimeForSunMove();  // filled by the field-action sequences
-    void CheckCallHelpEvent();   // filled by the field-action sequences
-    void NoticeOthers();         // filled by the field-action sequences
-    void Quiz0();                // filled by the field-action sequences
-    void Quiz5();                // filled by the field-action sequences
+    void NotDoSunMoveEvent();                  // filled by the field-action sequences
+    void CheckTimeForSunMove();                // filled by the field-action sequences
+    void CheckCallHelpEvent();                 // filled by the field-action sequences
+    void NoticeOthers();                       // filled by the field-action sequences
+    void Quiz0();                              // filled by the field-action sequences
+    void Quiz5();                              // filled by the field-action sequences
     // The bad endings and the night's question.
-    void BadEnd1();  // filled by the ending sequences
-    void BadEnd2();  // filled by the ending sequences
-    void BadEnd3();  // filled by the ending sequences
-    void BadEnd4();  // filled by the ending sequences
+    void BadEnd1();                                          // filled by the ending sequences
+    void BadEnd2();                                          // filled by the ending sequences
+    void BadEnd3();                                          // filled by the ending sequences
+    void BadEnd4();                                          // filled by the ending sequences
     void CheckBadEnd6FromSurvivedEnd1(const Event& _event);  // filled by the ending sequences
     void CheckBadEnd6FromSurvivedEnd2(const Event& _event);  // filled by the ending sequences
     // The survival chains.

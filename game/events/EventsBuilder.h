@@ -15,7 +15,8 @@ class GameObject;
 // objects it shows: the closing picture of the day over the whole of
 // `canvas`, the blizzard and the torch light (under `torchParent`, the
 // camera, when given), all hidden.
-EventManager& BuildEventManager(EventDataBase eventDataBase, GameObject& canvas, GameObject* torchParent = nullptr);
+EventManager& BuildEventManager(EventDataBase eventDataBase, GameObject& canvas,
+                                GameObject* torchParent = nullptr);
 
 // Makes `target` (a tap target of the field) start `eventName` with `subType`.
 EventObject& BindEventObject(GameObject& target, EventName eventName, std::int32_t subType);

@@ -37,8 +37,8 @@ TEST_P(FlagListLengthTest, ALoadedListIsCutOrPaddedToTheRecordsAndKeepsItsPositi
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FlagListLengthTest,
-                         ::testing::Values(LoadedLength{40, 1, 0}, LoadedLength{50, 0, 1}, LoadedLength{48, 0, 0},
-                                           LoadedLength{0, 1, 0}));
+                         ::testing::Values(LoadedLength{40, 1, 0}, LoadedLength{50, 0, 1},
+                                           LoadedLength{48, 0, 0}, LoadedLength{0, 1, 0}));
 
 TEST_F(EventManagerTest, FlagsAreFoundByNameAndSavedOnEveryChange) {
     events->ChangeEventFlag(EventName::NONE, true);
@@ -109,9 +109,10 @@ TEST_P(SceneEntryTest, ArrivalStartsTheFixedEventsAndSetsTheViewDistance) {
 INSTANTIATE_TEST_SUITE_P(
     Views, SceneEntryTest,
     ::testing::Values(Arrival{0, 0, false, false, {"OPEventの話"}, 90}, Arrival{0, 1, false, false, {}, 90},
-                      Arrival{1, 2, false, false, {"HasSnowShoeの話"}, 90}, Arrival{1, 2, true, false, {}, 1000},
-                      Arrival{2, 1, false, false, {}, 120}, Arrival{3, 0, false, false, {}, 120},
-                      Arrival{0, 0, false, true, {}, 1000}, Arrival{2, 0, false, true, {}, 1000}));
+                      Arrival{1, 2, false, false, {"HasSnowShoeの話"}, 90},
+                      Arrival{1, 2, true, false, {}, 1000}, Arrival{2, 1, false, false, {}, 120},
+                      Arrival{3, 0, false, false, {}, 120}, Arrival{0, 0, false, true, {}, 1000},
+                      Arrival{2, 0, false, true, {}, 1000}));
 
 TEST_F(EventManagerTest, TurningToTheSnowShoeViewStartsNothingButArrivingThereDoes) {
     camera->SetSceneState(1, 1);

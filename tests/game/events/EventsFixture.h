@@ -35,7 +35,7 @@ constexpr double kFrame = 1.0 / 30.0;
 
 // The one-shot clips that reached the speakers.
 class ClipRecorder : public AudioOutput {
-public:
+  public:
     std::vector<std::string> clips;
     void PlayOneShot(const AudioSource&, const std::string& clip, float) override { clips.push_back(clip); }
     void StopOneShots(const AudioSource&) override {}
@@ -43,21 +43,40 @@ public:
     void SetLoopVolume(const AudioSource&, float) override {}
     void SetLoopPaused(const AudioSource&, bool) override {}
     void StopLoop(const AudioSource&) override {}
-    bool Played(const std::string& clip) const { return std::find(clips.begin(), clips.end(), clip) != clips.end(); }
+    bool Played(const std::string& clip) const {
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    }
 };
 
 // The events whose records let them run again until they succeed.
 inline bool Repeats(EventName name) {
     switch (name) {
-        case EventName::IsDropRock: case EventName::GetWorm: case EventName::CreateSnowShoe:
-        case EventName::CreateFishingRod: case EventName::GetBottle: case EventName::FetchWater:
-        case EventName::Fishing: case EventName::DigItem0: case EventName::DigItem1: case EventName::DigItem2:
-        case EventName::TapSignalItem: case EventName::CheckFire: case EventName::CanBivouac:
-        case EventName::CheckTimeForSunMove: case EventName::Check_goto_upperpos:
-        case EventName::Check_goto_bottompos: case EventName::Check_goto_bigtreepos:
-        case EventName::Check_goto_riverside2: case EventName::Check_goto_DarkCave: case EventName::Quiz0:
-        case EventName::Quiz1: case EventName::Quiz2: case EventName::Quiz3: case EventName::Quiz4:
-        case EventName::Quiz5: case EventName::Quiz6:
+        case EventName::IsDropRock:
+        case EventName::GetWorm:
+        case EventName::CreateSnowShoe:
+        case EventName::CreateFishingRod:
+        case EventName::GetBottle:
+        case EventName::FetchWater:
+        case EventName::Fishing:
+        case EventName::DigItem0:
+        case EventName::DigItem1:
+        case EventName::DigItem2:
+        case EventName::TapSignalItem:
+        case EventName::CheckFire:
+        case EventName::CanBivouac:
+        case EventName::CheckTimeForSunMove:
+        case EventName::Check_goto_upperpos:
+        case EventName::Check_goto_bottompos:
+        case EventName::Check_goto_bigtreepos:
+        case EventName::Check_goto_riverside2:
+        case EventName::Check_goto_DarkCave:
+        case EventName::Quiz0:
+        case EventName::Quiz1:
+        case EventName::Quiz2:
+        case EventName::Quiz3:
+        case EventName::Quiz4:
+        case EventName::Quiz5:
+        case EventName::Quiz6:
             return true;
         default:
             return false;
@@ -74,7 +93,8 @@ inline EventDataBase FixtureEvents() {
         record.eventID = i;
         record.sentences = {std::string(EnumText(record.eventName)) + "の話"};
         record.dontSave = Repeats(record.eventName);
-        record.hasBranchEvent = record.eventName == EventName::GetWorm || record.eventName == EventName::PutSnowShoeOn;
+        record.hasBranchEvent =
+            record.eventName == EventName::GetWorm || record.eventName == EventName::PutSnowShoeOn;
         record.yesOptionString = "はい";
         record.noOptionString = "いいえ";
         records.eventList.push_back(record);
@@ -86,7 +106,7 @@ inline EventDataBase FixtureEvents() {
 // four slots, checklist, dialogue, sound, the fire stages and the fallen tree
 // in the field, a camera over ten scenes of four views, and the save store.
 class EventsFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Log::Clear();
@@ -156,7 +176,7 @@ protected:
     Camera* eye = nullptr;
     EventManager* events = nullptr;
 
-private:
+  private:
     void _BuildSave() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
@@ -181,8 +201,8 @@ private:
         GameObject& root = GameObject::Create("Field");
         root.SetActive(false);
         fieldItems = &root.AddComponent<FieldItemManager>();
-        for (ItemName name : {ItemName::Obstacle_tree, ItemName::FireBase_Set, ItemName::FireWood_Set,
-                              ItemName::Fire_Set}) {
+        for (ItemName name :
+             {ItemName::Obstacle_tree, ItemName::FireBase_Set, ItemName::FireWood_Set, ItemName::Fire_Set}) {
             GameObject& object = GameObject::Create(std::string(EnumText(name)), &root);
             auto& item = object.AddComponent<FieldItem>();
             item.itemName = name;
