@@ -108,6 +108,8 @@ void CameraController::SetSceneState(int scene, int direction) {
     }
     _currentSceneOfNum = scene;
     _currentSceneDirectionOfNum = direction;
+    // A camera given no world yet keeps the start state and has nowhere to stand.
+    if (!HasSceneDirection(scene, direction)) return;
     _initSetting();
     _PlaceAt(*_currentSceneTransForm);
 }

@@ -275,5 +275,24 @@ TEST_F(Navigation, TheTurnButtonsTurnTheCamera) {
     EXPECT_EQ(camera->GetSceneState(), (IntList{0, 3}));
 }
 
+TEST(CameraWithoutWorld, EveryOperationIsRefusedWithoutHarm) {
+    Time::Reset();
+    World world;
+    auto& camera = GameObject::Create("camera").AddComponent<CameraController>();
+    camera.SetSceneState(0, 0);
+    camera.TurnLeft();
+    camera.TurnRight();
+    camera.ChangeCurrentScene(1);
+    camera.ChangeCurrentSceneImmediately(1);
+    camera.ZoomCameraOn(0);
+    camera.ZoomCameraOnImmediately(0);
+    camera.ZoomCameraOff();
+    camera.TapZoomOffButton();
+    camera.ChangeCameraPositionForOmake(6);
+    world.Step(kFrame);
+    EXPECT_EQ(camera.GetSceneState(), (IntList{0, 0}));
+    EXPECT_TRUE(camera.GetButtonEanbleState());
+}
+
 }  // namespace
 }  // namespace yuki::test
