@@ -12,6 +12,7 @@ GameContent LoadGameContent(const std::filesystem::path& folder) {
     c.hints = ReadHintDataBase(file("hints.json"));
     c.endings = ReadEndingDataBase(file("endings.json"));
     c.inventory = ReadInventoryContent(file("inventory.json"));
+    c.quizzes = LoadQuizContent(folder);
     c.world = ReadWorldContent(file("world.json"));
     return c;
 }

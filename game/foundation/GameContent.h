@@ -4,6 +4,7 @@
 
 #include "game/foundation/Records.h"
 #include "game/inventory/InventoryContent.h"
+#include "game/quiz/QuizContent.h"
 #include "game/world/WorldContent.h"
 
 namespace yuki {
@@ -15,10 +16,11 @@ struct GameContent {
     HintDataBase hints;
     EndingDataBase endings;
     InventoryContent inventory;
+    QuizContent quizzes;
     WorldContent world;
 };
 
-// Reads items.json, events.json, hints.json, endings.json, inventory.json and world.json from
+// Reads items.json, events.json, hints.json, endings.json, inventory.json, quizzes.json and world.json from
 // `folder`; throws ContentError (file, place, reason) at the first fault.
 GameContent LoadGameContent(const std::filesystem::path& folder);
 

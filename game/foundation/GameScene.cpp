@@ -7,6 +7,7 @@
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
+#include "game/quiz/QuizPanelBuilder.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/BottomUIButton.h"
@@ -51,6 +52,7 @@ void BuildMainInterface(GameObject& canvas, const GameContent& content, GameObje
     BuildItemBox(canvas, content.inventory.slotOfNum);
     RequiredItemBox& checklist = BuildRequiredItemBox(canvas, content.inventory.requiredItems);
     if (upper.upperUIButton) BuildChecklistButton(*upper.upperUIButton, checklist);
+    BuildQuizPanel(canvas, content.quizzes);
     BuildDialogue(canvas);
 }
 

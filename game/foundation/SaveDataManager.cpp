@@ -19,6 +19,12 @@ void Run(const F& link, A&&... args) {
     if (link) link(std::forward<A>(args)...);
 }
 
+// An owner the session lacks cannot refuse.
+template <class F, class... A>
+bool Offer(const F& link, A&&... args) {
+    return !link || link(std::forward<A>(args)...);
+}
+
 template <class T>
 std::optional<T> Ask(const std::function<std::optional<T>()>& link) {
     return link ? link() : std::nullopt;
@@ -172,8 +178,7 @@ void SaveDataManager::LoadQuiz1Data() {
     }
     if (map && answer) {
         Log::Info("Quiz1Dataがロードされました");
-        Run(links.setQuiz1MapData, *map, *answer);
-        return;
+        if (_Offered(Offer(links.setQuiz1MapData, *map, *answer), SaveKeys::Quiz1Data)) return;
     }
     Log::Info("Quiz1Dataがないため自動生成する");
     Run(links.createQuiz1);
@@ -197,8 +202,7 @@ void SaveDataManager::LoadQuiz2Data() {
     }
     if (map && cells && cost) {
         Log::Info("Quiz2Dataがロードされました");
-        Run(links.setQuiz2Data, *map, _ConvertListToCell(*cells), *cost);
-        return;
+        if (_Offered(Offer(links.setQuiz2Data, *map, _ConvertListToCell(*cells), *cost), SaveKeys::Quiz2Data)) return;
     }
     Log::Info("Quiz2Dataがないため自動生成する");
     Run(links.createQuiz2);
@@ -222,8 +226,7 @@ void SaveDataManager::Loadquiz4Data() {
     }
     if (answer && map && filling) {
         Log::Info("Quiz4Dataがロードされました");
-        Run(links.setQuiz4Datas, answer->values, *map, *filling);
-        return;
+        if (_Offered(Offer(links.setQuiz4Datas, answer->values, *map, *filling), SaveKeys::Quiz4Answer)) return;
     }
     Log::Info("Quiz4Dataがないため自動生成する");
     Run(links.createQuiz4Map);
@@ -279,16 +282,22 @@ void SaveDataManager::GetAllSavedData() {
     }
 }
 
-IntPairList SaveDataManager::_ConvertCellToList(const std::queue<Cell>& cells) {
+IntPairList SaveDataManager::_ConvertCellToList(const std::deque<Cell>& cells) {
     IntPairList pairs;
-    for (auto walk = cells; !walk.empty(); walk.pop()) pairs.push_back({walk.front().x, walk.front().y});
+    for (const Cell& cell : cells) pairs.push_back({cell.x, cell.y});
     return pairs;
 }
 
-std::queue<Cell> SaveDataManager::_ConvertListToCell(const IntPairList& pairs) {
-    std::queue<Cell> cells;
-    for (const auto& pair : pairs) cells.push(Cell{pair[0], pair[1]});
+std::deque<Cell> SaveDataManager::_ConvertListToCell(const IntPairList& pairs) {
+    std::deque<Cell> cells;
+    for (const auto& pair : pairs) cells.push_back(Cell{pair[0], pair[1]});
     return cells;
+}
+
+// A puzzle that refuses its saved data is made anew, like one that was never saved.
+bool SaveDataManager::_Offered(bool accepted, std::string_view key) {
+    if (!accepted) Distrust(key, "was refused by its puzzle");
+    return accepted;
 }
 
 void SaveDataManager::_Save(std::string_view key, const SaveValue& value) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <queue>
+#include <deque>
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
@@ -48,8 +48,9 @@ public:
     // One log line per stored key, for looking at a save by hand.
     void GetAllSavedData();
 
-    static IntPairList _ConvertCellToList(const std::queue<Cell>& cells);
-    static std::queue<Cell> _ConvertListToCell(const IntPairList& pairs);
+    // The puzzle's answer path (a queue, front first) as [x, y] pairs, and back.
+    static IntPairList _ConvertCellToList(const std::deque<Cell>& cells);
+    static std::deque<Cell> _ConvertListToCell(const IntPairList& pairs);
 
 protected:
     void Awake() override;
@@ -60,6 +61,7 @@ private:
     void _CloseBuildPanels();
     void _EnterPlay(bool bonus);
     void _PlaceAt(int scene, int direction);
+    bool _Offered(bool accepted, std::string_view key);
     void _Save(std::string_view key, const SaveValue& value);
     template <class T>
     std::optional<T> _Load(std::string_view key) const;

@@ -3,6 +3,10 @@
 #include "game/events/EventManager.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/quiz/Quiz1.h"
+#include "game/quiz/Quiz2.h"
+#include "game/quiz/Quiz4.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/world/CameraController.h"
 #include "game/world/CanvasManager.h"
 #include "game/world/ColliderManager.h"
@@ -18,6 +22,15 @@ template <class M, class F>
 auto On(F f) {
     return [f](auto&&... args) {
         if (auto* m = M::instance()) f(*m, std::forward<decltype(args)>(args)...);
+    };
+}
+
+// Saved data offered to manager M's instance; with none there is nobody to refuse it.
+template <class M, class F>
+auto To(F f) {
+    return [f](auto&&... args) {
+        auto* m = M::instance();
+        return !m || f(*m, std::forward<decltype(args)>(args)...);
     };
 }
 
@@ -69,6 +82,37 @@ void LinkEvents(SessionLinks& l) {
     l.checkHaveTorch = On<E>([](E& m) { m.CheckHaveTorch(); });
 }
 
+void LinkQuizzes(SessionLinks& l) {
+    l.getQuiz1MapData = From<Quiz1>([](Quiz1& q) { return q.GetQuiz1MapData(); });
+    l.getQuiz1Answer = From<Quiz1>([](Quiz1& q) { return int{q.GetQuiz1Answer()}; });
+    l.setQuiz1MapData = To<Quiz1>([](Quiz1& q, const IntListList& map, int answer) {
+        return q.SetQuiz1MapData(map, answer);
+    });
+    l.createQuiz1 = On<Quiz1>([](Quiz1& q) { q.CreateQuiz(); });
+
+    l.getQuiz2Map = From<Quiz2>([](Quiz2& q) { return q.GetQuiz2Map(); });
+    l.getAnswerCells = From<Quiz2>([](Quiz2& q) { return q.GetAnswerCells(); });
+    l.getAnswerCost = From<Quiz2>([](Quiz2& q) { return int{q.GetAnswerCost()}; });
+    l.setQuiz2Data = To<Quiz2>([](Quiz2& q, const StringListList& map, const std::deque<Cell>& cells, int cost) {
+        return q.SetQuiz2Data(map, cells, cost);
+    });
+    l.createQuiz2 = On<Quiz2>([](Quiz2& q) { q.CreateQuiz(); });
+
+    l.getQuiz4Answer = From<Quiz4>([](Quiz4& q) {
+        const auto& code = q.GetQuiz4Answer();
+        return IntList(code.begin(), code.end());
+    });
+    l.getQuiz4MapData = From<Quiz4>([](Quiz4& q) { return q.GetQuiz4MapData(); });
+    l.getFillingNumbers = From<Quiz4>([](Quiz4& q) { return q.GetFillingNumbers(); });
+    l.setQuiz4Datas = To<Quiz4>([](Quiz4& q, const IntList& code, const IntListList& map, const IntList& filling) {
+        return q.SetQuiz4Datas(code, map, filling);
+    });
+    l.createQuiz4Map = On<Quiz4>([](Quiz4& q) { q.CreateQuiz4Map(); });
+
+    l.allQuizOpen = On<QuizPanel>([](QuizPanel& p) { p.AllQuizOpen(); });
+    l.closeQuizPanel = On<QuizPanel>([](QuizPanel& p) { p.CloseQuizPanel(); });
+}
+
 void LinkClock(SessionLinks& l) {
     using T = TimeController;
     l.getCurrentTime = From<T>([](T& m) { return m.GetCurrentTime(); });
@@ -92,6 +136,7 @@ SessionLinks LinkSessionManagers() {
     LinkTapTargets(l);
     LinkInventory(l);
     LinkEvents(l);
+    LinkQuizzes(l);
     LinkClock(l);
     LinkSound(l);
     LinkCanvases(l);

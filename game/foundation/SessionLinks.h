@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <queue>
+#include <deque>
 #include <vector>
 
 #include "engine/save/SaveValue.h"
@@ -20,6 +20,9 @@ struct SessionLinks {
     using Call = std::function<void(A...)>;
     template <class T>
     using Get = std::function<std::optional<T>()>;
+    // Hands saved data to its owner, which answers false when it refuses it.
+    template <class... A>
+    using Offer = std::function<bool(A...)>;
 
     // CameraController
     Get<IntList> getSceneState;
@@ -51,19 +54,19 @@ struct SessionLinks {
     // Quiz1
     Get<IntListList> getQuiz1MapData;
     Get<int> getQuiz1Answer;
-    Call<const IntListList&, int> setQuiz1MapData;
+    Offer<const IntListList&, int> setQuiz1MapData;
     Call<> createQuiz1;
     // Quiz2
     Get<StringListList> getQuiz2Map;
-    Get<std::queue<Cell>> getAnswerCells;
+    Get<std::deque<Cell>> getAnswerCells;
     Get<int> getAnswerCost;
-    Call<const StringListList&, const std::queue<Cell>&, int> setQuiz2Data;
+    Offer<const StringListList&, const std::deque<Cell>&, int> setQuiz2Data;
     Call<> createQuiz2;
     // Quiz4
     Get<IntList> getQuiz4Answer;
     Get<IntListList> getQuiz4MapData;
     Get<IntList> getFillingNumbers;
-    Call<const IntList&, const IntListList&, const IntList&> setQuiz4Datas;
+    Offer<const IntList&, const IntListList&, const IntList&> setQuiz4Datas;
     Call<> createQuiz4Map;
     // TimeController
     Get<float> getCurrentTime;

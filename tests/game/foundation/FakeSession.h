@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ struct FakeSession {
     IntListList quiz1Map;
     int quiz1Answer = 0;
     StringListList quiz2Map;
-    std::queue<Cell> quiz2Cells;
+    std::deque<Cell> quiz2Cells;
+    // The puzzles turn their saved data down, as they do with data they cannot build.
+    bool refuseSaved = false;
     int quiz2Cost = 0;
     IntList quiz4Answer;
     IntListList quiz4Map;
@@ -69,7 +72,13 @@ struct FakeSession {
         l.checkHaveTorch = [this] { Note("CheckHaveTorch"); };
         l.getQuiz1MapData = [this] { return std::optional{quiz1Map}; };
         l.getQuiz1Answer = [this] { return std::optional{quiz1Answer}; };
-        l.setQuiz1MapData = [this](const IntListList& m, int a) { quiz1Map = m; quiz1Answer = a; Note("SetQuiz1MapData"); };
+        l.setQuiz1MapData = [this](const IntListList& m, int a) {
+            Note("SetQuiz1MapData");
+            if (refuseSaved) return false;
+            quiz1Map = m;
+            quiz1Answer = a;
+            return true;
+        };
         l.createQuiz1 = [this, &save] {
             Note("Quiz1.CreateQuiz");
             quiz1Map = IntListList(5, IntList(5, 3));
@@ -79,14 +88,19 @@ struct FakeSession {
         l.getQuiz2Map = [this] { return std::optional{quiz2Map}; };
         l.getAnswerCells = [this] { return std::optional{quiz2Cells}; };
         l.getAnswerCost = [this] { return std::optional{quiz2Cost}; };
-        l.setQuiz2Data = [this](const StringListList& m, const std::queue<Cell>& c, int cost) {
-            quiz2Map = m; quiz2Cells = c; quiz2Cost = cost; Note("SetQuiz2Data");
+        l.setQuiz2Data = [this](const StringListList& m, const std::deque<Cell>& c, int cost) {
+            Note("SetQuiz2Data");
+            if (refuseSaved) return false;
+            quiz2Map = m;
+            quiz2Cells = c;
+            quiz2Cost = cost;
+            return true;
         };
         l.createQuiz2 = [this, &save] {
             Note("Quiz2.CreateQuiz");
             quiz2Map = StringListList(5, StringList(5, "+"));
             quiz2Cells = {};
-            for (Cell c : {Cell{4, 4}, Cell{3, 4}, Cell{3, 3}}) quiz2Cells.push(c);
+            quiz2Cells = {Cell{4, 4}, Cell{3, 4}, Cell{3, 3}};
             quiz2Cost = 17;
             save.SaveQuiz2Data();
         };
@@ -94,7 +108,12 @@ struct FakeSession {
         l.getQuiz4MapData = [this] { return std::optional{quiz4Map}; };
         l.getFillingNumbers = [this] { return std::optional{quiz4Filling}; };
         l.setQuiz4Datas = [this](const IntList& a, const IntListList& m, const IntList& f) {
-            quiz4Answer = a; quiz4Map = m; quiz4Filling = f; Note("SetQuiz4Datas");
+            Note("SetQuiz4Datas");
+            if (refuseSaved) return false;
+            quiz4Answer = a;
+            quiz4Map = m;
+            quiz4Filling = f;
+            return true;
         };
         l.createQuiz4Map = [this, &save] {
             Note("Quiz4.CreateQuiz4Map");

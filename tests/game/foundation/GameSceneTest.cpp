@@ -7,6 +7,9 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/ItemBox.h"
+#include "game/quiz/Quiz1.h"
+#include "game/quiz/Quiz2.h"
+#include "game/quiz/Quiz4.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
 
@@ -63,8 +66,19 @@ TEST(GameScene, ProgressSurvivesAReload) {
     TimeController::instance()->SetCurrentTime(200);
     SaveDataManager::instance()->SaveSceneState();
     SaveDataManager::instance()->SaveCurrentTime();
+    auto quiz1 = Quiz1::instance()->GetQuiz1MapData();
+    auto quiz2 = Quiz2::instance()->GetAnswerCells();
+    auto quiz4 = Quiz4::instance()->GetQuiz4Answer();
+    ASSERT_EQ(store.LoadIntListList(SaveKeys::Quiz1Data), quiz1);
 
+    Log::Clear();
     scene.world.LoadSceneNow("GameScene");
+    EXPECT_TRUE(Log::Contains("Quiz1Dataがロードされました"));
+    EXPECT_TRUE(Log::Contains("Quiz2Dataがロードされました"));
+    EXPECT_TRUE(Log::Contains("Quiz4Dataがロードされました"));
+    EXPECT_EQ(Quiz1::instance()->GetQuiz1MapData(), quiz1);
+    EXPECT_EQ(Quiz2::instance()->GetAnswerCells(), quiz2);
+    EXPECT_EQ(Quiz4::instance()->GetQuiz4Answer(), quiz4);
     EXPECT_EQ(CameraController::instance()->GetSceneState(), (IntList{3, 2}));
     EXPECT_TRUE(ItemBox::instance()->IsHaving(ItemName::Knife));
     EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 200.0f);

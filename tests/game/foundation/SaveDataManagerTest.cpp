@@ -252,6 +252,20 @@ TEST(SaveDataManager, IncompleteOrMisshapenPuzzlesAreMadeAnew) {
     }
 }
 
+TEST(SaveDataManager, APuzzleThatRefusesItsSavedDataIsMadeAnew) {
+    MemorySaveStore store;
+    Start(store).Run();
+    Start start(store);
+    start.session.refuseSaved = true;
+    Trace trace = start.Run();
+    const Trace quiz1 = {"log: Quiz1Dataがロードされました", "SetQuiz1MapData",
+                         "log: save: 'Quiz1Data' was refused by its puzzle, read as missing",
+                         "log: Quiz1Dataがないため自動生成する", "Quiz1.CreateQuiz"};
+    EXPECT_NE(std::search(trace.begin(), trace.end(), quiz1.begin(), quiz1.end()), trace.end());
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Quiz2.CreateQuiz"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Quiz4.CreateQuiz4Map"), 1);
+}
+
 // Rows that no longer read (a value edited by hand, a half-understood older save) in the real store.
 TEST(SaveDataManager, DamagedRowsOnDiskStartLikeAnEmptyStore) {
     auto dir = std::filesystem::temp_directory_path() / ("yuki-startup-" + std::to_string(::getpid()));
@@ -343,8 +357,7 @@ TEST(SaveDataManager, ResolutionIsClampedToTenEightyLinesAtThirtyHertz) {
 }
 
 TEST(SaveDataManager, CellsConvertInPathOrder) {
-    std::queue<Cell> path;
-    for (Cell c : {Cell{4, 4}, Cell{4, 3}, Cell{2, 0}}) path.push(c);
+    std::deque<Cell> path{Cell{4, 4}, Cell{4, 3}, Cell{2, 0}};
     IntPairList pairs = SaveDataManager::_ConvertCellToList(path);
     EXPECT_EQ(pairs, (IntPairList{{4, 4}, {4, 3}, {2, 0}}));
     EXPECT_EQ(SaveDataManager::_ConvertListToCell(pairs), path);
