@@ -14,6 +14,20 @@ namespace yuki {
 // The world as authored in content/world.json: per scene the ring of
 // viewpoints, the zoom points and the three groups of tap targets, and the
 // field items in the order of their saved presence list.
+//
+//   {"scenes": [{"scene": 0, "name": "...",              at least 10, numbered by position
+//                "views": [{"position": [x, y, z], "rotation": [x, y, z],
+//                           "hide": ["turnLeft", "turnRight", "zoomOff"]}],
+//                "zooms": [...like views...],          scene 6 needs zoom 0 (bonus mode)
+//                "move":  [{"to": 1, "shapes": [...]}],
+//                "event": [{"event": "Fishing", "subType": 0, "shapes": [...]}],
+//                "zoom":  [{"zoom": 0, "shapes": [...]}]}],
+//    "fieldItems": [{"item": "Knife", "scene": 0, "name": "...", "active": true, "shapes": [...]}]}
+//
+// Targets and field items take an optional "position" and "rotation" (Euler
+// degrees); shapes lie in their space: {"kind": "box", "center": [..], "size": [..]}
+// or {"kind": "sphere", "center": [..], "radius": r}. A viewpoint without
+// "hide" leaves the bottom buttons as they were. Unknown fields are faults.
 
 // A tap shape in its target's own space.
 struct WorldShape {
