@@ -15,25 +15,29 @@ TEST_F(SavedInventory, ALoadedListFillsItsSlotsAndIgnoresWhatItCannotUse) {
         const char* what;
         Names saved;
         Names bar;
+        long gets;  // emptying a slot is silent
         std::string logged;
     };
     const Case cases[] = {
-        {"one entry per slot", {Knife, NONE, Rope}, {Knife, NONE, Rope}, ""},
-        {"a shorter list leaves the other slots", {NONE}, {NONE, Lighter, Lighter}, ""},
-        {"a longer list drops the extra entries", {Rope, Knife, NONE, Shovel, Knife}, {Rope, Knife, NONE}, ""},
-        {"a number outside the names", {Foreign(77), Rope, Foreign(-3)}, {Lighter, Rope, Lighter},
+        {"one entry per slot", {Knife, NONE, Rope}, {Knife, NONE, Rope}, 2, ""},
+        {"all empty", {NONE, NONE, NONE}, {NONE, NONE, NONE}, 0, ""},
+        {"a shorter list leaves the other slots", {NONE}, {NONE, Lighter, Lighter}, 0, ""},
+        {"a longer list drops the extra entries", {Rope, Knife, NONE, Shovel, Knife}, {Rope, Knife, NONE}, 2, ""},
+        {"a number outside the names", {Foreign(77), Rope, Foreign(-3)}, {Lighter, Rope, Lighter}, 1,
          "OwnedItemsに不明なアイテム番号があるため無視します: 77"},
-        {"a name without a record", {Saw, Rope}, {Lighter, Rope, Lighter},
+        {"a name without a record", {Saw, Rope}, {Lighter, Rope, Lighter}, 1,
          "OwnedItemsに登録されていないアイテムがあるため無視します: Saw"},
-        {"an empty list", {}, {Lighter, Lighter, Lighter}, ""},
+        {"an empty list", {}, {Lighter, Lighter, Lighter}, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         box->SetOwnedItems({Lighter, Lighter, Lighter});
         Log::Clear();
         store.Delete("OwnedItems");
+        sounds.oneShots.clear();
         box->SetOwnedItems(c.saved);
         EXPECT_EQ(box->GetOwnedItems(), c.bar);
+        EXPECT_EQ(sounds.Count("get"), c.gets);
         if (!c.logged.empty()) {
             EXPECT_TRUE(Log::Contains(c.logged));
         }
