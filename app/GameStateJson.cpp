@@ -5,6 +5,7 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
@@ -77,6 +78,8 @@ void AddPanels(json& state) {
     if (auto* checklist = RequiredItemBox::instance(); checklist && Shown(checklist->requiredItemsBox))
         panels.push_back("checklist");
     if (auto* dialogue = Dialogue::instance(); dialogue && Shown(dialogue->dialogueBox)) panels.push_back("dialogue");
+    if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
+        panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
     state["panels"] = panels;
 }
 

@@ -55,6 +55,12 @@ expect state eventFlags contains OPEvent
 expect no-target ui/TurnRight
 advance 1.5
 expect target ui/TurnRight
+tap ui/ChecklistButton
+advance 0.5
+expect state panels contains checklist
+tap ui/ChecklistCloseButton
+advance 0.5
+expect no-target ui/ChecklistCloseButton
 tap world/0/move/1
 advance 1.5
 expect state camera.scene == 1
