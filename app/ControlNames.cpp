@@ -30,7 +30,8 @@ std::pair<int, int> PlaceAmongNamesakes(const GameObject& object) {
 }  // namespace
 
 std::string ControlName(const TapTarget& target) {
-    if (target.kind == TapTarget::Kind::Collider) return target.object ? ObjectPath(*target.object) : target.path;
+    if (target.kind == TapTarget::Kind::Collider)
+        return target.object ? ObjectPath(*target.object) : target.path;
     if (!target.object) return "ui/" + target.path;
     std::string name = "ui/" + SplitTrailingNumber(target.object->name());
     auto [place, count] = PlaceAmongNamesakes(*target.object);

@@ -14,7 +14,7 @@ namespace yuki {
 // 1/30 s on the headless back end, with taps routed as on a phone. The store and the content must
 // outlive the host.
 class GameHost : public ControlHost {
-public:
+  public:
     GameHost(SaveStore& store, const GameContent& content);
 
     World& world() { return _world; }
@@ -28,7 +28,7 @@ public:
     bool Running() const override;
     void Quit() override { _quit = true; }
 
-private:
+  private:
     void _AimTapsThroughMainCamera();
 
     World _world;

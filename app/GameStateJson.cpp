@@ -35,8 +35,9 @@ void AddInventory(json& state) {
     for (ItemName item : box->GetOwnedItems()) items.push_back(std::string(EnumText(item)));
     state["inventory"] = items;
     const Slot* selected = box->GetCurrentSelectedSlot();
-    state["selected"] = selected && !selected->IsEmpty() ? json(std::string(EnumText(selected->GetItem()->itemName)))
-                                                         : json(nullptr);
+    state["selected"] = selected && !selected->IsEmpty()
+                            ? json(std::string(EnumText(selected->GetItem()->itemName)))
+                            : json(nullptr);
 }
 
 void AddChecklist(json& state) {
@@ -77,7 +78,8 @@ void AddPanels(json& state) {
     json panels = json::array();
     if (auto* checklist = RequiredItemBox::instance(); checklist && Shown(checklist->requiredItemsBox))
         panels.push_back("checklist");
-    if (auto* dialogue = Dialogue::instance(); dialogue && Shown(dialogue->dialogueBox)) panels.push_back("dialogue");
+    if (auto* dialogue = Dialogue::instance(); dialogue && Shown(dialogue->dialogueBox))
+        panels.push_back("dialogue");
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
     state["panels"] = panels;

@@ -67,8 +67,8 @@ void SaveDataManager::StartUp() {
 
 void SaveDataManager::_ClampResolution() {
     double factor = std::min(1.0, kMaxScreenHeight / Screen::height());
-    Screen::SetResolution(static_cast<int>(Screen::width() * factor), static_cast<int>(Screen::height() * factor),
-                          true, kRefreshRate);
+    Screen::SetResolution(static_cast<int>(Screen::width() * factor),
+                          static_cast<int>(Screen::height() * factor), true, kRefreshRate);
 }
 
 bool SaveDataManager::_ReadBonusMarker() { return _Load<std::int32_t>(SaveKeys::TitleSceneButton) == 1; }
@@ -97,7 +97,8 @@ void SaveDataManager::SaveSceneState() {
 
 void SaveDataManager::LoadSceneState() {
     auto state = _Load<IntList>(SaveKeys::SceneState);
-    if (state && !(state->size() == 2 && links.hasSceneDirection && links.hasSceneDirection((*state)[0], (*state)[1]))) {
+    if (state && !(state->size() == 2 && links.hasSceneDirection &&
+                   links.hasSceneDirection((*state)[0], (*state)[1]))) {
         Distrust(SaveKeys::SceneState, "names a place this world lacks");
         state.reset();
     }
@@ -202,7 +203,8 @@ void SaveDataManager::LoadQuiz2Data() {
     }
     if (map && cells && cost) {
         Log::Info("Quiz2Dataがロードされました");
-        if (_Offered(Offer(links.setQuiz2Data, *map, _ConvertListToCell(*cells), *cost), SaveKeys::Quiz2Data)) return;
+        if (_Offered(Offer(links.setQuiz2Data, *map, _ConvertListToCell(*cells), *cost), SaveKeys::Quiz2Data))
+            return;
     }
     Log::Info("Quiz2Dataがないため自動生成する");
     Run(links.createQuiz2);
@@ -226,7 +228,8 @@ void SaveDataManager::Loadquiz4Data() {
     }
     if (answer && map && filling) {
         Log::Info("Quiz4Dataがロードされました");
-        if (_Offered(Offer(links.setQuiz4Datas, answer->values, *map, *filling), SaveKeys::Quiz4Answer)) return;
+        if (_Offered(Offer(links.setQuiz4Datas, answer->values, *map, *filling), SaveKeys::Quiz4Answer))
+            return;
     }
     Log::Info("Quiz4Dataがないため自動生成する");
     Run(links.createQuiz4Map);

@@ -14,7 +14,7 @@ namespace yuki {
 // its owner, falling back to the owner's start value when the key is missing or cannot be trusted.
 // It also runs the start-up of the game scene.
 class SaveDataManager : public ComponentOf<SaveDataManager>, public SingleInstance<SaveDataManager> {
-public:
+  public:
     // Set by the scene builder.
     SaveStore* store = nullptr;
     // Filled from the session's managers when created; tests may replace single links.
@@ -52,10 +52,10 @@ public:
     static IntPairList _ConvertCellToList(const std::deque<Cell>& cells);
     static std::deque<Cell> _ConvertListToCell(const IntPairList& pairs);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _ClampResolution();
     bool _ReadBonusMarker();
     void _CloseBuildPanels();

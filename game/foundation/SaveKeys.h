@@ -28,9 +28,9 @@ inline constexpr std::string_view TitleSceneButton = "TitleSceneButton";
 // The keys of one play-through, in the order a restart deletes them. The ending records, the
 // survived flag and the bonus-mode marker belong to the player and outlive every play.
 inline constexpr std::array<std::string_view, 14> playThrough = {
-    SceneState,  OwnedItems,       OwnedRequiredItems, FieldItemsState, EventFlagList,
-    Quiz1Data,   Quiz1Answer,      Quiz2Data,          Quiz2AnswerCells, Quiz2AnswerCost,
-    Quiz4Answer, Quiz4MapData,     Quiz4FillingNumbers, CurrentTime,
+    SceneState,  OwnedItems,   OwnedRequiredItems,  FieldItemsState,  EventFlagList,
+    Quiz1Data,   Quiz1Answer,  Quiz2Data,           Quiz2AnswerCells, Quiz2AnswerCost,
+    Quiz4Answer, Quiz4MapData, Quiz4FillingNumbers, CurrentTime,
 };
 }  // namespace SaveKeys
 

@@ -67,7 +67,8 @@ void LinkTapTargets(SessionLinks& l) {
 
 void LinkInventory(SessionLinks& l) {
     l.getOwnedItems = From<ItemBox>([](ItemBox& m) { return m.GetOwnedItems(); });
-    l.setOwnedItems = On<ItemBox>([](ItemBox& m, const std::vector<ItemName>& items) { m.SetOwnedItems(items); });
+    l.setOwnedItems =
+        On<ItemBox>([](ItemBox& m, const std::vector<ItemName>& items) { m.SetOwnedItems(items); });
     using R = RequiredItemBox;
     l.getOwnedRequiredItems = From<R>([](R& m) { return m.GetOwnedRequiredItems(); });
     l.setOwnedRequiredItems = On<R>([](R& m, const BoolList& ticks) { m.SetOwnedRequiredItems(ticks); });
@@ -85,17 +86,15 @@ void LinkEvents(SessionLinks& l) {
 void LinkQuizzes(SessionLinks& l) {
     l.getQuiz1MapData = From<Quiz1>([](Quiz1& q) { return q.GetQuiz1MapData(); });
     l.getQuiz1Answer = From<Quiz1>([](Quiz1& q) { return int{q.GetQuiz1Answer()}; });
-    l.setQuiz1MapData = To<Quiz1>([](Quiz1& q, const IntListList& map, int answer) {
-        return q.SetQuiz1MapData(map, answer);
-    });
+    l.setQuiz1MapData = To<Quiz1>(
+        [](Quiz1& q, const IntListList& map, int answer) { return q.SetQuiz1MapData(map, answer); });
     l.createQuiz1 = On<Quiz1>([](Quiz1& q) { q.CreateQuiz(); });
 
     l.getQuiz2Map = From<Quiz2>([](Quiz2& q) { return q.GetQuiz2Map(); });
     l.getAnswerCells = From<Quiz2>([](Quiz2& q) { return q.GetAnswerCells(); });
     l.getAnswerCost = From<Quiz2>([](Quiz2& q) { return int{q.GetAnswerCost()}; });
-    l.setQuiz2Data = To<Quiz2>([](Quiz2& q, const StringListList& map, const std::deque<Cell>& cells, int cost) {
-        return q.SetQuiz2Data(map, cells, cost);
-    });
+    l.setQuiz2Data = To<Quiz2>([](Quiz2& q, const StringListList& map, const std::deque<Cell>& cells,
+                                  int cost) { return q.SetQuiz2Data(map, cells, cost); });
     l.createQuiz2 = On<Quiz2>([](Quiz2& q) { q.CreateQuiz(); });
 
     l.getQuiz4Answer = From<Quiz4>([](Quiz4& q) {
@@ -104,9 +103,8 @@ void LinkQuizzes(SessionLinks& l) {
     });
     l.getQuiz4MapData = From<Quiz4>([](Quiz4& q) { return q.GetQuiz4MapData(); });
     l.getFillingNumbers = From<Quiz4>([](Quiz4& q) { return q.GetFillingNumbers(); });
-    l.setQuiz4Datas = To<Quiz4>([](Quiz4& q, const IntList& code, const IntListList& map, const IntList& filling) {
-        return q.SetQuiz4Datas(code, map, filling);
-    });
+    l.setQuiz4Datas = To<Quiz4>([](Quiz4& q, const IntList& code, const IntListList& map,
+                                   const IntList& filling) { return q.SetQuiz4Datas(code, map, filling); });
     l.createQuiz4Map = On<Quiz4>([](Quiz4& q) { q.CreateQuiz4Map(); });
 
     l.allQuizOpen = On<QuizPanel>([](QuizPanel& p) { p.AllQuizOpen(); });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
-#include <deque>
 #include <vector>
 
 #include "engine/save/SaveValue.h"

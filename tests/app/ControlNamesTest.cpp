@@ -12,7 +12,8 @@ TEST(ControlNames, ButtonsByNameAndWorldTargetsByPath) {
     GameObject& bar = GameObject::Create("ItemBox", &canvas);
     GameObject& list = GameObject::Create("Rows", &canvas);
     GameObject& field = GameObject::Create("8", &GameObject::Create("world"));
-    GameObject& fishing = GameObject::Create("0", &GameObject::Create("Fishing", &GameObject::Create("event", &field)));
+    GameObject& fishing =
+        GameObject::Create("0", &GameObject::Create("Fishing", &GameObject::Create("event", &field)));
     struct Case {
         TapTarget::Kind kind;
         GameObject* object;
@@ -25,7 +26,8 @@ TEST(ControlNames, ButtonsByNameAndWorldTargetsByPath) {
         {TapTarget::Kind::Button, &GameObject::Create("Row", &list), "ui/Row/0"},
         {TapTarget::Kind::Button, &GameObject::Create("Row", &list), "ui/Row/1"},
         {TapTarget::Kind::Collider, &fishing, "world/8/event/Fishing/0"},
-        {TapTarget::Kind::Collider, &GameObject::Create("9", &GameObject::Create("move", &field)), "world/8/move/9"},
+        {TapTarget::Kind::Collider, &GameObject::Create("9", &GameObject::Create("move", &field)),
+         "world/8/move/9"},
     };
     for (const auto& c : cases) EXPECT_EQ(ControlName(TapTarget{c.kind, "", {}, c.object}), c.name);
 }

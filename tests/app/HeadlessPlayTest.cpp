@@ -11,7 +11,7 @@ namespace {
 
 // Runs the real executable in a fresh save folder that lasts for the test.
 class HeadlessPlay : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "yuki-play-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -26,17 +26,18 @@ protected:
 
     Run Play(const std::string& arguments, const std::string& script = "") {
         std::ofstream(_dir / "script.txt") << script;
-        std::string command = std::string(YUKI_GAME_BINARY) + " " + arguments + " > " + (_dir / "out").string() +
-                              " 2> " + (_dir / "err").string();
+        std::string command = std::string(YUKI_GAME_BINARY) + " " + arguments + " > " +
+                              (_dir / "out").string() + " 2> " + (_dir / "err").string();
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
     }
     Run PlayScript(const std::string& script) {
-        return Play("--headless --seed 7 --save-dir " + _dir.string() + " --script " + (_dir / "script.txt").string(),
-                    script);
+        return Play(
+            "--headless --seed 7 --save-dir " + _dir.string() + " --script " + (_dir / "script.txt").string(),
+            script);
     }
 
-private:
+  private:
     std::string Read(const std::string& name) const {
         std::stringstream text;
         text << std::ifstream(_dir / name).rdbuf();
@@ -83,7 +84,8 @@ expect state eventFlags contains OPEvent
 TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
     Run run = PlayScript("expect state camera.scene == 4\ntap ui/TurnRight\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("line 1: expect state camera.scene == 4: camera.scene is 0, expected 4"), std::string::npos);
+    EXPECT_NE(run.err.find("line 1: expect state camera.scene == 4: camera.scene is 0, expected 4"),
+              std::string::npos);
 }
 
 TEST_F(HeadlessPlay, WithoutAWindowTheGameSaysSoAndStops) {

@@ -50,22 +50,38 @@ struct FakeSession {
             sceneState = {s, d};
             Note("SetSceneState " + std::to_string(s) + " " + std::to_string(d));
         };
-        l.hasSceneDirection = [this](int s, int d) { return s >= 0 && s < scenes && d >= 0 && d < directions; };
-        l.changeCameraPositionForOmake = [this](int s) { Note("ChangeCameraPositionForOmake " + std::to_string(s)); };
+        l.hasSceneDirection = [this](int s, int d) {
+            return s >= 0 && s < scenes && d >= 0 && d < directions;
+        };
+        l.changeCameraPositionForOmake = [this](int s) {
+            Note("ChangeCameraPositionForOmake " + std::to_string(s));
+        };
         l.zoomCameraOnImmediately = [this](int z) { Note("ZoomCameraOnImmediately " + std::to_string(z)); };
         l.disableAllColliders = [this] { Note("DisableAllColliders"); };
         l.abledCollider = [this](int s) { Note("AbledCollider " + std::to_string(s)); };
         l.disableAllFieldItemColliders = [this] { Note("FieldItemManager.DisableAllColliders"); };
         l.ableSceneCollider = [this](int s) { Note("AbleSceneCollider " + std::to_string(s)); };
         l.getFieldItemsState = [this] { return std::optional{fieldItems}; };
-        l.setFieldItemsState = [this](const BoolList& v) { fieldItems = v; Note("SetFieldItemsState"); };
+        l.setFieldItemsState = [this](const BoolList& v) {
+            fieldItems = v;
+            Note("SetFieldItemsState");
+        };
         l.getOwnedItems = [this] { return std::optional{items}; };
-        l.setOwnedItems = [this](const std::vector<ItemName>& v) { items = v; Note("SetOwnedItems"); };
+        l.setOwnedItems = [this](const std::vector<ItemName>& v) {
+            items = v;
+            Note("SetOwnedItems");
+        };
         l.getOwnedRequiredItems = [this] { return std::optional{ticks}; };
-        l.setOwnedRequiredItems = [this](const BoolList& v) { ticks = v; Note("SetOwnedRequiredItems"); };
+        l.setOwnedRequiredItems = [this](const BoolList& v) {
+            ticks = v;
+            Note("SetOwnedRequiredItems");
+        };
         l.closeRequiredItemsPanel = [this] { Note("CloseRequiredItemsPanel"); };
         l.getEventFlagList = [this] { return std::optional{eventFlags}; };
-        l.setEventFlagList = [this](const BoolList& v) { eventFlags = v; Note("SetEventFlagList"); };
+        l.setEventFlagList = [this](const BoolList& v) {
+            eventFlags = v;
+            Note("SetEventFlagList");
+        };
         l.checkSceneEvent = [this](const IntList& s) {
             Note("CheckSceneEvent " + std::to_string(s.at(0)) + " " + std::to_string(s.at(1)));
         };
@@ -123,11 +139,16 @@ struct FakeSession {
             save.SaveQuiz4Data();
         };
         l.getCurrentTime = [this] { return std::optional{time}; };
-        l.setCurrentTime = [this](float m) { time = m; Note("SetCurrentTime " + std::to_string(m)); };
+        l.setCurrentTime = [this](float m) {
+            time = m;
+            Note("SetCurrentTime " + std::to_string(m));
+        };
         l.getEndingFlagList = [this] { return std::optional{endingFlags}; };
         l.getSurvivedFlag = [this] { return std::optional{survived}; };
         l.setEndingFlagList = [this](const BoolList& f, bool s) {
-            endingFlags = f; survived = s; Note(std::string("SetEndingFlagList survived=") + (s ? "1" : "0"));
+            endingFlags = f;
+            survived = s;
+            Note(std::string("SetEndingFlagList survived=") + (s ? "1" : "0"));
         };
         l.showEndingScrollView = [this] { Note("ShowEndingScrollView"); };
         l.setEndingFlagState = [this] { Note("SetEndingFlagState"); };

@@ -40,10 +40,10 @@ std::vector<std::string> Seen(const std::vector<std::string>& wanted) {
 }
 
 const std::vector<std::string> kFirstStartLines = {
-    "OwnedItemsKeyがないためロードできません",     "OwnedRequiredItemsがないためロードできません",
-    "SceneStateKeyがないためロードできません",     "Quiz1Dataがないため自動生成する",
-    "Quiz2Dataがないため自動生成する",             "Quiz4Dataがないため自動生成する",
-    "CurrentTimeがないため初期値を設定する",       "FieldItemsStateKeyがないためロードできません",
+    "OwnedItemsKeyがないためロードできません",  "OwnedRequiredItemsがないためロードできません",
+    "SceneStateKeyがないためロードできません",  "Quiz1Dataがないため自動生成する",
+    "Quiz2Dataがないため自動生成する",          "Quiz4Dataがないため自動生成する",
+    "CurrentTimeがないため初期値を設定する",    "FieldItemsStateKeyがないためロードできません",
     "EndingFlagListがないため初期値を設定する",
 };
 

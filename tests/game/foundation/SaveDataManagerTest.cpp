@@ -168,20 +168,30 @@ TEST(SaveDataManager, UntrustedValuesTakeTheMissingKeyFallback) {
     const IntListList board(5, IntList(5, 1));
     const StringListList textBoard(5, StringList(5, "1"));
     const std::vector<Case> cases = {
-        {SaveKeys::SceneState, IntList{8, 0}, "save: 'SceneState' names a place this world lacks, read as missing"},
-        {SaveKeys::SceneState, IntList{2, 4}, "save: 'SceneState' names a place this world lacks, read as missing"},
-        {SaveKeys::SceneState, IntList{-1, 0}, "save: 'SceneState' names a place this world lacks, read as missing"},
-        {SaveKeys::SceneState, IntList{3}, "save: 'SceneState' names a place this world lacks, read as missing"},
-        {SaveKeys::SceneState, IntList{3, 1, 2}, "save: 'SceneState' names a place this world lacks, read as missing"},
-        {SaveKeys::SceneState, std::string("3,1"), "save: 'SceneState' holds string, not int_list, read as missing"},
-        {SaveKeys::OwnedItems, IntList{0, 50}, "save: 'OwnedItems' holds a number that is no item, read as missing"},
-        {SaveKeys::OwnedItems, IntList{-3}, "save: 'OwnedItems' holds a number that is no item, read as missing"},
-        {SaveKeys::OwnedRequiredItems, IntList{1, 0}, "save: 'OwnedRequiredItems' holds int_list, not bool_list, read as missing"},
+        {SaveKeys::SceneState, IntList{8, 0},
+         "save: 'SceneState' names a place this world lacks, read as missing"},
+        {SaveKeys::SceneState, IntList{2, 4},
+         "save: 'SceneState' names a place this world lacks, read as missing"},
+        {SaveKeys::SceneState, IntList{-1, 0},
+         "save: 'SceneState' names a place this world lacks, read as missing"},
+        {SaveKeys::SceneState, IntList{3},
+         "save: 'SceneState' names a place this world lacks, read as missing"},
+        {SaveKeys::SceneState, IntList{3, 1, 2},
+         "save: 'SceneState' names a place this world lacks, read as missing"},
+        {SaveKeys::SceneState, std::string("3,1"),
+         "save: 'SceneState' holds string, not int_list, read as missing"},
+        {SaveKeys::OwnedItems, IntList{0, 50},
+         "save: 'OwnedItems' holds a number that is no item, read as missing"},
+        {SaveKeys::OwnedItems, IntList{-3},
+         "save: 'OwnedItems' holds a number that is no item, read as missing"},
+        {SaveKeys::OwnedRequiredItems, IntList{1, 0},
+         "save: 'OwnedRequiredItems' holds int_list, not bool_list, read as missing"},
         {SaveKeys::FieldItemsState, 7, "save: 'FieldItemsState' holds int, not bool_list, read as missing"},
         {SaveKeys::CurrentTime, std::nanf(""), "save: 'CurrentTime' is no time of the day, read as missing"},
         {SaveKeys::CurrentTime, -5.0f, "save: 'CurrentTime' is no time of the day, read as missing"},
         {SaveKeys::CurrentTime, 40, "save: 'CurrentTime' holds int, not float, read as missing"},
-        {SaveKeys::EndingFlagList, IntList{1}, "save: 'EndingFlagList' holds int_list, not bool_list, read as missing"},
+        {SaveKeys::EndingFlagList, IntList{1},
+         "save: 'EndingFlagList' holds int_list, not bool_list, read as missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key));
@@ -206,7 +216,8 @@ TEST(SaveDataManager, IncompleteOrMisshapenPuzzlesAreMadeAnew) {
     };
     const std::vector<Case> cases = {
         {"quiz 2 without goal number",
-         {{SaveKeys::Quiz2Data, StringListList(5, StringList(5, "9"))}, {SaveKeys::Quiz2AnswerCells, IntPairList{{4, 4}}}},
+         {{SaveKeys::Quiz2Data, StringListList(5, StringList(5, "9"))},
+          {SaveKeys::Quiz2AnswerCells, IntPairList{{4, 4}}}},
          ""},
         {"quiz 2 path off the board",
          {{SaveKeys::Quiz2Data, StringListList(5, StringList(5, "9"))},
@@ -217,19 +228,23 @@ TEST(SaveDataManager, IncompleteOrMisshapenPuzzlesAreMadeAnew) {
          {{SaveKeys::Quiz1Data, IntListList(4, IntList(5, 1))}, {SaveKeys::Quiz1Answer, 9}},
          "save: 'Quiz1Data' the map is not 5 x 5, read as missing"},
         {"quiz 1 with a short row",
-         {{SaveKeys::Quiz1Data, IntListList{{1, 2, 3, 4, 5}, {1}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}},
+         {{SaveKeys::Quiz1Data,
+           IntListList{{1, 2, 3, 4, 5}, {1}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}},
           {SaveKeys::Quiz1Answer, 9}},
          "save: 'Quiz1Data' the map is not 5 x 5, read as missing"},
         {"quiz 4 code saved as a list",
-         {{SaveKeys::Quiz4Answer, IntList{1, 2, 3, 4}}, {SaveKeys::Quiz4MapData, board},
+         {{SaveKeys::Quiz4Answer, IntList{1, 2, 3, 4}},
+          {SaveKeys::Quiz4MapData, board},
           {SaveKeys::Quiz4FillingNumbers, IntList{1, 2, 3}}},
          "save: 'Quiz4Answer' holds int_list, not int_array, read as missing"},
         {"quiz 4 code with a number that is no digit",
-         {{SaveKeys::Quiz4Answer, IntArray{{1, 2, 3, 12}}}, {SaveKeys::Quiz4MapData, board},
+         {{SaveKeys::Quiz4Answer, IntArray{{1, 2, 3, 12}}},
+          {SaveKeys::Quiz4MapData, board},
           {SaveKeys::Quiz4FillingNumbers, IntList{1, 2, 3}}},
          "save: 'Quiz4Answer' the code holds a number that is no digit, read as missing"},
         {"quiz 4 with two filling numbers",
-         {{SaveKeys::Quiz4Answer, IntArray{{1, 2, 3, 4}}}, {SaveKeys::Quiz4MapData, board},
+         {{SaveKeys::Quiz4Answer, IntArray{{1, 2, 3, 4}}},
+          {SaveKeys::Quiz4MapData, board},
           {SaveKeys::Quiz4FillingNumbers, IntList{1, 2}}},
          "save: 'Quiz4Answer' there are not 3 filling numbers, read as missing"},
     };
@@ -296,14 +311,15 @@ TEST(SaveDataManager, DamagedRowsOnDiskStartLikeAnEmptyStore) {
 }
 
 TEST(SaveDataManager, BonusModeOnlyWhenTheMarkerIsExactlyOneAndOnlyOnce) {
-    const Trace bonusTail = {"SwitchToOmakeCanvas", "ChangeCameraPositionForOmake 6", "ZoomCameraOnImmediately 0",
-                             "TurnAudioSwitch on"};
+    const Trace bonusTail = {"SwitchToOmakeCanvas", "ChangeCameraPositionForOmake 6",
+                             "ZoomCameraOnImmediately 0", "TurnAudioSwitch on"};
     const Trace normalTail = {"SwitchToMainCanvas", "TurnAudioSwitch on"};
     struct Case {
         std::optional<SaveValue> marker;
         bool bonus;
     };
-    for (const auto& c : std::vector<Case>{{std::nullopt, false}, {0, false}, {1, true}, {2, false}, {true, false}}) {
+    for (const auto& c :
+         std::vector<Case>{{std::nullopt, false}, {0, false}, {1, true}, {2, false}, {true, false}}) {
         MemorySaveStore store;
         if (c.marker) store.Save(SaveKeys::TitleSceneButton, *c.marker);
         Start first(store);
@@ -344,8 +360,11 @@ TEST(SaveDataManager, ResolutionIsClampedToTenEightyLinesAtThirtyHertz) {
     struct Case {
         int width, height, renderWidth, renderHeight;
     };
-    for (const auto& c : std::vector<Case>{{1080, 2160, 540, 1080}, {405, 720, 405, 720}, {1080, 1080, 1080, 1080},
-                                           {1440, 2560, 607, 1080}, {1081, 2161, 540, 1080}}) {
+    for (const auto& c : std::vector<Case>{{1080, 2160, 540, 1080},
+                                           {405, 720, 405, 720},
+                                           {1080, 1080, 1080, 1080},
+                                           {1440, 2560, 607, 1080},
+                                           {1081, 2161, 540, 1080}}) {
         Screen::SetWindowSize(c.width, c.height);
         MemorySaveStore store;
         Start start(store);
