@@ -83,10 +83,15 @@ ColliderList BuildTapGroups(GameObject& scene, const WorldScene& content) {
     return groups;
 }
 
+// An item bound to an event or a zoom keeps its FieldItem for its saved presence, switched off so
+// that a tap does not pick it up.
 FieldItem* BuildFieldItem(GameObject& items, const WorldFieldItem& content) {
     GameObject& object = BuildTarget(items, content.name, content.target);
     auto& item = object.AddComponent<FieldItem>();
     item.itemName = content.item;
+    if (content.event) BindEventObject(object, *content.event, content.subType);
+    if (content.zoom) BindCamera(object, CameraTapBinding::Action::Zoom, *content.zoom);
+    item.SetEnabled(!content.event && !content.zoom);
     object.SetActive(content.active);
     return &item;
 }

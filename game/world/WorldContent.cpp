@@ -163,11 +163,32 @@ struct SceneReader {
 
 bool ValidObjectName(const std::string& name) { return !name.empty() && name.find('/') == std::string::npos; }
 
-std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, std::int32_t sceneCount) {
+// An item that answers a tap otherwise than by being picked up.
+void ReadFieldItemBinding(const ContentNode& n, const WorldScene& scene, WorldFieldItem& item) {
+    if (n.Has("event") && n.Has("zoom")) n.Fail("takes \"event\" or \"zoom\", not both");
+    if (n.Has("subType") && !n.Has("event")) n["subType"].Fail("belongs to an \"event\"");
+    if (n.Has("event")) {
+        item.event = ReadNamed<EventName>(n["event"]);
+        item.subType = n.Int("subType", 0);
+        if (item.subType < 0) n["subType"].Fail("must be 0 or more");
+    }
+    if (auto zoom = n.Find("zoom")) {
+        item.zoom = zoom->Int();
+        if (*item.zoom < 0 || *item.zoom >= static_cast<std::int32_t>(scene.zooms.size()))
+            zoom->Fail("scene " + std::to_string(item.scene) + " has no zoom point " +
+                       std::to_string(*item.zoom));
+    }
+    if ((item.event || item.zoom) && item.target.shapes.empty())
+        n.Fail("needs at least one shape in \"shapes\"");
+}
+
+std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, const std::vector<WorldScene>& scenes) {
+    auto sceneCount = static_cast<std::int32_t>(scenes.size());
     std::vector<WorldFieldItem> items;
     std::set<std::pair<std::int32_t, std::string>> names;
     list.Each([&](const ContentNode& n) {
-        CheckFields(n, {"item", "scene", "name", "active", "position", "rotation", "shapes"});
+        CheckFields(n, {"item", "scene", "name", "active", "position", "rotation", "shapes", "event",
+                        "subType", "zoom"});
         WorldFieldItem item;
         item.item = ReadNamed<ItemName>(n["item"]);
         ContentNode scene = n["scene"];
@@ -182,6 +203,7 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, std::int32_t
                    "; give one a \"name\"");
         item.active = n.Bool("active", true);
         item.target = ReadTarget(n, false);
+        ReadFieldItemBinding(n, scenes[static_cast<std::size_t>(item.scene)], item);
         items.push_back(std::move(item));
     });
     return items;
@@ -203,7 +225,7 @@ WorldContent ReadWorldContent(const ContentNode& root) {
     });
     if (world.scenes[WorldContent::kOmakeScene].zooms.empty())
         scenes.At(WorldContent::kOmakeScene).Fail("needs zoom point 0, where bonus mode starts");
-    if (auto items = root.Find("fieldItems")) world.fieldItems = ReadFieldItems(*items, sceneCount);
+    if (auto items = root.Find("fieldItems")) world.fieldItems = ReadFieldItems(*items, world.scenes);
     return world;
 }
 

@@ -22,7 +22,9 @@ namespace yuki {
 //                "move":  [{"to": 1, "shapes": [...]}],
 //                "event": [{"event": "Fishing", "subType": 0, "shapes": [...]}],
 //                "zoom":  [{"zoom": 0, "shapes": [...]}]}],
-//    "fieldItems": [{"item": "Knife", "scene": 0, "name": "...", "active": true, "shapes": [...]}]}
+//    "fieldItems": [{"item": "Knife", "scene": 0, "name": "...", "active": true, "shapes": [...]},
+//                   {"item": "EventBivouacCollider", "scene": 7, "event": "CanBivouac", "subType": 0, ...},
+//                   {"item": "Zoom_SnowCaveCollider", "scene": 7, "zoom": 1, ...}]}
 //
 // Targets and field items take an optional "position" and "rotation" (Euler
 // degrees); shapes lie in their space: {"kind": "box", "center": [..], "size": [..]}
@@ -92,6 +94,11 @@ struct WorldFieldItem {
     bool active = true;
     // Without shapes the item is scenery whose presence is saved (a fallen tree, a fire stage).
     WorldTarget target;
+    // A tap on an item with one of these starts that event or zooms there instead of picking the item
+    // up: objects of the story whose presence is saved (the drift to dig, the way into the snow cave).
+    std::optional<EventName> event;
+    std::int32_t subType = 0;
+    std::optional<std::int32_t> zoom;
 };
 
 struct WorldContent {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/TapHandler.h"
+#include "engine/ui/TapRouter.h"
+#include "game/events/EventObject.h"
 #include "tests/game/world/NavigationFixture.h"
 
 namespace yuki::test {
@@ -8,13 +11,14 @@ namespace {
 
 using FieldItems = NavigationFixture;
 
-// Fixture order: Knife (scene 0), Rope and Obstacle_tree (1), Saw hidden and a second Knife (2).
-const BoolList kAuthored{true, true, true, false, true};
+// Fixture order: Knife (scene 0), Rope and Obstacle_tree (1), Saw hidden and a second Knife (2),
+// then two items of scene 0 that start an event and zoom when tapped.
+const BoolList kAuthored{true, true, true, false, true, true, true};
 
 TEST_F(FieldItems, PresenceChangesActOnTheFirstItemOfANameAndSaveTheList) {
     EXPECT_EQ(items->GetFieldItemsState(), kAuthored);
     items->ChangeActiveState(ItemName::Knife, false);
-    BoolList knifeGone{false, true, true, false, true};
+    BoolList knifeGone{false, true, true, false, true, true, true};
     EXPECT_EQ(items->GetFieldItemsState(), knifeGone);
     EXPECT_EQ(store.LoadBoolList("FieldItemsState"), knifeGone);
     EXPECT_FALSE(items->IsActive(ItemName::Knife));
@@ -25,7 +29,7 @@ TEST_F(FieldItems, PresenceChangesActOnTheFirstItemOfANameAndSaveTheList) {
 
     items->ChangeActiveState(ItemName::Compass, true);
     EXPECT_FALSE(items->IsActive(ItemName::Compass));
-    EXPECT_EQ(items->GetFieldItemsState(), (BoolList{false, true, true, true, true}));
+    EXPECT_EQ(items->GetFieldItemsState(), (BoolList{false, true, true, true, true, true, true}));
 }
 
 TEST_F(FieldItems, ARestoredListSetsOnlyTheItemsItCovers) {
@@ -33,8 +37,9 @@ TEST_F(FieldItems, ARestoredListSetsOnlyTheItemsItCovers) {
         BoolList restored, after;
     };
     for (const Case& c : std::vector<Case>{
-             {{false, false}, {false, false, true, false, true}},
-             {{true, true, false, true, false, false, true}, {true, true, false, true, false}},
+             {{false, false}, {false, false, true, false, true, true, true}},
+             {{true, true, false, true, false, false, true, false, true},
+              {true, true, false, true, false, false, true}},
              {{}, kAuthored},
          }) {
         items->SetFieldItemsState(kAuthored);
@@ -57,6 +62,22 @@ TEST_F(FieldItems, SceneSwitchingReachesOnlyItemsShownWhenTheManagerWasMade) {
     items->AbleSceneCollider(2);
     EXPECT_TRUE(knife2->enabled());
     EXPECT_TRUE(Find("world/2/items/Saw").activeSelf());
+}
+
+TEST_F(FieldItems, BoundItemsStartTheirEventOrZoomAndAreNotPickedUp) {
+    std::vector<ITapHandler*> bivouac = TapRouter::HandlersFor(Find("world/0/items/EventBivouacCollider"));
+    ASSERT_EQ(bivouac.size(), 1u);
+    auto* event = dynamic_cast<EventObject*>(bivouac[0]);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->eventName, EventName::CanBivouac);
+
+    for (ITapHandler* h : TapRouter::HandlersFor(Find("world/0/items/Zoom_SnowCaveCollider"))) h->OnTap();
+    Frames(kTweenFrames);
+    EXPECT_NEAR(
+        Distance(camera->transform().position(), objects.cameraPositionsList[0].ZoomList[0]->position()), 0,
+        1e-3f);
+    EXPECT_TRUE(items->IsActive(ItemName::Zoom_SnowCaveCollider));
+    EXPECT_TRUE(items->IsActive(ItemName::EventBivouacCollider));
 }
 
 }  // namespace

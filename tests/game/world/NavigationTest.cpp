@@ -84,8 +84,12 @@ TEST_F(Navigation, AMoveKeepsTheDirectionWhenTheNewSceneHasIt) {
 }
 
 TEST_F(Navigation, DuringATweenedMoveNoSceneTargetAnswersButTheNewScenesItemsDo) {
-    std::set<std::string> scene0{"world/0/move/1", "world/0/event/BadEnd1/0", "world/0/zoom/0",
-                                 "world/0/items/Knife"};
+    std::set<std::string> scene0{"world/0/move/1",
+                                 "world/0/event/BadEnd1/0",
+                                 "world/0/zoom/0",
+                                 "world/0/items/Knife",
+                                 "world/0/items/EventBivouacCollider",
+                                 "world/0/items/Zoom_SnowCaveCollider"};
     EXPECT_EQ(LiveTargets(), scene0);
 
     camera->ChangeCurrentScene(1);

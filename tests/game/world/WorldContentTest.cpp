@@ -91,6 +91,12 @@ TEST(WorldContent, EachFaultStopsTheLoadWithFilePlaceAndReason) {
               "w.json: /fieldItems/0/scene: no scene 11 (the world has 10)"},
              {[](json& w) { w["fieldItems"].push_back(w["fieldItems"][0]); },
               "w.json: /fieldItems/1: a second \"Knife\" in scene 0; give one a \"name\""},
+             {[](json& w) { w["fieldItems"][0]["zoom"] = 1; },
+              "w.json: /fieldItems/0/zoom: scene 0 has no zoom point 1"},
+             {[](json& w) { w["fieldItems"][0]["event"] = "CanBivouac"; },
+              "w.json: /fieldItems/0: needs at least one shape in \"shapes\""},
+             {[](json& w) { w["fieldItems"][0]["subType"] = 1; },
+              "w.json: /fieldItems/0/subType: belongs to an \"event\""},
              {[](json& w) { w["fieldItems"][0]["name"] = "a/b"; },
               "w.json: /fieldItems/0/name: must be a non-empty name without \"/\""},
          }) {
