@@ -57,7 +57,7 @@ SoundManager& BuildSoundManager() {
     GameObject& fieldObject = GameObject::Create("FieldAudio", &root);
     fieldObject.SetActive(false);
     auto& field = fieldObject.AddComponent<AudioSource>();
-    field.clip = "wind";
+    field.clip = "field";
     field.loop = true;
     field.playOnAwake = true;
     manager.fieldAudioSource = &field;

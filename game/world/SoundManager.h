@@ -38,7 +38,7 @@ protected:
 };
 
 // The sound manager on a root object of its own (it may be kept across loads),
-// with the one-shot source and the looping "wind" source below it.
+// with the one-shot source and the looping field source (clip "field", the wind) below it.
 SoundManager& BuildSoundManager();
 
 }  // namespace yuki
