@@ -55,7 +55,7 @@ TEST_F(SoundManagerTest, ClipsAreNamedLikeTheirEnumerationAndBadNumbersAreIgnore
 TEST_F(SoundManagerTest, PauseHoldsTheFieldSoundOnlyAndSwitchingOffSilencesBoth) {
     World world;
     SoundManager& sound = BuildSoundManager();
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"FieldAudio: loop wind"})) << "the wind plays by itself";
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"FieldAudio: loop field"})) << "the wind plays by itself";
     out.calls.clear();
     sound.PlayOnShotAudio(OneShotAudioName::get);
     sound.PauseAllSounds();
@@ -68,7 +68,7 @@ TEST_F(SoundManagerTest, PauseHoldsTheFieldSoundOnlyAndSwitchingOffSilencesBoth)
     sound.PlayOnShotAudio(OneShotAudioName::get);
     sound.TurnAudioSwitch(true);
     EXPECT_EQ(out.calls, (std::vector<std::string>{"OneShotAudio: stop shots", "FieldAudio: stop shots",
-                                                   "FieldAudio: stop loop", "FieldAudio: loop wind"}));
+                                                   "FieldAudio: stop loop", "FieldAudio: loop field"}));
 }
 
 TEST_F(SoundManagerTest, FootstepsAreAnEvenRandomMix) {
