@@ -11,7 +11,8 @@ class Button;
 class Image;
 class Text;
 
-// A hill of the bivouac-sack puzzle: each tap shows the next hill picture of Quiz5, the last back to the first.
+// A hill of the bivouac-sack puzzle: each tap shows the next hill picture of Quiz5, the last back to the
+// first.
 class Quiz5Button : public ComponentOf<Quiz5Button> {
 public:
     // Authored: the hill this button must show, and its picture holder (image and mark).

@@ -29,13 +29,15 @@ Color ReadColor(const ContentNode& node) {
 template <class E>
 std::vector<QuizPicture> ReadPictures(const ContentNode& list) {
     const std::size_t most = static_cast<std::size_t>(EnumCount<E>()) - 1;
-    if (list.size() == 0 || list.size() > most) list.Fail("needs between 1 and " + std::to_string(most) + " pictures");
+    if (list.size() == 0 || list.size() > most)
+        list.Fail("needs between 1 and " + std::to_string(most) + " pictures");
     std::vector<QuizPicture> pictures;
     list.Each([&](const ContentNode& n) {
         ContentNode type = n["type"];
         E value = ReadEnum<E>(type);
         if (static_cast<std::size_t>(value) != pictures.size())
-            type.Fail("expected \"" + std::string(EnumText(static_cast<E>(pictures.size()))) + "\" at this place");
+            type.Fail("expected \"" + std::string(EnumText(static_cast<E>(pictures.size()))) +
+                      "\" at this place");
         QuizPicture picture;
         picture.name = type.String();
         picture.mark = n["mark"].String();

@@ -24,7 +24,8 @@ struct EnumInfo<HillType> {
 };
 template <>
 struct EnumInfo<NoteType> {
-    static constexpr std::array<std::string_view, 6> names = {"sharp", "natural", "flat", "note1", "note2", "note3"};
+    static constexpr std::array<std::string_view, 6> names = {"sharp", "natural", "flat",
+                                                              "note1", "note2",   "note3"};
 };
 
 }  // namespace yuki

@@ -120,8 +120,8 @@ void QuizManager::CheckQuiz2Answer() {
 }
 
 void QuizManager::CheckQuiz3Answer() {
-    const bool right =
-        Asks<Quiz3>(&Quiz3::CheckAllAnswers) && Holds(ItemName::Compass) && FlagSet(EventName::CompassPart_Set);
+    const bool right = Asks<Quiz3>(&Quiz3::CheckAllAnswers) && Holds(ItemName::Compass) &&
+                       FlagSet(EventName::CompassPart_Set);
     if (_Judge(right)) {
         SetFlag(EventName::Quiz3);
         _StartSnowCaveSequence();
@@ -177,7 +177,9 @@ bool QuizManager::_Judge(bool right) {
     return right;
 }
 
-void QuizManager::_Append(std::initializer_list<const char*> lines) { _text.insert(_text.end(), lines.begin(), lines.end()); }
+void QuizManager::_Append(std::initializer_list<const char*> lines) {
+    _text.insert(_text.end(), lines.begin(), lines.end());
+}
 
 void QuizManager::_Show() const {
     if (Dialogue* dialogue = Dialogue::instance()) dialogue->StartDialogue(_text);
@@ -197,7 +199,8 @@ void QuizManager::_StartSnowCaveSequence() {
     // Started and forgotten: the fader swallows every tap until it has faded back in.
     auto& sequence = Tweens::Current().NewSequence();
     sequence.AppendCallback([] {
-        if (ScreenManager* screen = ScreenManager::instance()) screen->StartFadeOut(Constants::durationWorkingEnd);
+        if (ScreenManager* screen = ScreenManager::instance())
+            screen->StartFadeOut(Constants::durationWorkingEnd);
         Play(OneShotAudioName::dig);
     });
     sequence.AppendInterval(Constants::endingFadeInTime);
@@ -212,7 +215,8 @@ void QuizManager::_StartSnowCaveSequence() {
     });
     sequence.AppendInterval(Constants::durationWorkingEnd);
     sequence.OnComplete([] {
-        if (ScreenManager* screen = ScreenManager::instance()) screen->StartFadeIn(Constants::durationWorkingEnd);
+        if (ScreenManager* screen = ScreenManager::instance())
+            screen->StartFadeIn(Constants::durationWorkingEnd);
         SetFlag(EventName::CanBivouac);
         Tick(ItemName::MakeHouse);
     });

@@ -146,7 +146,7 @@ void AddGeneratedBoard(GameObject& content, GameObject*& buttonTemplate, Transfo
     auto detached = MakeQuizCellTemplate<Cell>(kCellSize, 64);
     buttonTemplate = &Instantiate(*detached, &holder);
     GameObject& grid = MakeQuizGrid(content, "Grid", kCellSize, kCellSpacing, 5, 5);
-    RectOf(grid).anchoredPosition = {0, -20};
+    RectOf(grid).anchoredPosition = {0, -40};
     parentTransform = &grid.transform();
 }
 

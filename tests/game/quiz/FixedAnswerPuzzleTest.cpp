@@ -69,10 +69,14 @@ std::string LabelOf(const GameObject& button) {
 
 GameObject& FirstButton(int quiz) {
     switch (quiz) {
-        case 0: return Quiz0::instance()->numButtons.front()->gameObject();
-        case 3: return Quiz3::instance()->buttons.front()->gameObject();
-        case 5: return Quiz5::instance()->_buttons.front()->gameObject();
-        default: return Quiz6::instance()->_quiz6Buttons.front()->gameObject();
+        case 0:
+            return Quiz0::instance()->numButtons.front()->gameObject();
+        case 3:
+            return Quiz3::instance()->buttons.front()->gameObject();
+        case 5:
+            return Quiz5::instance()->_buttons.front()->gameObject();
+        default:
+            return Quiz6::instance()->_quiz6Buttons.front()->gameObject();
     }
 }
 

@@ -35,7 +35,8 @@ protected:
         const int off = right ? 0 : 1;
         switch (quiz) {
             case 0:
-                for (NumButton* dial : Quiz0::instance()->numButtons) TapTimes(*dial, dial->answerOfNum + off);
+                for (NumButton* dial : Quiz0::instance()->numButtons)
+                    TapTimes(*dial, dial->answerOfNum + off);
                 break;
             case 1:
                 Quiz1::instance()->ChangeCost(Quiz1::instance()->GetQuiz1Answer() + off);
@@ -43,7 +44,8 @@ protected:
             case 2: {
                 Quiz2& quiz2 = *Quiz2::instance();
                 if (!right)
-                    quiz2.SetQuiz2Data(quiz2.GetQuiz2Map(), quiz2.GetAnswerCells(), quiz2.GetAnswerCost() + 1);
+                    quiz2.SetQuiz2Data(quiz2.GetQuiz2Map(), quiz2.GetAnswerCells(),
+                                       quiz2.GetAnswerCost() + 1);
                 for (Cell cell : quiz2.GetAnswerCells()) Tap(quiz2.buttonMap()[cell.y][cell.x]->gameObject());
                 break;
             }
@@ -53,11 +55,13 @@ protected:
                 break;
             case 4: {
                 Quiz4& quiz4 = *Quiz4::instance();
-                for (std::size_t i = 0; i < 4; ++i) TapTimes(*quiz4.buttoms[i], quiz4.GetQuiz4Answer()[i] + off);
+                for (std::size_t i = 0; i < 4; ++i)
+                    TapTimes(*quiz4.buttoms[i], quiz4.GetQuiz4Answer()[i] + off);
                 break;
             }
             case 5:
-                for (Quiz5Button* hill : Quiz5::instance()->_buttons) TapTimes(*hill, static_cast<int>(hill->_answer) + off);
+                for (Quiz5Button* hill : Quiz5::instance()->_buttons)
+                    TapTimes(*hill, static_cast<int>(hill->_answer) + off);
                 break;
             case 6:
                 for (Quiz6Button* note : Quiz6::instance()->_quiz6Buttons)
@@ -71,7 +75,8 @@ protected:
         const Quiz2& quiz2 = *Quiz2::instance();
         const Cell last = quiz2.GetAnswerCells().back();
         const Cell up{last.x, last.y - 1};
-        const Cell equal = up.y >= 0 && quiz2.GetQuiz2Map()[up.y][up.x] == "=" ? up : Cell{last.x - 1, last.y};
+        const Cell equal =
+            up.y >= 0 && quiz2.GetQuiz2Map()[up.y][up.x] == "=" ? up : Cell{last.x - 1, last.y};
         Tap(quiz2.buttonMap()[equal.y][equal.x]->gameObject());
     }
 };
@@ -92,27 +97,92 @@ void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<OutcomeCase>& OutcomeCases() {
     static const std::vector<OutcomeCase> cases = {
-        {"quiz0 right", 0, true, {ItemName::Quiz0Hint}, false, true, 10,
-         {"雪の中に何かがある。", "ピッケルを手に入れた。"}, 0},
+        {"quiz0 right",
+         0,
+         true,
+         {ItemName::Quiz0Hint},
+         false,
+         true,
+         10,
+         {"雪の中に何かがある。", "ピッケルを手に入れた。"},
+         0},
         {"quiz0 wrong", 0, false, {ItemName::Quiz0Hint}, false, false, 0, {"気のせいか。"}, 0},
         {"quiz1 right, with the move", 1, true, {}, false, true, 20, {"うまく登ることができた。"}, 2},
         {"quiz1 wrong", 1, false, {}, false, false, 0, {"うまく登れない。"}, 0},
         {"quiz2 right, with the move", 2, true, {}, false, true, 20, {"うまく渡ることができた。"}, 9},
         {"quiz2 wrong", 2, false, {}, false, false, 0, {"うまく渡ることができない。"}, 0},
-        {"quiz3 wrong", 3, false, {ItemName::Compass, ItemName::Compass_Part}, true, false, 0,
-         {"雪洞をどのように掘るか考えがまとまらない。"}, 0},
-        {"quiz3 right without compass", 3, true, {ItemName::Compass_Part}, true, false, 0,
-         {"雪洞をどのように掘るか考えがまとまらない。"}, 0},
-        {"quiz3 right without the part set", 3, true, {ItemName::Compass, ItemName::Compass_Part}, false, false, 0,
-         {"雪洞をどのように掘るか考えがまとまらない。"}, 0},
-        {"quiz4 right", 4, true, {ItemName::Quiz4Hint}, false, true, 10,
-         {"パスワードが入力できた。", "電波さえ届けば電話がかけられる。"}, 0},
-        {"quiz4 right without the hint", 4, true, {}, false, false, 10,
-         {"うまく思い出すことができない。", "時間だけが過ぎ去った。"}, 0},
-        {"quiz4 wrong", 4, false, {ItemName::Quiz4Hint}, false, false, 10,
-         {"うまく思い出すことができない。", "時間だけが過ぎ去った。"}, 0},
-        {"quiz5 right", 5, true, {}, false, true, 10, {"木の根元に何かが埋まっている。", "ツェルトを手に入れた。"}, 0},
-        {"quiz5 wrong", 5, false, {}, false, false, 10, {"うまく思いつかない。", "時間だけが過ぎ去った。"}, 0},
+        {"quiz3 wrong",
+         3,
+         false,
+         {ItemName::Compass, ItemName::Compass_Part},
+         true,
+         false,
+         0,
+         {"雪洞をどのように掘るか考えがまとまらない。"},
+         0},
+        {"quiz3 right without compass",
+         3,
+         true,
+         {ItemName::Compass_Part},
+         true,
+         false,
+         0,
+         {"雪洞をどのように掘るか考えがまとまらない。"},
+         0},
+        {"quiz3 right without the part set",
+         3,
+         true,
+         {ItemName::Compass, ItemName::Compass_Part},
+         false,
+         false,
+         0,
+         {"雪洞をどのように掘るか考えがまとまらない。"},
+         0},
+        {"quiz4 right",
+         4,
+         true,
+         {ItemName::Quiz4Hint},
+         false,
+         true,
+         10,
+         {"パスワードが入力できた。", "電波さえ届けば電話がかけられる。"},
+         0},
+        {"quiz4 right without the hint",
+         4,
+         true,
+         {},
+         false,
+         false,
+         10,
+         {"うまく思い出すことができない。", "時間だけが過ぎ去った。"},
+         0},
+        {"quiz4 wrong",
+         4,
+         false,
+         {ItemName::Quiz4Hint},
+         false,
+         false,
+         10,
+         {"うまく思い出すことができない。", "時間だけが過ぎ去った。"},
+         0},
+        {"quiz5 right",
+         5,
+         true,
+         {},
+         false,
+         true,
+         10,
+         {"木の根元に何かが埋まっている。", "ツェルトを手に入れた。"},
+         0},
+        {"quiz5 wrong",
+         5,
+         false,
+         {},
+         false,
+         false,
+         10,
+         {"うまく思いつかない。", "時間だけが過ぎ去った。"},
+         0},
         {"quiz6 right", 6, true, {ItemName::Quiz6Hint}, false, true, 0, {"FishHookを手に入れた。"}, 0},
         {"quiz6 right without the hint", 6, true, {}, false, false, 0, {"うまく思いつかない。"}, 0},
         {"quiz6 wrong", 6, false, {ItemName::Quiz6Hint}, false, false, 0, {"うまく思いつかない。"}, 0},
@@ -157,9 +227,9 @@ TEST_P(QuizTradeTest, RightAnswersTradeTheirItems) {
         ItemName given;
     };
     const int quiz = GetParam();
-    const Trade t = quiz == 0 ? Trade{ItemName::Quiz0Hint, ItemName::IceAxe}
-                  : quiz == 4 ? Trade{ItemName::Quiz4Hint, ItemName::NONE}
-                              : Trade{ItemName::Quiz6Hint, ItemName::FishHook};
+    const Trade t = quiz == 0   ? Trade{ItemName::Quiz0Hint, ItemName::IceAxe}
+                    : quiz == 4 ? Trade{ItemName::Quiz4Hint, ItemName::NONE}
+                                : Trade{ItemName::Quiz6Hint, ItemName::FishHook};
     Hold({t.taken});
     panel->ShowSelectQuizPanel(quiz);
     Enter(quiz, true);
@@ -181,7 +251,8 @@ TEST_F(QuizOutcomeTest, Quiz5RightTicksTheBivouacSack) {
 
 // A full bar: quiz 0 frees the hint's slot before the ice axe goes in.
 TEST_F(QuizOutcomeTest, Quiz0RightWithAFullBarStillGivesTheIceAxe) {
-    Hold({ItemName::Quiz0Hint, ItemName::Rope, ItemName::Knife, ItemName::Pot, ItemName::Saw, ItemName::Shovel});
+    Hold({ItemName::Quiz0Hint, ItemName::Rope, ItemName::Knife, ItemName::Pot, ItemName::Saw,
+          ItemName::Shovel});
     panel->ShowSelectQuizPanel(0);
     Enter(0, true);
     Submit(0);
@@ -226,16 +297,20 @@ TEST_F(QuizOutcomeTest, ReopeningKeepsTheEntriesButAQuiz2SubmissionStartsItAfres
         SCOPED_TRACE(quiz);
         panel->ShowSelectQuizPanel(quiz);
         const std::vector<int> fresh = Entries(quiz);
-        if (quiz == 1) Tap(Quiz1::instance()->buttons()[7]->gameObject());
-        else Enter(quiz, false);
+        if (quiz == 1)
+            Tap(Quiz1::instance()->buttons()[7]->gameObject());
+        else
+            Enter(quiz, false);
         const std::vector<int> entered = Entries(quiz);
         ASSERT_NE(entered, fresh);
         // The way back out of the zoomed view closes the panel without an outcome.
         panel->CloseQuizPanel();
         panel->ShowSelectQuizPanel(quiz);
         EXPECT_EQ(Entries(quiz), entered) << "after closing";
-        if (quiz == 2) Submit(2);
-        else Tap(AnswerButton(quiz));
+        if (quiz == 2)
+            Submit(2);
+        else
+            Tap(AnswerButton(quiz));
         dialogue->EndDialogue();
         Frames(10);
         panel->ShowSelectQuizPanel(quiz);
@@ -285,7 +360,8 @@ TEST_F(QuizOutcomeTest, TheSnowCaveIsDugBehindTheFaderStepByStep) {
         EXPECT_EQ(Flag(EventName::CanBivouac), step.finished);
         EXPECT_EQ(checklist->IsHaving(ItemName::MakeHouse), step.finished);
     }
-    EXPECT_EQ(Said(), std::vector<std::string>{"MakeHouseを手に入れた。"}) << "the checklist's message is the only text";
+    EXPECT_EQ(Said(), std::vector<std::string>{"MakeHouseを手に入れた。"})
+        << "the checklist's message is the only text";
 }
 
 }  // namespace

@@ -53,10 +53,14 @@ public:
     void SetLoopVolume(const AudioSource&, float) override {}
     void SetLoopPaused(const AudioSource&, bool) override {}
     void StopLoop(const AudioSource&) override {}
-    bool Played(const std::string& clip) const { return std::find(clips.begin(), clips.end(), clip) != clips.end(); }
+    bool Played(const std::string& clip) const {
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    }
 };
 
-inline QuizPicture Picture(const char* name, const char* mark) { return {name, mark, Color::White(), std::nullopt}; }
+inline QuizPicture Picture(const char* name, const char* mark) {
+    return {name, mark, Color::White(), std::nullopt};
+}
 
 // Three dials, two shapes of four, two hills of three, two notes.
 inline QuizContent FixtureQuizzes() {
@@ -120,7 +124,9 @@ protected:
         router.TapAt(object.GetComponent<RectTransform>()->CanvasRect().Center());
     }
     GameObject& Content(int quiz) const { return *panel->quizContens[static_cast<std::size_t>(quiz)]; }
-    GameObject& AnswerButton(int quiz) const { return Content(quiz).transform().Find("Answer")->gameObject(); }
+    GameObject& AnswerButton(int quiz) const {
+        return Content(quiz).transform().Find("Answer")->gameObject();
+    }
     void Hold(std::vector<ItemName> items) {
         for (ItemName item : items) box->SetItem(item);
         dialogue->EndDialogue();
@@ -187,8 +193,8 @@ private:
         GameObject& root = GameObject::Create("Field");
         root.SetActive(false);
         fieldItems = &root.AddComponent<FieldItemManager>();
-        for (ItemName name : {ItemName::Terrain_NoBase, ItemName::Terrain_Base, ItemName::Zoom_SnowCaveCollider,
-                              ItemName::EventBivouacCollider}) {
+        for (ItemName name : {ItemName::Terrain_NoBase, ItemName::Terrain_Base,
+                              ItemName::Zoom_SnowCaveCollider, ItemName::EventBivouacCollider}) {
             GameObject& object = GameObject::Create(std::string(EnumText(name)), &root);
             object.AddComponent<FieldItem>().itemName = name;
             object.SetActive(name == ItemName::Terrain_NoBase || name == ItemName::EventBivouacCollider);
