@@ -21,10 +21,14 @@
 namespace yuki {
 namespace {
 
-GameObject& BuildCanvas(std::string name) {
+// Above the main interface, so that fading the main interface for a story
+// dialogue leaves the message window itself in view; below the fader.
+constexpr int kDialogueSortOrder = 10;
+
+GameObject& BuildCanvas(std::string name, int sortOrder = 0) {
     GameObject& object = GameObject::Create(std::move(name));
     object.AddComponent<RectTransform>();
-    object.AddComponent<Canvas>();
+    object.AddComponent<Canvas>().sortOrder = sortOrder;
     return object;
 }
 
@@ -53,7 +57,6 @@ void BuildMainInterface(GameObject& canvas, const GameContent& content, GameObje
     RequiredItemBox& checklist = BuildRequiredItemBox(canvas, content.inventory.requiredItems);
     if (upper.upperUIButton) BuildChecklistButton(*upper.upperUIButton, checklist);
     BuildQuizPanel(canvas, content.quizzes);
-    BuildDialogue(canvas);
 }
 
 }  // namespace
@@ -67,6 +70,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildCanvasManager(managers, mainCanvas, omakeCanvas);
     GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
+    BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
     BuildEventManager(content.events, mainCanvas, &camera);
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();

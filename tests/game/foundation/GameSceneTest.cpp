@@ -6,7 +6,9 @@
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/inventory/ItemBox.h"
+#include "game/ui/Dialogue.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
 #include "game/quiz/Quiz4.h"
@@ -129,6 +131,31 @@ TEST(GameScene, BonusModeOpensAtSceneSixOnce) {
     scene.world.LoadSceneNow("GameScene");
     EXPECT_TRUE(scene.world.Find("MainUICanvas")->activeSelf());
     EXPECT_FALSE(scene.world.Find("OmakeUICanvas")->activeSelf());
+}
+
+}  // namespace
+}  // namespace yuki
+
+namespace yuki {
+namespace {
+
+float ShownAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto* group = o->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
+TEST(GameScene, StoryDialogueStaysInViewWhileTheMainInterfaceFadesOut) {
+    MemorySaveStore store;
+    Scene scene(store);
+    Event story;
+    story.sentences = {"雪が深い。"};
+    story.mainUIHideFlag = true;
+    Dialogue::instance()->StartDialogueEvent(story, nullptr, nullptr);
+    for (int i = 0; i < 60; ++i) scene.world.Step(1.0 / 30);
+    EXPECT_EQ(ShownAlpha(*ItemBox::instance()->gameObject().parent()), 0.0f) << "the main interface is faded out";
+    EXPECT_EQ(ShownAlpha(*Dialogue::instance()->dialogueBox), 1.0f);
 }
 
 }  // namespace
