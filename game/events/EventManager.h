@@ -44,7 +44,7 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
     void CheckSceneEvent(const IntList& _sceneState);
     void CheckHaveTorch();
     void CloseDialogue();
-    // filled by the game-over sequence
+    // The day's end: the closing picture, the night scene and the ending decision.
     void GameOver();
 
   protected:
@@ -104,18 +104,34 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
     void NoticeOthers();                       // filled by the field-action sequences
     void Quiz0();                              // filled by the field-action sequences
     void Quiz5();                              // filled by the field-action sequences
-    // The bad endings and the night's question.
-    void BadEnd1();                                          // filled by the ending sequences
-    void BadEnd2();                                          // filled by the ending sequences
-    void BadEnd3();                                          // filled by the ending sequences
-    void BadEnd4();                                          // filled by the ending sequences
-    void CheckBadEnd6FromSurvivedEnd1(const Event& _event);  // filled by the ending sequences
-    void CheckBadEnd6FromSurvivedEnd2(const Event& _event);  // filled by the ending sequences
-    // The survival chains.
-    void SurvivedEnd1();  // filled by the survival ending sequences
-    void SurvivedEnd2();  // filled by the survival ending sequences
-    void SurvivedEnd3();  // filled by the survival ending sequences
-    void SurvivedEnd4();  // filled by the survival ending sequences
+    // The bad endings and the night's question (EndingSequences.cpp).
+    void BadEnd1();
+    void BadEnd2();
+    void BadEnd3();
+    void BadEnd4();
+    void CheckBadEnd6FromSurvivedEnd1(const Event& _event);
+    void CheckBadEnd6FromSurvivedEnd2(const Event& _event);
+    void BadEnd6();
+    void BadEnd6NextScene1();
+    void BadEnd6NextScene2();
+    // The survival chains, scene by scene; each scene starts once the last line of the one before was read.
+    void SurvivedEnd1();
+    void SurvivedEnd1NextScene1();
+    void SurvivedEnd2();
+    void SurvivedEnd2NextScene1();
+    void SurvivedEnd2NextScene2();
+    void SurvivedEnd2NextScene3();
+    void SurvivedEnd3();
+    void SurvivedEnd3NextScene1();
+    void SurvivedEnd3NextScene2();
+    void SurvivedEnd3NextScene3();
+    void SurvivedEnd4();
+    void SurvivedEnd4NextScene1();
+    void SurvivedEnd4NextScene2();
+    void SurvivedEnd4NextScene3();
+    void _Night(const char* logLine, std::initializer_list<std::string> lines, void (EventManager::*next)());
+    void _Dawn(void (EventManager::*next)());
+    void _ShowContent(std::function<void()> next);
     // Panels of later work.
     void ShowSelectQuizPanel(int quizNum);  // filled when the quiz panel lands
     void ClosePanel();                      // filled when the zoomed item view lands

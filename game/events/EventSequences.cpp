@@ -4,8 +4,6 @@
 // until its own work lands; the comment at its declaration names that work.
 namespace yuki {
 
-void EventManager::GameOver() {}
-
 void EventManager::Logging() {}
 void EventManager::DropRock() {}
 void EventManager::DigItem0() {}
@@ -19,18 +17,6 @@ void EventManager::CheckCallHelpEvent() {}
 void EventManager::NoticeOthers() {}
 void EventManager::Quiz0() {}
 void EventManager::Quiz5() {}
-
-void EventManager::BadEnd1() {}
-void EventManager::BadEnd2() {}
-void EventManager::BadEnd3() {}
-void EventManager::BadEnd4() {}
-void EventManager::CheckBadEnd6FromSurvivedEnd1(const Event&) {}
-void EventManager::CheckBadEnd6FromSurvivedEnd2(const Event&) {}
-
-void EventManager::SurvivedEnd1() {}
-void EventManager::SurvivedEnd2() {}
-void EventManager::SurvivedEnd3() {}
-void EventManager::SurvivedEnd4() {}
 
 void EventManager::ShowSelectQuizPanel(int) {}
 void EventManager::ClosePanel() {}
