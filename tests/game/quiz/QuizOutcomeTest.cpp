@@ -364,5 +364,31 @@ TEST_F(QuizOutcomeTest, TheSnowCaveIsDugBehindTheFaderStepByStep) {
         << "the checklist's message is the only text";
 }
 
+TEST_F(QuizOutcomeTest, AWrongQuiz2BringsTheCameraBackFromTheZoomedView) {
+    const Transform& eye = camera->gameObject().transform();
+    const Vec3 view = eye.position();
+    camera->ZoomCameraOnImmediately(0);
+    ASSERT_NE(eye.position(), view);
+    panel->ShowSelectQuizPanel(2);
+    Enter(2, false);
+    Submit(2);
+    Frames(60);
+    EXPECT_EQ(eye.position(), view);
+}
+
+// The last minutes may go on a quiz: the day ends, and the outcome still plays out in order.
+TEST_F(QuizOutcomeTest, AnOutcomeThatEndsTheDayStillRunsItsLaterSteps) {
+    clock->SetCurrentTime(495);
+    Hold({ItemName::Quiz0Hint});
+    panel->ShowSelectQuizPanel(0);
+    Enter(0, true);
+    Submit(0);
+    EXPECT_EQ(clock->GetCurrentTime(), 505.0f);
+    EXPECT_FALSE(Owns(ItemName::Quiz0Hint));
+    EXPECT_TRUE(Owns(ItemName::IceAxe));
+    EXPECT_TRUE(Flag(EventName::Quiz0));
+    EXPECT_EQ(panel->OpenQuiz(), -1);
+}
+
 }  // namespace
 }  // namespace yuki::test

@@ -205,10 +205,18 @@ private:
     void _BuildCamera() {
         GameObject& views = GameObject::Create("Views");
         std::vector<PositionList> scenes(10);
-        for (std::size_t s = 0; s < scenes.size(); ++s)
-            for (int d = 0; d < 4; ++d)
-                scenes[s].List.push_back(
-                    &GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform());
+        for (std::size_t s = 0; s < scenes.size(); ++s) {
+            const float x = 100.0f * static_cast<float>(s);
+            for (int d = 0; d < 4; ++d) {
+                Transform& view =
+                    GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform();
+                view.localPosition = {x, 0, 10.0f * static_cast<float>(d)};
+                scenes[s].List.push_back(&view);
+            }
+            Transform& zoom = GameObject::Create(std::to_string(s) + "/zoom", &views).transform();
+            zoom.localPosition = {x, 5, 50};
+            scenes[s].ZoomList.push_back(&zoom);
+        }
         GameObject& object = GameObject::Create("Camera");
         object.SetActive(false);
         object.AddComponent<Camera>();
