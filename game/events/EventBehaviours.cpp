@@ -358,13 +358,13 @@ void EventManager::_Fishing() {
         _Say({"魚の餌が必要だ。"});
 }
 
+// The dig marks its spot itself, and only when the bar has room for the finds.
 void EventManager::_Dig(const Event& record, void (EventManager::*sequence)()) {
     if (!Selected(ItemName::Shovel)) {
         _OwnDialogue(record, [this, sequence] { (this->*sequence)(); });
         return;
     }
     (this->*sequence)();
-    _SetOwnFlag(record);
 }
 
 // The three field objects record how far the fire has come; a tap does one stage.

@@ -91,19 +91,23 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
     void _BadEnd6(const Event& record);
 
     // The field-action sequences.
-    void Logging();                            // filled by the field-action sequences
-    void DropRock();                           // filled by the field-action sequences
-    void DigItem0();                           // filled by the field-action sequences
-    void DigItem1();                           // filled by the field-action sequences
-    void DigItem2();                           // filled by the field-action sequences
-    void Fishing();                            // filled by the field-action sequences
-    void DoSunMoveEvent(const Event& _event);  // filled by the field-action sequences
-    void NotDoSunMoveEvent();                  // filled by the field-action sequences
-    void CheckTimeForSunMove();                // filled by the field-action sequences
-    void CheckCallHelpEvent();                 // filled by the field-action sequences
-    void NoticeOthers();                       // filled by the field-action sequences
-    void Quiz0();                              // filled by the field-action sequences
-    void Quiz5();                              // filled by the field-action sequences
+    void Logging();
+    void DropRock();
+    void DigItem0();
+    void DigItem1();
+    void DigItem2();
+    void Fishing();
+    void DoSunMoveEvent(const Event& _event);
+    void NotDoSunMoveEvent();
+    void CheckTimeForSunMove();
+    void CheckCallHelpEvent();
+    void NoticeOthers();
+    void Quiz0();
+    void Quiz5();
+    // False, after telling the player, when the bar has no room for all `finds` of the spot.
+    bool _BeginDig(EventName spot, std::size_t finds);
+    bool _DayIsOver() const;
+    bool _AllOthersHintsFound() const;
     // The bad endings and the night's question (EndingSequences.cpp).
     void BadEnd1();
     void BadEnd2();
