@@ -33,15 +33,21 @@ namespace {
 // The quiz panel on its own canvas, all contents created as at start-up.
 class PuzzleBoard {
 public:
-    explicit PuzzleBoard(const QuizContent& content, std::uint64_t seed = 5) {
+    explicit PuzzleBoard(const QuizContent& content, std::uint64_t seed = 5, bool started = true) {
         Time::Reset();
         Random::Seed(seed);
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Canvas>();
         canvas.AddComponent<RectTransform>().Stretch();
         panel = &BuildQuizPanel(canvas, content);
+        if (!started) return;
         panel->AllQuizOpen();
         panel->CloseQuizPanel();
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown{panel->quizPanel->activeSelf()};
+        for (const GameObject* content : panel->quizContens) shown.push_back(content->activeSelf());
+        return shown;
     }
     void Tap(const GameObject& object) {
         UiTree::Collect(world, Canvas::kReferenceSize);
@@ -77,6 +83,29 @@ GameObject& FirstButton(int quiz) {
             return Quiz5::instance()->_buttons.front()->gameObject();
         default:
             return Quiz6::instance()->_quiz6Buttons.front()->gameObject();
+    }
+}
+
+TEST(QuizPanelTest, StartUpWakesEveryPuzzleThenEachOpeningShowsExactlyOne) {
+    PuzzleBoard board(FixtureQuizzes(), 5, false);
+    NumButton& dial = *Quiz0::instance()->numButtons.front();
+    EXPECT_EQ(LabelOf(dial.gameObject()), "") << "asleep until start-up shows it";
+    board.panel->AllQuizOpen();
+    EXPECT_EQ(board.Shown(), std::vector<bool>(8, true));
+    EXPECT_EQ(LabelOf(dial.gameObject()), "0");
+    EXPECT_EQ(LabelOf(Quiz5::instance()->_buttons.front()->gameObject()), "高");
+    board.panel->CloseQuizPanel();
+    EXPECT_EQ(board.Shown(), std::vector<bool>(8, false));
+    for (int quiz = 0; quiz < QuizPanel::quizCount; ++quiz) {
+        std::vector<bool> expected(8, false);
+        expected[0] = true;
+        expected[static_cast<std::size_t>(quiz) + 1] = true;
+        board.panel->ShowSelectQuizPanel(quiz);
+        EXPECT_EQ(board.Shown(), expected) << quiz;
+        EXPECT_EQ(board.panel->OpenQuiz(), quiz);
+        board.panel->ShowSelectQuizPanel(QuizPanel::quizCount);
+        board.panel->ShowSelectQuizPanel(-1);
+        EXPECT_EQ(board.Shown(), expected) << "a number outside 0..6 changes nothing";
     }
 }
 
