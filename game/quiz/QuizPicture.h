@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -9,20 +8,17 @@
 
 namespace yuki {
 
-// One picture of a picture puzzle: a tinted tile with a large mark on it,
-// or its sprite once the renderer has one.
+// One picture of a picture puzzle: a tinted tile with a large mark on it.
 struct QuizPicture {
     std::string name;
     std::string mark;
     Color color = Color::White();
-    std::optional<Sprite> sprite;
 };
 
 // Puts `picture` into a picture holder: the image and, when there is one, its mark label.
 inline void ShowQuizPicture(Image& image, Text* mark, const QuizPicture& picture) {
     image.color = picture.color;
-    image.sprite = picture.sprite;
-    if (mark) mark->text = picture.sprite ? std::string() : picture.mark;
+    if (mark) mark->text = picture.mark;
 }
 
 }  // namespace yuki

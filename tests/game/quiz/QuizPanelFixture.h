@@ -59,7 +59,7 @@ public:
 };
 
 inline QuizPicture Picture(const char* name, const char* mark) {
-    return {name, mark, Color::White(), std::nullopt};
+    return {name, mark, Color::White()};
 }
 
 // Three dials, two shapes of four, two hills of three, two notes.
