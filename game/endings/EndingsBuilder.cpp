@@ -45,6 +45,7 @@ EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* par
     title.bestFit = true;
     title.bestFitMinSize = 48;
     title.bestFitMaxSize = 88;
+    panel.SetActive(false);
 
     // Made hidden so that Awake finds its records set.
     GameObject& holder = GameObject::Create("EndingManager", parent);

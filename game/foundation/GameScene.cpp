@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/endings/EndingManager.h"
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
@@ -72,6 +73,8 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildMainInterface(mainCanvas, content, managers);
     BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
     BuildEventManager(content.events, mainCanvas, &camera);
+    // The endings: the night's decision and the ending screen.
+    BuildEndingManager(content.endings, &managers);
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
