@@ -55,6 +55,15 @@ expect log Quiz1Dataがないため自動生成する
 expect state eventFlags contains OPEvent
 expect no-target ui/TurnRight
 advance 1.5
+expect state dialogue.text == "……うっ、いたた。"
+expect no-target ui/TurnRight
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+advance 0.5
+expect state dialogue.open == false
 expect target ui/TurnRight
 tap ui/ChecklistButton
 advance 0.5
