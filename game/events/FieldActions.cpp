@@ -171,7 +171,8 @@ void EventManager::DoSunMoveEvent(const Event& _event) {
     Zoom(0);
     NewSequence(gameObject()).AppendInterval(kSettle).OnComplete([this, record = _event] {
         if (Dialogue* dialogue = Dialogue::instance())
-            dialogue->StartDialogueEvent(record, [this] { CheckTimeForSunMove(); }, nullptr);
+            dialogue->StartDialogueEvent(
+                record, [this] { CheckTimeForSunMove(); }, nullptr);
     });
 }
 
@@ -218,15 +219,18 @@ void EventManager::CheckCallHelpEvent() {
                 _Say({"救援要請を行った。", "あとは救援が来るまでの間、なんとかしなければならない。"});
                 return;
             }
-            _Say({"救援要請を行った。", "自分以外にもイニシャルが「H.C」の人物が遭難している可能性について伝えた。",
-                  "あとは救援が来るまでの間、なんとかしなければならない。"});
+            // Ticked first: a tick that announces itself must not cover the report.
             Tick(ItemName::OthersHelp);
+            _Say({"救援要請を行った。",
+                  "自分以外にもイニシャルが「H.C」の人物が遭難している可能性について伝えた。",
+                  "あとは救援が来るまでの間、なんとかしなければならない。"});
         });
 }
 
 void EventManager::NoticeOthers() {
     if (!_AllOthersHintsFound()) return;
-    _Say({"これだけ近くに同じ人物のものと思われるものがあるのはおかしい。", "自分以外にも遭難者がいるかもしれない。"});
+    _Say({"これだけ近くに同じ人物のものと思われるものがあるのはおかしい。",
+          "自分以外にも遭難者がいるかもしれない。"});
 }
 
 void EventManager::Quiz0() {
