@@ -56,7 +56,10 @@ class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<E
 
 // The ending screen, hidden, on a canvas of its own: above the main interface
 // (which the endings fade out) and below the fader, so the screen's own fade
-// in reveals it. The manager goes under `parent` when given.
+// in reveals it; wired to `manager`.
+void BuildEndingScreen(EndingManager& manager);
+
+// A new ending manager with its screen, under `parent` when given.
 EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent = nullptr);
 
 }  // namespace yuki

@@ -29,33 +29,33 @@ Text& AddLabel(GameObject& panel, std::string name, float top, float height, flo
 
 }  // namespace
 
-EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent) {
+void BuildEndingScreen(EndingManager& manager) {
     GameObject& canvas = GameObject::Create("EndingCanvas");
     canvas.AddComponent<Canvas>().sortOrder = kEndingSortOrder;
     canvas.AddComponent<RectTransform>().Stretch();
 
-    // The panel covers the field, so its own taps never reach it.
+    // The panel covers the field, so taps meant for the screen never reach it.
     GameObject& panel = GameObject::Create("EndingPanel", &canvas);
     panel.AddComponent<RectTransform>().Stretch();
     panel.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.06f, 1};
-
-    Text& number = AddLabel(panel, "EndingNoText", 420, 100, 56, TextAnchor::MiddleCenter);
-    Text& title = AddLabel(panel, "TitleText", 560, 200, 88, TextAnchor::MiddleCenter);
-    Text& tips = AddLabel(panel, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
-    title.bestFit = true;
-    title.bestFitMinSize = 48;
-    title.bestFitMaxSize = 88;
     panel.SetActive(false);
 
+    manager.endingPanel = &panel;
+    manager.endingNoText = &AddLabel(panel, "EndingNoText", 420, 100, 56, TextAnchor::MiddleCenter);
+    manager.titleText = &AddLabel(panel, "TitleText", 560, 200, 88, TextAnchor::MiddleCenter);
+    manager.titleText->bestFit = true;
+    manager.titleText->bestFitMinSize = 48;
+    manager.titleText->bestFitMaxSize = 88;
+    manager.tips = &AddLabel(panel, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
+}
+
+EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent) {
     // Made hidden so that Awake finds its records set.
     GameObject& holder = GameObject::Create("EndingManager", parent);
     holder.SetActive(false);
     auto& manager = holder.AddComponent<EndingManager>();
     manager.endingDataBase = std::move(endingDataBase);
-    manager.endingPanel = &panel;
-    manager.endingNoText = &number;
-    manager.titleText = &title;
-    manager.tips = &tips;
+    BuildEndingScreen(manager);
     holder.SetActive(true);
     return manager;
 }
