@@ -274,6 +274,7 @@ void SaveDataManager::LoadEndingState() {
 void SaveDataManager::RemoveAllData() {
     if (!store) return;
     for (auto key : SaveKeys::playThrough) store->Delete(key);
+    _playErased = true;
 }
 
 void SaveDataManager::GetAllSavedData() {
@@ -303,8 +304,17 @@ bool SaveDataManager::_Offered(bool accepted, std::string_view key) {
     return accepted;
 }
 
+// Once a play is erased, the steps of its last sequence still report their changes; writing them
+// would bring the finished play back at the next start.
 void SaveDataManager::_Save(std::string_view key, const SaveValue& value) {
-    if (store) store->Save(key, value);
+    if (!store) return;
+    bool playKey = std::find(SaveKeys::playThrough.begin(), SaveKeys::playThrough.end(), key) !=
+                   SaveKeys::playThrough.end();
+    if (_playErased && playKey) {
+        Log::Info("save: '" + std::string(key) + "' not written: this play has ended");
+        return;
+    }
+    store->Save(key, value);
 }
 
 template <class T>

@@ -65,6 +65,8 @@ class SaveDataManager : public ComponentOf<SaveDataManager>, public SingleInstan
     void _Save(std::string_view key, const SaveValue& value);
     template <class T>
     std::optional<T> _Load(std::string_view key) const;
+
+    bool _playErased = false;
 };
 
 }  // namespace yuki

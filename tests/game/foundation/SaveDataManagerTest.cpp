@@ -354,6 +354,14 @@ TEST(SaveDataManager, RemoveAllDataKeepsWhatOutlivesAPlay) {
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"EndingFlagList", "SurvivedFlag", "TitleSceneButton"}));
     start.save->RemoveAllData();
     EXPECT_EQ(store.Keys().size(), 3u);
+
+    // The ended play's last steps still save; only what outlives a play may be written now.
+    start.save->SaveCurrentTime();
+    start.save->SaveOwnedItems();
+    start.save->SaveEventFlagList();
+    start.save->SaveEndingState();
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"EndingFlagList", "SurvivedFlag", "TitleSceneButton"}));
+    EXPECT_TRUE(Log::Contains("save: 'CurrentTime' not written: this play has ended"));
 }
 
 TEST(SaveDataManager, ResolutionIsClampedToTenEightyLinesAtThirtyHertz) {
