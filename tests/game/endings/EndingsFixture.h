@@ -128,6 +128,8 @@ class EndingsFixture : public ::testing::Test {
     void FirstPlay() {
         for (const std::string& key : store.Keys()) store.Delete(key);
         NextPlay();
+        speakers.clips.clear();
+        speakers.loopStops = 0;
     }
 
     // The managers of one game scene over `store`, as at a fresh load.
