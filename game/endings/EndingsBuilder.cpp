@@ -11,7 +11,8 @@ namespace {
 // Above the main interface, below the fader.
 constexpr int kEndingSortOrder = 900;
 
-Text& AddLabel(GameObject& panel, std::string name, float top, float height, float fontSize, TextAnchor alignment) {
+Text& AddLabel(GameObject& panel, std::string name, float top, float height, float fontSize,
+               TextAnchor alignment) {
     GameObject& object = GameObject::Create(std::move(name), &panel);
     auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = {0, 0};

@@ -243,8 +243,8 @@ void EventManager::BadEnd6() {
 
 void EventManager::BadEnd6NextScene1() {
     CloseDialogue();
-    _content = {"寒さで震えが止まらない。", "体温がかなり下がってきているようだ。", "考えがまとまらなくなってきた...",
-                "....."};
+    _content = {"寒さで震えが止まらない。", "体温がかなり下がってきているようだ。",
+                "考えがまとまらなくなってきた...", "....."};
     PlayScene(gameObject(), Opening::FadeOut, nullptr,
               [this] { _ShowContent([this] { BadEnd6NextScene2(); }); });
 }
@@ -260,12 +260,14 @@ void EventManager::_Night(const char* logLine, std::initializer_list<std::string
     FadeOutMainUI();
     if (logLine) Log::Info(logLine);
     _content.insert(_content.end(), lines.begin(), lines.end());
-    PlayScene(gameObject(), Opening::FadeIn, [this, next] { _ShowContent([this, next] { (this->*next)(); }); });
+    PlayScene(gameObject(), Opening::FadeIn,
+              [this, next] { _ShowContent([this, next] { (this->*next)(); }); });
 }
 
 void EventManager::SurvivedEnd1() {
     _Night("survivedEnd1",
-           {"寒さで震えが止まらない。", "体温がかなり下がってきているようだ。", "考えがまとまらなくなってきた...", "....."},
+           {"寒さで震えが止まらない。", "体温がかなり下がってきているようだ。",
+            "考えがまとまらなくなってきた...", "....."},
            &EventManager::SurvivedEnd1NextScene1);
 }
 
@@ -282,7 +284,8 @@ void EventManager::SurvivedEnd3() {
 }
 
 void EventManager::SurvivedEnd4() {
-    _Night(nullptr, {".....", "だいぶ気温が下がってきた。", "これ以上体力を失わないようにもう寝よう。", "....."},
+    _Night(nullptr,
+           {".....", "だいぶ気温が下がってきた。", "これ以上体力を失わないようにもう寝よう。", "....."},
            &EventManager::SurvivedEnd4NextScene1);
 }
 
@@ -309,15 +312,15 @@ void EventManager::SurvivedEnd1NextScene1() {
 
 // Woken by the cold: the fire is out, the blizzard still blows.
 void EventManager::SurvivedEnd2NextScene1() {
-    _content = {"...寒さで目がさめてしまった。", "今、何時なんだろうか。", "時間感覚がおかしくなってきている。",
-                "....."};
+    _content = {"...寒さで目がさめてしまった。", "今、何時なんだろうか。",
+                "時間感覚がおかしくなってきている。", "....."};
     PlayScene(gameObject(), Opening::FadeOut, PutOutFire,
               [this] { _ShowContent([this] { SurvivedEnd2NextScene2(); }); });
 }
 
 void EventManager::SurvivedEnd2NextScene2() {
-    _content = {".....",       "どうやら吹雪は過ぎ去ったようだ。", "もはや動く気力もない。",
-                ".....",       ".....",                            "遠くからヘリコプターの音がする。"};
+    _content = {".....", "どうやら吹雪は過ぎ去ったようだ。", "もはや動く気力もない。", ".....",
+                ".....", "遠くからヘリコプターの音がする。"};
     PlayScene(
         gameObject(), Opening::FadeOut,
         [this] {
@@ -357,7 +360,8 @@ void EventManager::_Dawn(void (EventManager::*next)()) {
 void EventManager::SurvivedEnd3NextScene1() { _Dawn(&EventManager::SurvivedEnd3NextScene2); }
 
 void EventManager::SurvivedEnd3NextScene2() {
-    _content = {"とてもいい天気だ。", "水と食料でも探しに行こうかな。", ".....", "遠くからヘリコプターの音がする。"};
+    _content = {"とてもいい天気だ。", "水と食料でも探しに行こうかな。", ".....",
+                "遠くからヘリコプターの音がする。"};
     PlayScene(
         gameObject(), Opening::FadeOut, [] { JumpTo(6); },
         [this] { _ShowContent([this] { SurvivedEnd3NextScene3(); }); });
@@ -382,8 +386,13 @@ void EventManager::SurvivedEnd4NextScene1() { _Dawn(&EventManager::SurvivedEnd4N
 
 // The phone rings: mountain rescue, who have someone else to look for.
 void EventManager::SurvivedEnd4NextScene2() {
-    _content = {"とてもいい天気だ。", "水と食料でも探しに行こうかな。", "プルルル...プルルル...", "電話に着信がある。",
-                "「もしもし」",       "「こちら山岳救助のものです。」", "「.....」"};
+    _content = {"とてもいい天気だ。",
+                "水と食料でも探しに行こうかな。",
+                "プルルル...プルルル...",
+                "電話に着信がある。",
+                "「もしもし」",
+                "「こちら山岳救助のものです。」",
+                "「.....」"};
     PlayScene(
         gameObject(), Opening::FadeOut, [] { JumpTo(3); },
         [this] { _ShowContent([this] { SurvivedEnd4NextScene3(); }); });

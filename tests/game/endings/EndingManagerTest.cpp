@@ -26,7 +26,11 @@ struct DecisionRow {
 TEST_F(Endings, TheNightIsDecidedByTheChecklist) {
     using I = ItemName;
     const std::vector<DecisionRow> rows{
-        {{I::SleepingBag, I::CallForHelp, I::Water, I::Fish, I::Zelt, I::OthersHelp}, 3, nullptr, EventName::NONE, 0},
+        {{I::SleepingBag, I::CallForHelp, I::Water, I::Fish, I::Zelt, I::OthersHelp},
+         3,
+         nullptr,
+         EventName::NONE,
+         0},
         {{I::MakeHouse, I::CallForHelp, I::Water, I::Fish, I::Zelt}, 3, nullptr, EventName::NONE, 0},
         {{I::MakeHouse, I::SleepingBag, I::Water, I::Fish, I::Zelt}, 3, nullptr, EventName::NONE, 0},
         {{}, 0, nullptr, EventName::NONE, 0},
@@ -34,7 +38,8 @@ TEST_F(Endings, TheNightIsDecidedByTheChecklist) {
         {AllNeedsAnd({I::OthersHelp}), 0, "意識なしエンド", EventName::BadEnd6, 6.5},
         {AllNeedsAnd({I::Water}), 1, "意識ありギリギリエンド", EventName::SurviveEnd2, 0},
         {AllNeedsAnd({I::Water, I::Fish}), 2, "意識ありギリギリエンド", EventName::SurviveEnd2, 0},
-        {AllNeedsAnd({I::Water, I::Zelt, I::OthersHelp}), 2, "意識ありギリギリエンド", EventName::SurviveEnd2, 0},
+        {AllNeedsAnd({I::Water, I::Zelt, I::OthersHelp}), 2, "意識ありギリギリエンド", EventName::SurviveEnd2,
+         0},
         {AllNeedsAnd({I::Fish}), 1, "意識ありギリギリエンド", EventName::BadEnd6, 3.5},
         {AllNeedsAnd({I::Zelt}), 1, "意識ありギリギリエンド", EventName::BadEnd6, 3.5},
         {AllNeedsAnd({I::Fish, I::Zelt}), 2, "意識ありギリギリエンド", EventName::BadEnd6, 3.5},
@@ -85,7 +90,8 @@ TEST_F(Endings, BadEnding5ErasesThePlayButKeepsTheReachedEndings) {
     Seconds(3);
 
     BoolList expected = reached;
-    expected[static_cast<std::size_t>(EnumCount<EndingName>() - 1 - static_cast<int>(EndingName::BadEnd5))] = true;
+    expected[static_cast<std::size_t>(EnumCount<EndingName>() - 1 - static_cast<int>(EndingName::BadEnd5))] =
+        true;
     EXPECT_EQ(store.LoadBoolList(SaveKeys::EndingFlagList), expected);
     EXPECT_EQ(store.LoadBool(SaveKeys::SurvivedFlag), true);
     EXPECT_TRUE(PanelShown());
@@ -176,10 +182,14 @@ TEST_F(Endings, SavedFlagsArePaddedOrCutToTheEndingRecords) {
         BoolList adopted;
     };
     const BoolList tenWithLast{false, false, false, false, false, false, false, false, false, true};
-    for (const Row& row : {Row{{true, false, true}, true, {true, false, true, false, false, false, false, false, false, false}},
-                           Row{tenWithLast, false, tenWithLast},
-                           Row{{false, false, false, false, false, false, false, false, false, true, true, true}, true,
-                               tenWithLast}}) {
+    for (const Row& row :
+         {Row{{true, false, true},
+              true,
+              {true, false, true, false, false, false, false, false, false, false}},
+          Row{tenWithLast, false, tenWithLast},
+          Row{{false, false, false, false, false, false, false, false, false, true, true, true},
+              true,
+              tenWithLast}}) {
         store.Save(SaveKeys::EndingFlagList, SaveValue(row.saved));
         store.Save(SaveKeys::SurvivedFlag, SaveValue(row.survived));
         NextPlay();

@@ -58,7 +58,9 @@ class SpeakerLog : public AudioOutput {
     void SetLoopVolume(const AudioSource&, float) override {}
     void SetLoopPaused(const AudioSource&, bool) override {}
     void StopLoop(const AudioSource&) override { ++loopStops; }
-    int Count(const std::string& clip) const { return static_cast<int>(std::count(clips.begin(), clips.end(), clip)); }
+    int Count(const std::string& clip) const {
+        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
+    }
 };
 
 // The ten endings, numbered in reverse so that a number is never mistaken for a name.
@@ -78,9 +80,9 @@ inline EndingDataBase FixtureEndings() {
 
 // The needs the night is decided on.
 inline const std::vector<ItemName>& Needs() {
-    static const std::vector<ItemName> needs{ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp,
-                                             ItemName::Water,     ItemName::Fish,        ItemName::Zelt,
-                                             ItemName::OthersHelp, ItemName::FireTorch};
+    static const std::vector<ItemName> needs{
+        ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water,
+        ItemName::Fish,      ItemName::Zelt,        ItemName::OthersHelp,  ItemName::FireTorch};
     return needs;
 }
 
@@ -250,9 +252,7 @@ class EndingsFixture : public ::testing::Test {
   private:
     // The scene's own fade in from black at its start.
     void _SettleOpening() { Seconds(1.1); }
-    float _Alpha() const {
-        return screen->fader->gameObject().activeSelf() ? screen->fader->alpha : 0.0f;
-    }
+    float _Alpha() const { return screen->fader->gameObject().activeSelf() ? screen->fader->alpha : 0.0f; }
     // The endings' saved state travels through these, as in the game scene.
     void _LinkEndings() {
         save->links.getEndingFlagList = []() -> std::optional<BoolList> {

@@ -13,7 +13,9 @@ bool Near(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + s
 class EndingSequences : public EndingsFixture {
   protected:
     Transform& Rig() const { return camera->transform(); }
-    bool FaderBlack() const { return screen->fader->gameObject().activeSelf() && screen->fader->alpha >= 1.0f; }
+    bool FaderBlack() const {
+        return screen->fader->gameObject().activeSelf() && screen->fader->alpha >= 1.0f;
+    }
     // Reads the lines left and waits until the window has closed, which starts what follows.
     void Finish() {
         while (!dialogue->sentences.empty()) dialogue->DisplayNextSentence();
@@ -39,7 +41,10 @@ TEST_F(EndingSequences, TheDayEndsOnTheNightSceneWithTheDecision) {
     Timeline line = Watch(11, {Hidden("picture gone", events->gameOverObject),
                                {"scene 7", [this] { return camera->GetSceneState()[0] == 7; }},
                                {"clock full", [this] { return clock->GetCurrentTime() == 500.0f; }},
-                               {"zoomed", [this] { return Near(Rig().position(), {70, 1, 5}); }},
+                               {"zoomed",
+                                [this] {
+                                    return Near(Rig().position(), {70, 1, 5});
+                                }},
                                {"deciding", [this] { return events->nowEndingFlag; }},
                                LineProbe("night", ".....", 3)});
     EXPECT_EQ(line.fadeOuts, std::vector<double>{3.0});
@@ -65,7 +70,12 @@ struct QuickEnd {
 TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
     const std::vector<QuickEnd> ends{
         {EventName::BadEnd1, EndingName::BadEnd1, true, {{"うわっ!", 5.0}}, 5.5, 8.5},
-        {EventName::BadEnd2, EndingName::BadEnd2, true, {{"霧がかなりかかっている。", 11.0}, {"うわっ!", 12.0}}, 12.0, 15.0},
+        {EventName::BadEnd2,
+         EndingName::BadEnd2,
+         true,
+         {{"霧がかなりかかっている。", 11.0}, {"うわっ!", 12.0}},
+         12.0,
+         15.0},
         {EventName::BadEnd3, EndingName::BadEnd3, false, {}, 1.0, 4.0},
         {EventName::Check_goto_DarkCave, EndingName::BadEnd4, false, {{"うわっ!", 3.0}}, 3.0, 6.0},
     };
@@ -76,7 +86,8 @@ TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
         events->StartEvent(end.event, 0);
         Answer(true);
         EXPECT_TRUE(events->gameOverFlag);
-        std::vector<Probe> probes{PanelProbe(), {"walk", [this] { return speakers.Count("walk1") + speakers.Count("walk2") > 0; }}};
+        std::vector<Probe> probes{
+            PanelProbe(), {"walk", [this] { return speakers.Count("walk1") + speakers.Count("walk2") > 0; }}};
         for (const auto& [text, at] : end.lines) probes.push_back(LineProbe(text, text));
         Timeline line = Watch(end.screen + 1, probes);
         EXPECT_EQ(line.fadeOuts, std::vector<double>{end.fadeOut});
@@ -94,8 +105,10 @@ TEST_F(EndingSequences, TheFallsMoveTheRigAlongTheirPaths) {
         double at;
         Vec3 offset;
     };
-    for (Path path : {Path{EventName::BadEnd1, 3.0, {0, -0.5f, -3}}, Path{EventName::BadEnd1, 5.0, {0, -0.5f, -6}},
-                      Path{EventName::BadEnd2, 7.0, {0, 0, -12.5f}}, Path{EventName::Check_goto_DarkCave, 3.0, {5, 0, 5}}}) {
+    for (Path path :
+         {Path{EventName::BadEnd1, 3.0, {0, -0.5f, -3}}, Path{EventName::BadEnd1, 5.0, {0, -0.5f, -6}},
+          Path{EventName::BadEnd2, 7.0, {0, 0, -12.5f}},
+          Path{EventName::Check_goto_DarkCave, 3.0, {5, 0, 5}}}) {
         SCOPED_TRACE(std::string(EnumText(path.event)) + " at " + std::to_string(path.at));
         FirstPlay();
         Vec3 start = Rig().position();
@@ -138,32 +151,56 @@ TEST_F(EndingSequences, ChainsMoveOnOnlyWhenEachSceneHasBeenRead) {
     auto fire = [this] { return fieldItems->IsActive(ItemName::Fire_Set); };
     auto morning = [this, snow, fire] { return !snow() && !fire() && clock->GetCurrentTime() == 40.0f; };
     auto at = [this](int scene) {
-        return [this, scene] { return camera->GetSceneState()[0] == scene && Near(Rig().position(), {10.0f * scene, 1, 5}); };
+        return [this, scene] {
+            return camera->GetSceneState()[0] == scene && Near(Rig().position(), {10.0f * scene, 1, 5});
+        };
     };
     auto night = [this, snow] { return snow() && fieldItems->IsActive(ItemName::Fire_Set); };
     const std::vector<Chain> chains{
-        {"survival 1", [this] { events->StartEvent(EventName::SurviveEnd1, 0); },
+        {"survival 1",
+         [this] { events->StartEvent(EventName::SurviveEnd1, 0); },
          {{"寒さで震えが止まらない。", 4, 3, {}, {0}, night},
           {"「遭難者が見つかったぞ!」", 9, 3, {0}, {}, [this, snow] { return snow() && FaderBlack(); }}},
-         EndingName::SurviveEnd1, {}, 3},
-        {"survival 2", [this] { events->StartEvent(EventName::SurviveEnd2, 0); },
+         EndingName::SurviveEnd1,
+         {},
+         3},
+        {"survival 2",
+         [this] { events->StartEvent(EventName::SurviveEnd2, 0); },
          {{".....", 4, 3, {}, {0}, night},
           {"...寒さで目がさめてしまった。", 4, 6, {0}, {3}, [snow, fire] { return snow() && !fire(); }},
           {".....", 6, 6, {0}, {3}, morning},
-          {"「もしもし！」", 8, 3, {0}, {}, [this] { return FaderBlack() && speakers.Count("helicopter") == 1; }}},
-         EndingName::SurviveEnd2, {}, 3},
-        {"survival 3", [this] { events->StartEvent(EventName::SurviveEnd3, 0); },
+          {"「もしもし！」",
+           8,
+           3,
+           {0},
+           {},
+           [this] { return FaderBlack() && speakers.Count("helicopter") == 1; }}},
+         EndingName::SurviveEnd2,
+         {},
+         3},
+        {"survival 3",
+         [this] { events->StartEvent(EventName::SurviveEnd3, 0); },
          {{".....", 4, 3, {}, {0}, night},
           {".....", 3, 6, {0}, {3}, morning},
           {"とてもいい天気だ。", 4, 6, {0}, {3}, at(6)},
-          {"「大丈夫ですか！」", 9, 3, {0}, {}, [this] { return FaderBlack() && speakers.Count("helicopter") == 1; }}},
-         EndingName::SurviveEnd3, {}, 3},
-        {"survival 4", [this] { events->StartEvent(EventName::SurviveEnd4, 0); },
+          {"「大丈夫ですか！」",
+           9,
+           3,
+           {0},
+           {},
+           [this] { return FaderBlack() && speakers.Count("helicopter") == 1; }}},
+         EndingName::SurviveEnd3,
+         {},
+         3},
+        {"survival 4",
+         [this] { events->StartEvent(EventName::SurviveEnd4, 0); },
          {{".....", 4, 3, {}, {0}, night},
           {".....", 3, 6, {0}, {3}, morning},
           {"とてもいい天気だ。", 7, 6, {0}, {3}, at(3)},
           {"話によると、やはり自分以外にも遭難者がいる可能性が高いそうだ。", 8, 6, {0}, {3}, at(3)}},
-         EndingName::SurviveEnd4, {0}, 3},
+         EndingName::SurviveEnd4,
+         {0},
+         3},
         {"bad ending 6",
          [this] {
              events->StartEvent(EventName::BadEnd6, 1);
@@ -172,7 +209,9 @@ TEST_F(EndingSequences, ChainsMoveOnOnlyWhenEachSceneHasBeenRead) {
          },
          {{".....", 3, 6, {0}, {3}, [this] { return !screen->snowEffect->gameObject().activeSelf(); }},
           {"寒さで震えが止まらない。", 4, 6, {0}, {3}, nullptr}},
-         EndingName::BadEnd6, {0}, 6},
+         EndingName::BadEnd6,
+         {0},
+         6},
     };
     for (const Chain& chain : chains) {
         SCOPED_TRACE(chain.name);
@@ -211,7 +250,8 @@ TEST_F(EndingSequences, TheNightsQuestionLeadsToASurvivalOnNo) {
         EXPECT_TRUE(events->eventSnow->activeSelf());
         Seconds(7);
         Answer(false);
-        Timeline line = Watch(3.5, {LineProbe("night", subType == 0 ? "寒さで震えが止まらない。" : ".....", 3)});
+        Timeline line =
+            Watch(3.5, {LineProbe("night", subType == 0 ? "寒さで震えが止まらない。" : ".....", 3)});
         EXPECT_EQ(line.At("night"), 3.0);
         EXPECT_EQ(events->GetEventFlagState(EventName::SurviveEnd1), subType == 0);
         EXPECT_EQ(events->GetEventFlagState(EventName::SurviveEnd2), subType == 1);
