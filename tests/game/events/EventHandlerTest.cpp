@@ -53,7 +53,6 @@ const I kNone = I::NONE;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, SelectedItemTest, ::testing::Values(
-    Try{E::IsDropRock, {I::CrowBar}, I::CrowBar, 0, {I::CrowBar}, kNone, true, {}},
     Try{E::IsDropRock, {I::CrowBar, I::Knife}, I::Knife, 0, {I::CrowBar, I::Knife}, kNone, false, {"IsDropRockの話"}},
     Try{E::IsDropRock, {I::CrowBar}, kNone, 0, {I::CrowBar}, kNone, false, {"IsDropRockの話"}},
     Try{E::GetBottle, {I::CrowBar}, I::CrowBar, 0, {I::CrowBar, I::Bottle}, kNone, true, {"Bottleを手に入れた。"}},
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SelectedItemTest, ::testing::Values(
     Try{E::CreateFishingRod, {I::Knife, I::Rod_Branch}, I::Knife, 0, {I::Knife, I::Rod_Branch}, kNone, false, {}},
     Try{E::Fishing, {I::FishingRod}, I::FishingRod, 0, {I::FishingRod}, kNone, false, {"魚の餌が必要だ。"}},
     Try{E::Fishing, {I::FishingRod}, kNone, 0, {I::FishingRod}, kNone, false, {}},
-    Try{E::DigItem0, {I::Shovel}, I::Shovel, 0, {I::Shovel}, kNone, true, {}},
+    Try{E::DigItem0, {I::Shovel}, I::Shovel, 0, {I::Shovel, I::Compass}, kNone, true, {"Compassを手に入れた。"}},
     Try{E::DigItem1, {I::Shovel}, kNone, 0, {I::Shovel}, kNone, false, {"DigItem1の話"}},
     Try{E::CanBivouac, {I::Shovel}, I::Shovel, 0, {I::Shovel}, kNone, false, {"どのように雪洞を掘ろう。"}},
     Try{E::CanBivouac, {I::Shovel}, kNone, 0, {I::Shovel}, kNone, false, {"CanBivouacの話"}},
@@ -200,6 +199,9 @@ TEST_F(EventHandlerTest, TheCallIsMadeOnlyOnce) {
     Hold({I::Pot, I::SmartPhone_on}, I::Pot);
     Start(E::TapSignalItem, 0);
     CloseDialogue();
+    // The report of the call follows; it is read and closed too.
+    Frames(90);
+    CloseDialogue();
     sound.clips.clear();
     Hold({}, I::SmartPhone_on);
     Start(E::TapSignalItem, 1);
@@ -243,6 +245,8 @@ TEST_F(EventHandlerTest, EachTraceOfTheOtherPersonCountsAtOnceAndOnlyOnce) {
         EXPECT_EQ(Said(), Lines{Own(trace)});
         dialogue->TapNoButton();
         Frames(10);
+        // The last trace leads to the suspicion about another person; that is read and closed.
+        if (trace == E::CheckOthersHint3) CloseDialogue();
         Start(trace);
         EXPECT_TRUE(Said().empty());
     }
