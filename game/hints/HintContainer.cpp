@@ -1,0 +1,63 @@
+#include "game/hints/HintContainer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/services/AdmobInterstitialAd.h"
+#include "game/services/AdmobReward.h"
+
+namespace yuki {
+
+void HintContainer::SetHintData(HintName _hintName, const std::string& _hintTitle, const std::string& _hint1,
+                                const std::string& _hint2, const std::string& _answer,
+                                const std::string& _answerImage) {
+    hintName = _hintName;
+    hint1 = _hint1;
+    hint2 = _hint2;
+    answer = _answer;
+    answerImage = _answerImage;
+    if (hintTitle) hintTitle->text = _hintTitle;
+}
+
+void HintContainer::ReSetAnsContent(const std::string& _content) { answer = _content; }
+
+void HintContainer::ShowHint1() { _ShowHint("ヒント1", hint1); }
+
+void HintContainer::ShowHint2() { _ShowHint("ヒント2", hint2); }
+
+void HintContainer::_ShowHint(const char* title, const std::string& text) {
+    if (auto* ad = AdmobInterstitialAd::instance()) ad->ShowInterStitialAd();
+    if (dialogues.showSimpleDialogue) dialogues.showSimpleDialogue(title, text);
+}
+
+void HintContainer::TapAnswerButton() {
+    if (!dialogues.showAlertDialogue) return;
+    dialogues.showAlertDialogue("短い動画を見ると答えが表示されます。", [this] {
+        if (auto* reward = AdmobReward::instance()) reward->ShowReawrd([this] { ShowAnswer(); });
+    });
+}
+
+void HintContainer::ShowAnswer() {
+    if (dialogues.showAnswerDialogue) dialogues.showAnswerDialogue("答え", answer, answerImage);
+}
+
+void HintContainer::OnEnable() {
+    auto* reward = AdmobReward::instance();
+    if (ansButton) ansButton->gameObject().SetActive(reward && reward->IsLoaded());
+}
+
+void HintContainer::OnCloned(const CloneMap& map) {
+    hintTitle = map.Remap(hintTitle);
+    ansButton = map.Remap(ansButton);
+    hint1Button = map.Remap(hint1Button);
+    hint2Button = map.Remap(hint2Button);
+    _Connect();
+}
+
+void HintContainer::_Connect() {
+    if (hint1Button) hint1Button->onClick = {[this] { ShowHint1(); }};
+    if (hint2Button) hint2Button->onClick = {[this] { ShowHint2(); }};
+    if (ansButton) ansButton->onClick = {[this] { TapAnswerButton(); }};
+}
+
+}  // namespace yuki

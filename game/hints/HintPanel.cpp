@@ -1,0 +1,71 @@
+#include "game/hints/HintPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "game/hints/HintContainer.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/quiz/Quiz1.h"
+#include "game/quiz/Quiz2.h"
+#include "game/quiz/Quiz4.h"
+
+namespace yuki {
+
+void HintPanel::CreateHintContainerPrefab() {
+    // Built once: a second call would only add a second set of rows.
+    if (!_hintContainers.empty() || !hintContainerTemplate || !hintContainerParent) return;
+    for (const Hint& hint : hintDataBase.hintsList) {
+        GameObject& row = Instantiate(*hintContainerTemplate, &hintContainerParent->gameObject());
+        auto* container = row.GetComponent<HintContainer>();
+        container->dialogues = dialogues;
+        container->SetHintData(hint.hintName, hint.hintTitle, hint.hint1, hint.hint2, hint.answer, hint.answerImage);
+        _hintContainers.push_back(container);
+    }
+    _SetGeneratedAnswers();
+    UpdateHintContainerState();
+}
+
+void HintPanel::_SetGeneratedAnswers() {
+    if (auto* quiz1 = Quiz1::instance())
+        _ReSetAnswer(HintName::Quiz1Hint, "答えの経路の合計値は「" + std::to_string(quiz1->GetQuiz1Answer()) +
+                                              "」です。足してそのようになる経路を選びます。");
+    if (auto* quiz2 = Quiz2::instance())
+        _ReSetAnswer(HintName::Quiz2Hint, "答えの経路は「" + quiz2->GetAnswerString() + "」の順番です");
+    if (auto* quiz4 = Quiz4::instance())
+        _ReSetAnswer(HintName::Quiz4Hint,
+                     "「数字=□」に着目して、一辺が５マスの数列の数字を塗りつぶします。塗りつぶした部分がデジタル数字に"
+                     "見え、裏面の「？」に当てはめると、答えは「" +
+                         quiz4->GetQuiz4AnswerString() + "」になります。");
+}
+
+// By row position, as the rows stand in HintName order.
+void HintPanel::_ReSetAnswer(HintName name, const std::string& content) {
+    auto row = static_cast<std::size_t>(name);
+    if (row < _hintContainers.size()) _hintContainers[row]->ReSetAnsContent(content);
+}
+
+void HintPanel::ShowHintPanel() {
+    if (auto* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
+    if (dialogues.closeZoomPanel) dialogues.closeZoomPanel();
+    UpdateHintContainerState();
+    if (hintPanel) hintPanel->SetActive(true);
+}
+
+void HintPanel::CloseHintPanel() {
+    if (hintPanel) hintPanel->SetActive(false);
+}
+
+void HintPanel::UpdateHintContainerState() {
+    HideAllHintContainer();
+    for (int i = 0; i < EnumCount<HintName>(); ++i)
+        if (IsHintOpen(static_cast<HintName>(i))) ShowHint(static_cast<HintName>(i));
+}
+
+void HintPanel::HideAllHintContainer() {
+    for (HintContainer* row : _hintContainers) row->gameObject().SetActive(false);
+}
+
+void HintPanel::ShowHint(HintName _hintName) {
+    auto row = static_cast<std::size_t>(_hintName);
+    if (row < _hintContainers.size()) _hintContainers[row]->gameObject().SetActive(true);
+}
+
+}  // namespace yuki
