@@ -8,6 +8,7 @@
 #include "game/foundation/Constants.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/services/StoreReviewManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 
@@ -132,7 +133,7 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
         sound->PlayOnShotAudio(OneShotAudioName::ED);
     }
     if (survivedFlag) return;
-    _RequestStoreReview();
+    if (StoreReviewManager* reviews = StoreReviewManager::Instance()) reviews->RequestReview();
     survivedFlag = true;
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSurvivedFlagState();
 }

@@ -41,8 +41,6 @@ class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<E
   protected:
     void Awake() override;
     void Start() override;
-    // The store's review prompt comes with the services work; until then the first survival asks nobody.
-    virtual void _RequestStoreReview() {}
 
   private:
     void InitEndingFlagList();
@@ -54,12 +52,9 @@ class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<E
     static void _SaveFlags();
 };
 
-// The ending screen, hidden, on a canvas of its own: above the main interface
-// (which the endings fade out) and below the fader, so the screen's own fade
-// in reveals it; wired to `manager`.
-void BuildEndingScreen(EndingManager& manager);
-
-// A new ending manager with its screen, under `parent` when given.
+// A new ending manager, under `parent` when given, with its screen hidden on
+// a canvas of its own: above the main interface (which the endings fade out)
+// and below the fader, so the screen's own fade in reveals it.
 EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent = nullptr);
 
 }  // namespace yuki

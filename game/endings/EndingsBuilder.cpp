@@ -28,8 +28,6 @@ Text& AddLabel(GameObject& panel, std::string name, float top, float height, flo
     return text;
 }
 
-}  // namespace
-
 void BuildEndingScreen(EndingManager& manager) {
     GameObject& canvas = GameObject::Create("EndingCanvas");
     canvas.AddComponent<Canvas>().sortOrder = kEndingSortOrder;
@@ -49,6 +47,8 @@ void BuildEndingScreen(EndingManager& manager) {
     manager.titleText->bestFitMaxSize = 88;
     manager.tips = &AddLabel(panel, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
 }
+
+}  // namespace
 
 EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent) {
     // Made hidden so that Awake finds its records set.

@@ -141,23 +141,23 @@ TEST_F(Endings, OnlySurvivalsPlayTheEndingTuneAndOnlyAfterAFadeIsTheWindStopped)
 TEST_F(Endings, TheReviewIsAskedAtTheFirstSurvivalOnlyAcrossPlays) {
     endings->StartEnding(EndingName::BadEnd3, true);
     Seconds(4);
-    EXPECT_EQ(endings->reviewsAsked, 0);
+    EXPECT_EQ(reviewsAsked, 0);
     EXPECT_FALSE(endings->GetSurvivedFlag());
     EXPECT_FALSE(store.HasKey(SaveKeys::SurvivedFlag));
 
     endings->StartEnding(EndingName::SurviveEnd2, false);
     Seconds(4);
-    EXPECT_EQ(endings->reviewsAsked, 1);
+    EXPECT_EQ(reviewsAsked, 1);
     EXPECT_EQ(store.LoadBool(SaveKeys::SurvivedFlag), true);
     endings->StartEnding(EndingName::SurviveEnd3, false);
     Seconds(4);
-    EXPECT_EQ(endings->reviewsAsked, 1);
+    EXPECT_EQ(reviewsAsked, 1);
 
     NextPlay();
     EXPECT_TRUE(endings->GetSurvivedFlag());
     endings->StartEnding(EndingName::SurviveEnd4, true);
     Seconds(4);
-    EXPECT_EQ(endings->reviewsAsked, 0);
+    EXPECT_EQ(reviewsAsked, 1);
     EXPECT_TRUE(Reached(EndingName::SurviveEnd2));
     EXPECT_TRUE(Reached(EndingName::SurviveEnd3));
     EXPECT_TRUE(Reached(EndingName::BadEnd3));

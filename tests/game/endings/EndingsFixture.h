@@ -28,6 +28,7 @@
 #include "game/inventory/FieldItem.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/services/ReviewService.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItemManager.h"
@@ -39,12 +40,22 @@
 namespace yuki::test {
 
 // Counts the review prompts instead of asking a store.
-class ReviewCountingEndingManager : public EndingManager {
+class CountingReviews : public ReviewService {
   public:
-    int reviewsAsked = 0;
+    explicit CountingReviews(int& asked) : _asked(asked) {}
+    std::shared_ptr<ReviewOperation> RequestReviewFlow() override {
+        ++_asked;
+        return Done();
+    }
+    std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo&) override { return Done(); }
 
-  protected:
-    void _RequestStoreReview() override { ++reviewsAsked; }
+  private:
+    static std::shared_ptr<ReviewOperation> Done() {
+        auto done = std::make_shared<ReviewOperation>();
+        done->isDone = true;
+        return done;
+    }
+    int& _asked;
 };
 
 // What reached the speakers, and whether the field's loop was stopped.
@@ -112,13 +123,17 @@ class EndingsFixture : public ::testing::Test {
         Time::Reset();
         Log::Clear();
         AudioSource::SetOutput(&speakers);
+        UseReviewService(std::make_unique<CountingReviews>(reviewsAsked));
         world.RegisterScene("GameScene", [this] { BuildSession(); });
         world.LoadSceneNow("GameScene");
         _SettleOpening();
         Log::Clear();
         speakers.clips.clear();
     }
-    void TearDown() override { AudioSource::SetOutput(nullptr); }
+    void TearDown() override {
+        AudioSource::SetOutput(nullptr);
+        UseReviewService(nullptr);
+    }
 
     // The next play: the scene built anew over the same store, its endings loaded as at start-up.
     void NextPlay() {
@@ -151,12 +166,7 @@ class EndingsFixture : public ::testing::Test {
         _BuildField();
         _BuildCamera();
         events = &BuildEventManager(_Events(), canvasObject);
-        GameObject& holder = GameObject::Create("EndingManager");
-        holder.SetActive(false);
-        endings = &holder.AddComponent<ReviewCountingEndingManager>();
-        endings->endingDataBase = FixtureEndings();
-        BuildEndingScreen(*endings);
-        holder.SetActive(true);
+        endings = &BuildEndingManager(FixtureEndings());
     }
 
     void Frames(int n) {
@@ -247,7 +257,8 @@ class EndingsFixture : public ::testing::Test {
     FieldItemManager* fieldItems = nullptr;
     CameraController* camera = nullptr;
     EventManager* events = nullptr;
-    ReviewCountingEndingManager* endings = nullptr;
+    EndingManager* endings = nullptr;
+    int reviewsAsked = 0;
 
   private:
     // The scene's own fade in from black at its start.
