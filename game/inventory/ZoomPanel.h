@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+
+namespace yuki {
+
+class GameObject;
+class Transform;
+
+// The zoomed item view: a copy of the item's 3D object at the placement point
+// in front of the camera, lit by the player light, with the world's taps and
+// the clock's darkening held off while it is open.
+class ZoomPanel : public ComponentOf<ZoomPanel>, public SingleInstance<ZoomPanel> {
+public:
+    // Authored: the view's panel, the placement point, and the items' zoom
+    // objects, each a template named as the items' zoomedObject names it.
+    GameObject* zoomPanel = nullptr;
+    Transform* targetHierarchy = nullptr;
+    std::vector<GameObject*> zoomedObjects;
+    // The copy now shown; set by the view itself.
+    GameObject* zoomedPrefab = nullptr;
+
+    // Opens the view with a fresh copy of the named zoom object; an unknown name changes nothing.
+    void ShowZoomedObject(const std::string& zoomedObject);
+    // Restores the world's taps, the light and the lift even when the view is closed.
+    void ClosePanel();
+
+protected:
+    void Awake() override;
+
+private:
+    GameObject* _Template(const std::string& name) const;
+    void _DestroyShown();
+    static int _CurrentScene();
+};
+
+}  // namespace yuki

@@ -1,0 +1,119 @@
+#include "game/inventory/ZoomPanelBuilder.h"
+
+#include <set>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/inventory/ZoomPanel.h"
+#include "game/inventory/ZoomedObjectRotater.h"
+
+namespace yuki {
+
+namespace {
+
+// Metres in front of the camera, a little above the middle so the message window leaves it free.
+constexpr Vec3 kPlacement{0, 0.06f, 0.9f};
+// Reference canvas units; the turn buttons take the places of the field's turn arrows.
+constexpr Color kButtonColor{0.05f, 0.07f, 0.10f, 0.55f};
+constexpr Vec2 kTurnSize{180, 240};
+constexpr float kMargin = 24;
+constexpr float kTurnBottom = 400;
+constexpr Vec2 kCloseSize{360, 150};
+constexpr float kCloseTop = 230;
+
+GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+Text& Label(GameObject& parent, std::string caption, float size) {
+    GameObject& label = GameObject::Create("Text", &parent);
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = std::move(caption);
+    text.fontSize = size;
+    text.alignment = TextAnchor::MiddleCenter;
+    return text;
+}
+
+Button& CaptionButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                      std::string caption, float fontSize) {
+    GameObject& object = Placed(parent, std::move(name), anchor, position, size);
+    object.AddComponent<Image>().color = kButtonColor;
+    auto& button = object.AddComponent<Button>();
+    Label(object, std::move(caption), fontSize);
+    return button;
+}
+
+ZoomedObjectRotater* ShownRotater() {
+    auto* view = ZoomPanel::instance();
+    return view && view->zoomedPrefab ? view->zoomedPrefab->GetComponent<ZoomedObjectRotater>() : nullptr;
+}
+
+// One template per zoom object name, under a hidden holder so that the templates never wake.
+void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& items) {
+    GameObject& holder = GameObject::Create("ZoomedObjectTemplates", &placement.gameObject());
+    holder.SetActive(false);
+    std::set<std::string> made;
+    for (const Item& item : items.itemList) {
+        if (item.zoomedObject.empty() || !made.insert(item.zoomedObject).second) continue;
+        GameObject& object = GameObject::Create(item.zoomedObject, &holder);
+        auto& rotater = object.AddComponent<ZoomedObjectRotater>();
+        rotater.baseTranseform = &placement;
+        rotater.sensitivity_rotation = 1;
+        rotater.sensitivity_scale = 400;
+        rotater.vMin = 0.6f;
+        rotater.vMax = 1.8f;
+        view.zoomedObjects.push_back(&object);
+    }
+}
+
+void BuildTurnButtons(GameObject& group) {
+    CaptionButton(group, "TurnLeftItem", {0, 1}, {kMargin, -kTurnBottom}, kTurnSize, "左\n回転", 60)
+        .AddListener([] {
+            if (auto* rotater = ShownRotater()) rotater->TurnLeftItemPosZ();
+        });
+    CaptionButton(group, "TurnRightItem", {1, 1}, {-kMargin, -kTurnBottom}, kTurnSize, "右\n回転", 60)
+        .AddListener([] {
+            if (auto* rotater = ShownRotater()) rotater->TurnRightItemPosZ();
+        });
+}
+
+}  // namespace
+
+ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemDataBase& items,
+                          GameObject* turnButtons) {
+    GameObject& point = GameObject::Create("ZoomPoint", &camera);
+    point.transform().localPosition = kPlacement;
+
+    GameObject& root = GameObject::Create("ZoomPanel", &canvas);
+    root.AddComponent<RectTransform>().Stretch();
+    // Hidden while its authored fields are filled: the view hides its panel when it wakes.
+    root.SetActive(false);
+    auto& view = root.AddComponent<ZoomPanel>();
+    view.targetHierarchy = &point.transform();
+    BuildTemplates(view, point.transform(), items);
+
+    GameObject& panel = GameObject::Create("Panel", &root);
+    panel.AddComponent<RectTransform>().Stretch();
+    view.zoomPanel = &panel;
+    CaptionButton(panel, "ZoomCloseButton", {0.5f, 0}, {0, kCloseTop}, kCloseSize, "閉じる", 56)
+        .AddListener([] {
+            if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
+        });
+    GameObject& hint = Placed(panel, "Guide", {0.5f, 0}, {0, kCloseTop + kCloseSize.y + 16}, {900, 70});
+    Label(hint, "ドラッグで回す・ピンチで大きさを変える", 38);
+    BuildTurnButtons(turnButtons ? *turnButtons : panel);
+    root.SetActive(true);
+    return view;
+}
+
+}  // namespace yuki

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/foundation/Records.h"
+
+namespace yuki {
+
+class GameObject;
+class ZoomPanel;
+
+// The zoomed item view: its placement point in front of `camera`; one hidden
+// template per zoom object that the items name, each with a rotater that turns
+// it about the placement point; the view's panel with its close button under
+// `canvas`; and the two 45-degree turn buttons in `turnButtons`, the group the
+// bottom buttons show while the view is open (none: the panel holds them).
+ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemDataBase& items,
+                          GameObject* turnButtons);
+
+}  // namespace yuki

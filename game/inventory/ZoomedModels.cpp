@@ -1,0 +1,274 @@
+#include "game/inventory/ZoomedModels.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace yuki {
+
+namespace {
+
+constexpr Color kBrass{0.78f, 0.62f, 0.28f, 1};
+constexpr Color kSteel{0.72f, 0.75f, 0.80f, 1};
+constexpr Color kDarkSteel{0.32f, 0.34f, 0.38f, 1};
+constexpr Color kWood{0.50f, 0.33f, 0.18f, 1};
+constexpr Color kBark{0.36f, 0.24f, 0.14f, 1};
+constexpr Color kPaper{0.92f, 0.89f, 0.80f, 1};
+constexpr Color kInk{0.15f, 0.15f, 0.20f, 1};
+constexpr Color kRed{0.80f, 0.16f, 0.14f, 1};
+constexpr Color kBlack{0.08f, 0.08f, 0.10f, 1};
+constexpr int kRound = 12;
+
+// Builds one model part by part, each part placed by position, turn (degrees) and scale.
+class Parts {
+public:
+    Parts& Add(const MeshData& part, Vec3 at, Vec3 turn = {}, Vec3 scale = Vec3::One()) {
+        _mesh.Append(part, Mat4::TRS(at, Quat::Euler(turn), scale));
+        return *this;
+    }
+    // Turned to show its best side to the camera and centred on the origin.
+    MeshData Shown(Vec3 turn) const {
+        MeshData turned;
+        turned.Append(_mesh, Mat4::Rotation(Quat::Euler(turn)));
+        Bounds b = turned.ComputeBounds();
+        MeshData centred;
+        centred.Append(turned, Mat4::Translation(-b.Center()));
+        return centred;
+    }
+
+private:
+    MeshData _mesh;
+};
+
+MeshData Box(float x, float y, float z, Color c) { return MeshBuilder::Box({x, y, z}, c); }
+MeshData Rod(float radius, float length, Color c) { return MeshBuilder::Cylinder(radius, length, 8, c); }
+
+MeshData Compass(bool whole) {
+    Parts p;
+    float r = whole ? 0.14f : 0.09f;
+    p.Add(MeshBuilder::Cylinder(r, 0.03f, kRound * 2, kBrass), {});
+    if (whole) {
+        p.Add(MeshBuilder::Cylinder(r * 0.85f, 0.032f, kRound * 2, kPaper), {});
+        p.Add(Box(0.02f, 0.006f, 0.11f, kRed), {0, 0.036f, 0.055f});
+        p.Add(Box(0.02f, 0.006f, 0.11f, kSteel), {0, 0.036f, -0.055f});
+    } else {
+        p.Add(Box(0.05f, 0.02f, 0.08f, kBrass), {0, 0.01f, r + 0.03f});
+    }
+    return p.Shown({-70, 0, 0});
+}
+
+MeshData FireWood() {
+    Parts p;
+    for (int i = 0; i < 3; ++i)
+        p.Add(Rod(0.045f, 0.36f, i == 1 ? kBark : kWood), {-0.18f, 0.09f * static_cast<float>(i), 0}, {0, 0, -90});
+    p.Add(Rod(0.045f, 0.36f, kWood), {-0.18f, 0.045f, 0.09f}, {0, 0, -90});
+    return p.Shown({0, 20, 0});
+}
+
+MeshData FishHook() {
+    Parts p;
+    p.Add(Box(0.02f, 0.26f, 0.02f, kSteel), {0.06f, 0.05f, 0});
+    p.Add(Box(0.14f, 0.02f, 0.02f, kSteel), {0, -0.08f, 0});
+    p.Add(Box(0.02f, 0.08f, 0.02f, kSteel), {-0.06f, -0.05f, 0});
+    p.Add(Box(0.05f, 0.02f, 0.02f, kSteel), {0.06f, 0.18f, 0});
+    return p.Shown({});
+}
+
+MeshData FishingRod() {
+    Parts p;
+    p.Add(Rod(0.012f, 0.46f, kWood), {}, {0, 0, -35});
+    p.Add(Rod(0.02f, 0.1f, kBark), {}, {0, 0, -35});
+    p.Add(Box(0.004f, 0.22f, 0.004f, kPaper), {0.26f, 0.26f, 0});
+    p.Add(Box(0.03f, 0.012f, 0.012f, kSteel), {0.255f, 0.15f, 0});
+    return p.Shown({});
+}
+
+MeshData Knife() {
+    Parts p;
+    p.Add(Box(0.24f, 0.05f, 0.008f, kSteel), {0.1f, 0, 0});
+    p.Add(Box(0.14f, 0.055f, 0.03f, kBark), {-0.09f, 0, 0});
+    return p.Shown({0, 0, 20});
+}
+
+MeshData Lighter() {
+    Parts p;
+    p.Add(Box(0.08f, 0.16f, 0.035f, kRed), {});
+    p.Add(Box(0.08f, 0.04f, 0.035f, kSteel), {0, 0.1f, 0});
+    p.Add(Box(0.03f, 0.02f, 0.02f, kDarkSteel), {0.015f, 0.13f, 0});
+    return p.Shown({0, 25, 0});
+}
+
+MeshData Pot() {
+    Parts p;
+    p.Add(MeshBuilder::Cylinder(0.15f, 0.16f, kRound * 2, kDarkSteel), {});
+    p.Add(MeshBuilder::Cylinder(0.16f, 0.015f, kRound * 2, kSteel), {0, 0.16f, 0});
+    p.Add(Box(0.06f, 0.02f, 0.03f, kBlack), {0.19f, 0.13f, 0});
+    p.Add(Box(0.06f, 0.02f, 0.03f, kBlack), {-0.19f, 0.13f, 0});
+    return p.Shown({20, 0, 0});
+}
+
+MeshData FlatRock() {
+    Parts p;
+    p.Add(MeshBuilder::Rock(0.18f, 0.18f, 7, Color{0.50f, 0.50f, 0.52f, 1}), {}, {}, {1, 0.35f, 0.8f});
+    return p.Shown({25, 0, 0});
+}
+
+MeshData Rope() {
+    Parts p;
+    for (int i = 0; i < 4; ++i) {
+        float r = 0.16f - 0.025f * static_cast<float>(i);
+        p.Add(MeshBuilder::Cylinder(r, 0.035f, kRound * 2, i % 2 ? Color{0.72f, 0.60f, 0.40f, 1} : kPaper),
+              {0, 0.03f * static_cast<float>(i), 0});
+    }
+    p.Add(MeshBuilder::Cylinder(0.05f, 0.13f, kRound, kBark), {});
+    return p.Shown({-60, 0, 0});
+}
+
+MeshData Saw() {
+    Parts p;
+    p.Add(Box(0.34f, 0.09f, 0.006f, kSteel), {0.05f, 0, 0});
+    for (int i = 0; i < 8; ++i)
+        p.Add(MeshBuilder::Cone(0.012f, 0.02f, 4, kSteel), {-0.1f + 0.04f * static_cast<float>(i), -0.065f, 0},
+              {180, 0, 0});
+    p.Add(Box(0.1f, 0.11f, 0.03f, kWood), {-0.17f, 0.01f, 0});
+    return p.Shown({0, 0, 10});
+}
+
+MeshData Shovel() {
+    Parts p;
+    p.Add(Box(0.16f, 0.18f, 0.015f, kSteel), {0, -0.14f, 0});
+    p.Add(Rod(0.015f, 0.3f, kWood), {0, -0.05f, 0});
+    p.Add(Box(0.1f, 0.025f, 0.025f, kBlack), {0, 0.25f, 0});
+    return p.Shown({15, 0, 20});
+}
+
+MeshData Phone(bool on) {
+    Parts p;
+    p.Add(Box(0.13f, 0.26f, 0.014f, kBlack), {});
+    Color screen = on ? Color{0.55f, 0.80f, 1.0f, 1} : Color{0.12f, 0.14f, 0.18f, 1};
+    p.Add(Box(0.115f, 0.225f, 0.004f, screen), {0, 0.005f, -0.008f});
+    return p.Shown({0, 15, 0});
+}
+
+MeshData SnowShoe() {
+    Parts p;
+    p.Add(MeshBuilder::Cylinder(0.14f, 0.02f, kRound * 2, kBark), {}, {}, {0.75f, 1, 1.3f});
+    p.Add(MeshBuilder::Cylinder(0.12f, 0.022f, kRound * 2, kPaper), {}, {}, {0.75f, 1, 1.3f});
+    for (float z : {-0.08f, 0.0f, 0.08f}) p.Add(Box(0.18f, 0.026f, 0.015f, kWood), {0, 0, z});
+    p.Add(Box(0.015f, 0.026f, 0.3f, kWood), {});
+    return p.Shown({-65, 0, 0});
+}
+
+MeshData BentBranch() {
+    Parts p;
+    p.Add(Rod(0.018f, 0.25f, kBark), {}, {0, 0, -40});
+    p.Add(Rod(0.016f, 0.25f, kBark), {0.16f, 0.19f, 0}, {0, 0, -100});
+    return p.Shown({});
+}
+
+MeshData StraightBranch() {
+    Parts p;
+    p.Add(Rod(0.018f, 0.44f, kBark), {}, {0, 0, -60});
+    p.Add(Rod(0.008f, 0.08f, kBark), {0.2f, 0.11f, 0}, {0, 0, 10});
+    return p.Shown({});
+}
+
+MeshData Worm() {
+    Parts p;
+    for (int i = 0; i < 7; ++i) {
+        float t = static_cast<float>(i);
+        p.Add(MeshBuilder::Sphere(0.028f, 4, 8, Color{0.85f, 0.52f, 0.55f, 1}),
+              {-0.12f + 0.04f * t, 0.03f * std::sin(t * 1.3f), 0});
+    }
+    return p.Shown({});
+}
+
+MeshData IceAxe() {
+    Parts p;
+    p.Add(Rod(0.017f, 0.4f, kDarkSteel), {0, -0.2f, 0});
+    p.Add(Box(0.2f, 0.035f, 0.03f, kSteel), {0.02f, 0.2f, 0});
+    p.Add(MeshBuilder::Cone(0.018f, 0.09f, 6, kSteel), {-0.08f, 0.2f, 0}, {0, 0, 110});
+    p.Add(MeshBuilder::Cone(0.017f, 0.05f, 6, kSteel), {0, -0.2f, 0}, {180, 0, 0});
+    return p.Shown({0, 0, 10});
+}
+
+MeshData Bottle() {
+    Parts p;
+    Color body{0.35f, 0.62f, 0.52f, 1};
+    p.Add(MeshBuilder::Cylinder(0.07f, 0.22f, kRound * 2, body), {});
+    p.Add(MeshBuilder::Cylinder(0.03f, 0.06f, kRound, body), {0, 0.22f, 0});
+    p.Add(MeshBuilder::Cylinder(0.035f, 0.03f, kRound, kBlack), {0, 0.28f, 0});
+    return p.Shown({10, 0, 0});
+}
+
+MeshData CrowBar() {
+    Parts p;
+    p.Add(Rod(0.016f, 0.38f, kRed), {}, {0, 0, -20});
+    p.Add(Rod(0.016f, 0.08f, kRed), {0.13f, 0.357f, 0}, {0, 0, -110});
+    p.Add(Rod(0.016f, 0.06f, kDarkSteel), {}, {0, 0, 160});
+    return p.Shown({});
+}
+
+MeshData Note(Color paper, int lines) {
+    Parts p;
+    p.Add(Box(0.24f, 0.3f, 0.004f, paper), {});
+    for (int i = 0; i < lines; ++i)
+        p.Add(Box(0.18f, 0.012f, 0.002f, kInk), {0, 0.1f - 0.04f * static_cast<float>(i), -0.003f});
+    return p.Shown({0, 10, 0});
+}
+
+MeshData TinPlate() {
+    Parts p;
+    p.Add(Box(0.28f, 0.2f, 0.01f, kSteel), {});
+    for (int i = 0; i < 3; ++i)
+        p.Add(Box(0.04f, 0.04f, 0.004f, kDarkSteel), {-0.08f + 0.08f * static_cast<float>(i), 0.02f, -0.006f});
+    return p.Shown({0, 15, 0});
+}
+
+const std::map<std::string_view, std::function<MeshData()>>& Table() {
+    static const std::map<std::string_view, std::function<MeshData()>> table{
+        {"Compass", [] { return Compass(true); }},
+        {"Compass_Part", [] { return Compass(false); }},
+        {"FireWood", FireWood},
+        {"FishHook", FishHook},
+        {"FishingRod", FishingRod},
+        {"Knife", Knife},
+        {"Lighter", Lighter},
+        {"Pot", Pot},
+        {"Rock_Firebase", FlatRock},
+        {"Rope", Rope},
+        {"Saw", Saw},
+        {"Shovel", Shovel},
+        {"SmartPhone_off", [] { return Phone(false); }},
+        {"SmartPhone_on", [] { return Phone(true); }},
+        {"SnowShoe", SnowShoe},
+        {"SnowShoe_Branch", BentBranch},
+        {"Worm", Worm},
+        {"IceAxe", IceAxe},
+        {"Bottle", Bottle},
+        {"CrowBar", CrowBar},
+        {"Rod_Branch", StraightBranch},
+        {"Quiz0Hint", [] { return Note(kPaper, 5); }},
+        {"Quiz4Hint", [] { return Note(Color{0.85f, 0.80f, 0.66f, 1}, 3); }},
+        {"Quiz6Hint", TinPlate},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::optional<MeshData> ZoomedModels::Mesh(std::string_view zoomedObject) {
+    auto it = Table().find(zoomedObject);
+    if (it == Table().end()) return std::nullopt;
+    return it->second();
+}
+
+std::vector<std::string_view> ZoomedModels::Names() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, build] : Table()) names.push_back(name);
+    return names;
+}
+
+}  // namespace yuki
