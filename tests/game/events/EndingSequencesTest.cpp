@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/foundation/Constants.h"
 #include "tests/game/endings/EndingsFixture.h"
 
 namespace yuki::test {
@@ -28,34 +29,48 @@ class EndingSequences : public EndingsFixture {
     }
 };
 
-TEST_F(EndingSequences, TheDayEndsOnTheNightSceneWithTheDecision) {
-    Tick({ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water, ItemName::Fish,
-          ItemName::Zelt});
-    events->StartEvent(EventName::GameOver, 0);
-    Answer(true);
-    EXPECT_TRUE(events->gameOverFlag);
-    EXPECT_TRUE(Log::Contains("ゲーム終了"));
-    EXPECT_TRUE(events->gameOverObject->activeSelf());
-    EXPECT_EQ(speakers.Count("endsound"), 1);
+TEST_F(EndingSequences, TheDayEndsOnTheNightSceneWithTheDecisionByTheClockOrTheEvent) {
+    for (bool byClock : {false, true}) {
+        SCOPED_TRACE(byClock ? "by the clock" : "by the event");
+        FirstPlay();
+        Tick({ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water,
+              ItemName::Fish, ItemName::Zelt});
+        Log::Clear();
+        if (byClock) {
+            clock->AddEventCost(Constants::limitTime);
+        } else {
+            events->StartEvent(EventName::GameOver, 0);
+            Answer(true);
+        }
+        // Only the clock erases the play at once.
+        EXPECT_EQ(store.HasKey(SaveKeys::EventFlagList), !byClock);
+        EXPECT_TRUE(events->gameOverFlag);
+        EXPECT_TRUE(Log::Contains("ゲーム終了"));
+        EXPECT_TRUE(events->gameOverObject->activeSelf());
+        EXPECT_EQ(speakers.Count("endsound"), 1);
 
-    Timeline line = Watch(11, {Hidden("picture gone", events->gameOverObject),
-                               {"scene 7", [this] { return camera->GetSceneState()[0] == 7; }},
-                               {"clock full", [this] { return clock->GetCurrentTime() == 500.0f; }},
-                               {"zoomed",
-                                [this] {
-                                    return Near(Rig().position(), {70, 1, 5});
-                                }},
-                               {"deciding", [this] { return events->nowEndingFlag; }},
-                               LineProbe("night", ".....", 3)});
-    EXPECT_EQ(line.fadeOuts, std::vector<double>{3.0});
-    EXPECT_EQ(line.fadeIns, std::vector<double>{7.2});
-    EXPECT_EQ(line.At("picture gone"), 6.0);
-    EXPECT_EQ(line.At("scene 7"), 6.0);
-    EXPECT_EQ(line.At("clock full"), 6.0);
-    EXPECT_EQ(line.At("zoomed"), 7.2);
-    EXPECT_EQ(line.At("deciding"), 7.2);
-    EXPECT_EQ(line.At("night"), 10.2);
-    EXPECT_TRUE(events->GetEventFlagState(EventName::SurviveEnd3));
+        Timeline line = Watch(
+            11, {Hidden("picture gone", events->gameOverObject),
+                 {"scene 7", [this] { return camera->GetSceneState()[0] == 7; }},
+                 // The jump there spends a move; the clock is then set to the full day.
+                 {"clock full",
+                  [this] { return camera->GetSceneState()[0] == 7 && clock->GetCurrentTime() == 500.0f; }},
+                 {"zoomed",
+                  [this] {
+                      return Near(Rig().position(), {70, 1, 5});
+                  }},
+                 {"deciding", [this] { return events->nowEndingFlag; }},
+                 LineProbe("night", ".....", 3)});
+        EXPECT_EQ(line.fadeOuts, std::vector<double>{3.0});
+        EXPECT_EQ(line.fadeIns, std::vector<double>{7.2});
+        EXPECT_EQ(line.At("picture gone"), 6.0);
+        EXPECT_EQ(line.At("scene 7"), 6.0);
+        EXPECT_EQ(line.At("clock full"), 6.0);
+        EXPECT_EQ(line.At("zoomed"), 7.2);
+        EXPECT_EQ(line.At("deciding"), 7.2);
+        EXPECT_EQ(line.At("night"), 10.2);
+        EXPECT_TRUE(events->GetEventFlagState(EventName::SurviveEnd3));
+    }
 }
 
 struct QuickEnd {
