@@ -1,0 +1,47 @@
+#include "game/endings/EndingContainer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/endings/EndingScrollView.h"
+
+namespace yuki {
+
+namespace {
+constexpr const char* kHiddenTitle = "???";
+}  // namespace
+
+void EndingContainer::Awake() {
+    // Each copy of the template answers its own button.
+    if (_button) _button->AddListener([this] { PushButton(); });
+}
+
+void EndingContainer::OnCloned(const CloneMap& map) {
+    _endingStateImage = map.Remap(_endingStateImage);
+    _titleText = map.Remap(_titleText);
+    _endingNoText = map.Remap(_endingNoText);
+    _button = map.Remap(_button);
+}
+
+void EndingContainer::SetEndingData(std::string title, std::int32_t endingNo, std::string contents) {
+    _title = std::move(title);
+    if (_titleText) _titleText->text = _title;
+    _endingNo = endingNo;
+    if (_endingNoText) _endingNoText->text = "Ending\nNo." + std::to_string(_endingNo);
+    _contents = std::move(contents);
+}
+
+void EndingContainer::ChangeEndingState(bool _endingFlagState) {
+    if (auto* view = EndingScrollView::instance(); view && _endingStateImage) {
+        const EndingStateMark& mark = view->GetEndingStateImage(_endingFlagState ? 1 : 0);
+        _endingStateImage->sprite = mark.sprite;
+        _endingStateImage->color = mark.color;
+    }
+    if (_button) _button->interactable = _endingFlagState;
+    if (_titleText) _titleText->text = _endingFlagState ? _title : kHiddenTitle;
+}
+
+void EndingContainer::PushButton() {}
+
+}  // namespace yuki

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace yuki {
+
+class Button;
+class Image;
+class Text;
+
+// One row of the endings gallery: the ending's number, and its name with a
+// readable description once the ending has been reached, "???" before.
+class EndingContainer : public ComponentOf<EndingContainer> {
+public:
+    // Authored parts of the row template.
+    Image* _endingStateImage = nullptr;
+    Text* _titleText = nullptr;
+    Text* _endingNoText = nullptr;
+    Button* _button = nullptr;
+
+    void SetEndingData(std::string title, std::int32_t endingNo, std::string contents);
+    void ChangeEndingState(bool _endingFlagState);
+    // Shows the ending's name and description in the simple pop-up.
+    void PushButton();
+
+    std::int32_t endingNo() const { return _endingNo; }
+    void SetEndingNo(std::int32_t value) { _endingNo = value; }
+    const std::string& contents() const { return _contents; }
+
+    void OnCloned(const CloneMap& map) override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::int32_t _endingNo = 0;
+    std::string _title;
+    std::string _contents;
+};
+
+}  // namespace yuki

@@ -1,0 +1,170 @@
+#include "game/endings/EndingGalleryBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/endings/EndingContainer.h"
+#include "game/endings/EndingScrollView.h"
+
+namespace yuki {
+
+namespace {
+
+// Reference canvas units.
+constexpr float kWindowMargin = 40;
+constexpr float kWindowTop = 220;
+constexpr float kWindowBottom = 260;
+constexpr float kHeaderHeight = 150;
+constexpr float kFooterHeight = 200;
+constexpr float kRowHeight = 150;
+
+constexpr Color kDimColor{0, 0, 0, 0.6f};
+constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
+constexpr Color kRowColor{0.16f, 0.20f, 0.28f, 1};
+constexpr Color kButtonColor{0.22f, 0.36f, 0.55f, 1};
+constexpr Color kUnreachedMark{0.38f, 0.40f, 0.46f, 1};
+constexpr Color kReachedMark{1.00f, 0.78f, 0.18f, 1};
+constexpr Color kNumberColor{0.75f, 0.80f, 0.90f, 1};
+
+GameObject& UiObject(GameObject& parent, std::string name) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    object.AddComponent<RectTransform>();
+    return object;
+}
+
+RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
+// A rectangle of the parent given by its top-left corner and size.
+void PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
+    RectTransform& r = RectOf(object);
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.pivot = {0, 0};
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+}
+
+Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
+Text& AddText(GameObject& object, std::string text, float size, TextAnchor alignment, Color color) {
+    auto& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.color = color;
+    return label;
+}
+
+Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption) {
+    GameObject& object = UiObject(parent, std::move(name));
+    AddImage(object, kButtonColor, true);
+    auto& button = object.AddComponent<Button>();
+    GameObject& label = UiObject(object, "Text");
+    RectOf(label).Stretch(12, 8, 12, 8);
+    AddText(label, std::move(caption), 44, TextAnchor::MiddleCenter, Color::White());
+    return button;
+}
+
+// The hidden row the gallery copies: a button with its mark, number and title.
+GameObject& BuildRowTemplate(GameObject& parent) {
+    GameObject& object = UiObject(parent, "EndingContainerTemplate");
+    // Hidden before its parts are added: a template never wakes, so its copies start clean.
+    object.SetActive(false);
+    RectOf(object).sizeDelta = {0, kRowHeight};
+    AddImage(object, kRowColor, true);
+    auto& row = object.AddComponent<EndingContainer>();
+    row._button = &object.AddComponent<Button>();
+
+    GameObject& mark = UiObject(object, "StateMark");
+    PlaceTopLeft(mark, {24, (kRowHeight - 56) / 2}, {56, 56});
+    row._endingStateImage = &AddImage(mark, kUnreachedMark, false);
+
+    GameObject& number = UiObject(object, "EndingNoText");
+    PlaceTopLeft(number, {100, 0}, {180, kRowHeight});
+    row._endingNoText = &AddText(number, "", 34, TextAnchor::MiddleLeft, kNumberColor);
+    row._endingNoText->lineSpacing = 1.1f;
+
+    GameObject& title = UiObject(object, "TitleText");
+    RectOf(title).Stretch(290, 0, 24, 0);
+    Text& text = AddText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
+    text.bestFit = true;
+    text.bestFitMinSize = 26;
+    text.bestFitMaxSize = 46;
+    row._titleText = &text;
+    return object;
+}
+
+// The scrolling column the rows are made into.
+Transform& BuildRowColumn(GameObject& window) {
+    GameObject& viewport = UiObject(window, "Viewport");
+    RectOf(viewport).Stretch(24, kHeaderHeight, 24, kFooterHeight);
+    auto& scroll = viewport.AddComponent<ScrollRect>();
+    AddImage(viewport, Color::Clear(), true);  // takes the drags between rows
+    GameObject& content = UiObject(viewport, "Content");
+    RectTransform& r = RectOf(content);
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 0};
+    r.pivot = {0.5f, 0};
+    r.sizeDelta = {0, 0};
+    auto& layout = content.AddComponent<VerticalLayoutGroup>();
+    layout.spacing = 16;
+    layout.stretchChildren = true;
+    layout.fitToChildren = true;
+    scroll.content = &r;
+    return content.transform();
+}
+
+}  // namespace
+
+EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
+    GameObject& root = UiObject(canvas, "EndingScrollView");
+    RectOf(root).Stretch();
+    auto& gallery = root.AddComponent<EndingScrollView>();
+    gallery.endingStateImage = {EndingStateMark{std::nullopt, kUnreachedMark},
+                                EndingStateMark{std::nullopt, kReachedMark}};
+
+    GameObject& panel = UiObject(root, "Panel");
+    RectOf(panel).Stretch();
+    // The dimmed screen keeps taps away from the field while the gallery is open.
+    AddImage(panel, kDimColor, true);
+    gallery.scrollView = &panel;
+
+    GameObject& window = UiObject(panel, "Window");
+    RectOf(window).Stretch(kWindowMargin, kWindowTop, kWindowMargin, kWindowBottom);
+    AddImage(window, kWindowColor, true);
+    GameObject& title = UiObject(window, "Title");
+    PlaceTopLeft(title, {40, 30}, {1080 - 2 * kWindowMargin - 80, 100});
+    AddText(title, "エンディング一覧", 56, TextAnchor::MiddleCenter, Color::White());
+
+    gallery.endingContainerPrefab = &BuildRowTemplate(window);
+    gallery.parentTransform = &BuildRowColumn(window);
+
+    Button& close = AddCaptionButton(window, "EndingCloseButton", "閉じる");
+    RectTransform& r = RectOf(close.gameObject());
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1};
+    r.anchoredPosition = {0, -30};
+    r.sizeDelta = {600, 140};
+    close.AddListener([&gallery] { gallery.CloseEndingScrollView(); });
+
+    gallery.CloseEndingScrollView();
+    return gallery;
+}
+
+Button& BuildEndingGalleryButton(GameObject& parent, EndingScrollView& gallery) {
+    Button& button = AddCaptionButton(parent, "EndingGalleryButton", "エンディング");
+    RectOf(button.gameObject()).sizeDelta = {260, 130};
+    button.AddListener([&gallery] { gallery.ShowEndingScrollView(); });
+    return button;
+}
+
+}  // namespace yuki
