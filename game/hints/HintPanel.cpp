@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/hints/HintContainer.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/inventory/ZoomPanel.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
 #include "game/quiz/Quiz4.h"
@@ -44,7 +45,7 @@ void HintPanel::_ReSetAnswer(HintName name, const std::string& content) {
 
 void HintPanel::ShowHintPanel() {
     if (auto* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
-    if (dialogues.closeZoomPanel) dialogues.closeZoomPanel();
+    if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
     UpdateHintContainerState();
     if (hintPanel) hintPanel->SetActive(true);
 }

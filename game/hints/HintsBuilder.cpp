@@ -1,0 +1,159 @@
+#include "game/hints/HintsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/hints/HintContainer.h"
+#include "game/hints/HintPanel.h"
+
+namespace yuki {
+namespace {
+
+// Reference canvas units.
+constexpr float kWindowMargin = 40;
+constexpr float kWindowTop = 180;
+constexpr float kWindowBottom = 200;  // keeps the bottom strip's banner in view
+constexpr float kHeaderHeight = 150;
+constexpr float kRowHeight = 300;
+constexpr float kRowButtonHeight = 130;
+
+constexpr Color kDimColor{0, 0, 0, 0.6f};
+constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
+constexpr Color kRowColor{0.16f, 0.20f, 0.28f, 1};
+constexpr Color kHintButtonColor{0.22f, 0.36f, 0.55f, 1};
+constexpr Color kAnswerButtonColor{0.62f, 0.40f, 0.16f, 1};
+constexpr Color kCloseColor{0.35f, 0.38f, 0.44f, 1};
+
+GameObject& UiObject(GameObject& parent, std::string name) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    object.AddComponent<RectTransform>();
+    return object;
+}
+
+RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
+Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
+Text& AddText(GameObject& parent, std::string text, float size, TextAnchor alignment) {
+    GameObject& object = UiObject(parent, "Text");
+    RectOf(object).Stretch(16, 8, 16, 8);
+    auto& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.color = Color::White();
+    return label;
+}
+
+Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Color color) {
+    GameObject& object = UiObject(parent, std::move(name));
+    AddImage(object, color, true);
+    auto& button = object.AddComponent<Button>();
+    AddText(object, std::move(caption), 44, TextAnchor::MiddleCenter);
+    return button;
+}
+
+void PinTop(RectTransform& r, float height) {
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 0};
+    r.pivot = {0.5f, 0};
+    r.anchoredPosition = {0, 0};
+    r.sizeDelta = {0, height};
+}
+
+// Title above, the three buttons below; hidden, so it never wakes and its copies start clean.
+HintContainer& BuildRowTemplate(GameObject& parent) {
+    GameObject& row = UiObject(parent, "HintContainerTemplate");
+    row.SetActive(false);
+    RectOf(row).sizeDelta = {0, kRowHeight};
+    AddImage(row, kRowColor, false);
+    auto& container = row.AddComponent<HintContainer>();
+
+    GameObject& title = UiObject(row, "Title");
+    RectOf(title).Stretch(12, 12, 12, kRowButtonHeight + 24);
+    container.hintTitle = &AddText(title, "", 46, TextAnchor::MiddleLeft);
+    container.hintTitle->bestFit = true;
+    container.hintTitle->bestFitMinSize = 28;
+    container.hintTitle->bestFitMaxSize = 46;
+
+    GameObject& buttons = UiObject(row, "Buttons");
+    RectTransform& r = RectOf(buttons);
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.anchoredPosition = {0, -12};
+    r.sizeDelta = {-24, kRowButtonHeight};
+    auto& layout = buttons.AddComponent<HorizontalLayoutGroup>();
+    layout.spacing = 16;
+    layout.stretchChildren = true;
+    container.hint1Button = &AddCaptionButton(buttons, "Hint1Button", "ヒント1", kHintButtonColor);
+    container.hint2Button = &AddCaptionButton(buttons, "Hint2Button", "ヒント2", kHintButtonColor);
+    container.ansButton = &AddCaptionButton(buttons, "AnswerButton", "答え", kAnswerButtonColor);
+    for (Button* b : {container.hint1Button, container.hint2Button, container.ansButton})
+        RectOf(b->gameObject()).sizeDelta = {300, kRowButtonHeight};
+    return container;
+}
+
+// The scrolling column the rows are made into.
+Transform& BuildRowColumn(GameObject& window) {
+    GameObject& viewport = UiObject(window, "Viewport");
+    RectOf(viewport).Stretch(24, kHeaderHeight, 24, 24);
+    auto& scroll = viewport.AddComponent<ScrollRect>();
+    AddImage(viewport, Color::Clear(), true);  // takes the drags between rows
+    GameObject& content = UiObject(viewport, "Content");
+    PinTop(RectOf(content), 0);
+    auto& layout = content.AddComponent<VerticalLayoutGroup>();
+    layout.spacing = 20;
+    layout.stretchChildren = true;
+    layout.fitToChildren = true;
+    scroll.content = &RectOf(content);
+    return content.transform();
+}
+
+}  // namespace
+
+HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDialogues dialogues) {
+    GameObject& object = UiObject(canvas, "HintPanel");
+    RectOf(object).Stretch();
+    AddImage(object, kDimColor, true);
+    auto& panel = GameObject::Create("HintPanelController", &canvas).AddComponent<HintPanel>();
+    panel.hintDataBase = std::move(hintDataBase);
+    panel.hintPanel = &object;
+    panel.dialogues = std::move(dialogues);
+
+    GameObject& window = UiObject(object, "Window");
+    RectOf(window).Stretch(kWindowMargin, kWindowTop, kWindowMargin, kWindowBottom);
+    AddImage(window, kWindowColor, true);
+    GameObject& header = UiObject(window, "Header");
+    PinTop(RectOf(header), kHeaderHeight);
+    AddText(header, "ヒント", 60, TextAnchor::MiddleLeft);
+    Button& close = AddCaptionButton(header, "CloseButton", "閉じる", kCloseColor);
+    RectTransform& r = RectOf(close.gameObject());
+    r.anchorMin = r.anchorMax = r.pivot = {1, 0.5f};
+    r.anchoredPosition = {-16, 0};
+    r.sizeDelta = {240, 130};
+    close.AddListener([&panel] { panel.CloseHintPanel(); });
+
+    panel.hintContainerTemplate = &BuildRowTemplate(object).gameObject();
+    panel.hintContainerParent = &BuildRowColumn(window);
+    object.SetActive(false);
+    return panel;
+}
+
+Button& BuildHintButton(GameObject& parent, HintPanel& panel) {
+    Button& button = AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor);
+    RectOf(button.gameObject()).sizeDelta = {200, 130};
+    button.AddListener([&panel] { panel.ShowHintPanel(); });
+    return button;
+}
+
+}  // namespace yuki

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/hints/HintContainer.h"
+#include "game/inventory/FieldItem.h"
+#include "game/world/FieldItemManager.h"
+#include "game/hints/HintPanel.h"
+#include "game/hints/HintsBuilder.h"
+#include "game/services/AdvertService.h"
+#include "game/services/AdvertSettings.h"
+#include "game/services/PlaceholderAdverts.h"
+#include "game/services/ServicesBuilder.h"
+
+namespace yuki::test {
+
+inline const GameContent& ShippedContent() {
+    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    return content;
+}
+
+// What the rows asked the pop-ups to show, in order, as "kind|title|contents".
+struct DialogueRecord {
+    std::vector<std::string> shown;
+    std::function<void()> pendingYes;
+
+    HintDialogues Links() {
+        HintDialogues d;
+        d.showSimpleDialogue = [this](const std::string& t, const std::string& c) {
+            shown.push_back("simple|" + t + "|" + c);
+        };
+        d.showAlertDialogue = [this](const std::string& c, std::function<void()> yes) {
+            shown.push_back("alert|" + c);
+            pendingYes = std::move(yes);
+        };
+        d.showAnswerDialogue = [this](const std::string& t, const std::string& c, const std::string& image) {
+            shown.push_back("answer|" + t + "|" + c + "|" + image);
+        };
+        return d;
+    }
+};
+
+inline PlaceholderAdTuning QuickAdverts() {
+    PlaceholderAdTuning t;
+    t.loadSeconds = 1;
+    t.failureRate = 0;
+    t.interstitialCloseDelay = 2;
+    t.rewardedSeconds = 3;
+    return t;
+}
+
+// The real game scene over `store`, with the hint list and the rewarded advert added beside it the
+// way the game scene makes them.
+struct HintScene {
+    World world;
+    DialogueRecord dialogues;
+    HintPanel* panel = nullptr;
+
+    explicit HintScene(SaveStore& store) {
+        Time::Reset();
+        UseAdvertService(std::make_unique<PlaceholderAdverts>(QuickAdverts()));
+        world.RegisterScene("GameScene", [this, &store] {
+            BuildGameScene(store, ShippedContent());
+            AddFieldObjects();
+            panel = &BuildHintPanel(*world.Find("MainUICanvas"), ShippedContent().hints, dialogues.Links());
+            AdvertSettings ids{"banner", "interstitial", "rewarded", QuickAdverts()};
+            BuildAdmobReward(ids);
+            panel->CreateHintContainerPrefab();
+        });
+        world.LoadSceneNow("GameScene");
+        world.Step(1.0 / 30);
+    }
+    ~HintScene() { UseAdvertService(nullptr); }
+
+    // The field objects the rows test, for a world whose content lacks them.
+    static void AddFieldObjects() {
+        auto* field = FieldItemManager::instance();
+        for (ItemName name : {ItemName::Obstacle_tree, ItemName::Terrain_Base, ItemName::DropRock}) {
+            if (field->IsActive(name)) continue;
+            auto& item = GameObject::Create(std::string(EnumText(name))).AddComponent<FieldItem>();
+            item.itemName = name;
+            field->fieldItems.push_back(&item);
+        }
+    }
+
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 30 + 0.5); ++i) world.Step(1.0 / 30);
+    }
+    HintContainer& Row(HintName name) { return *panel->hintContainers().at(static_cast<std::size_t>(name)); }
+    bool Visible(HintName name) { return Row(name).gameObject().activeSelf(); }
+};
+
+}  // namespace yuki::test
