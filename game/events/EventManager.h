@@ -138,7 +138,7 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
     void _ShowContent(std::function<void()> next);
     // Panels of later work.
     void ShowSelectQuizPanel(int quizNum);  // filled when the quiz panel lands
-    void ClosePanel();                      // filled when the zoomed item view lands
+    void ClosePanel();                      // closes the zoomed item view
     void ShowExplainDialogue();             // filled when the explanation pages land
 
     // The current scene has phone reception.

@@ -1,11 +1,15 @@
 #include "game/events/EventManager.h"
 
+#include "game/inventory/ZoomPanel.h"
+
 // The timed sequences and panels that the events hand over to. Each is empty
 // until its own work lands; the comment at its declaration names that work.
 namespace yuki {
 
 void EventManager::ShowSelectQuizPanel(int) {}
-void EventManager::ClosePanel() {}
+void EventManager::ClosePanel() {
+    if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
+}
 void EventManager::ShowExplainDialogue() {}
 
 }  // namespace yuki

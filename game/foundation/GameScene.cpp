@@ -4,10 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
+#include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/BottomUIButton.h"
@@ -60,6 +62,16 @@ void BuildMainInterface(GameObject& canvas, const GameContent& content, GameObje
     BuildQuizPanel(canvas, content.quizzes);
 }
 
+// The endings gallery with its button in the upper strip, and the zoomed item view, whose turn
+// buttons take the place of the field's arrows.
+void BuildGalleryAndZoomView(GameObject& canvas, const GameContent& content, GameObject& camera) {
+    EndingScrollView& gallery = BuildEndingScrollView(canvas);
+    if (auto* upper = UpperUIButton::instance(); upper && upper->upperUIButton)
+        BuildEndingGalleryButton(*upper->upperUIButton, gallery);
+    auto* bottom = BottomUIButton::instance();
+    BuildZoomPanel(canvas, camera, content.items, bottom ? bottom->zoomedObjectButtons : nullptr);
+}
+
 }  // namespace
 
 void BuildGameScene(SaveStore& store, const GameContent& content) {
@@ -75,6 +87,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildEventManager(content.events, mainCanvas, &camera);
     // The endings: the night's decision and the ending screen.
     BuildEndingManager(content.endings, &managers);
+    BuildGalleryAndZoomView(mainCanvas, content, camera);
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;

@@ -1,5 +1,6 @@
 #include "game/foundation/SessionLinks.h"
 
+#include "game/endings/EndingScrollView.h"
 #include "game/events/EventManager.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -121,6 +122,13 @@ void LinkSound(SessionLinks& l) {
     l.turnAudioSwitch = On<SoundManager>([](SoundManager& m, bool on) { m.TurnAudioSwitch(on); });
 }
 
+void LinkGallery(SessionLinks& l) {
+    using G = EndingScrollView;
+    l.showEndingScrollView = On<G>([](G& m) { m.ShowEndingScrollView(); });
+    l.setEndingFlagState = On<G>([](G& m) { m.SetEndingFlagState(); });
+    l.closeEndingScrollView = On<G>([](G& m) { m.CloseEndingScrollView(); });
+}
+
 void LinkCanvases(SessionLinks& l) {
     l.switchToOmakeCanvas = On<CanvasManager>([](CanvasManager& m) { m.SwitchToOmakeCanvas(); });
     l.switchToMainCanvas = On<CanvasManager>([](CanvasManager& m) { m.SwitchToMainCanvas(); });
@@ -138,6 +146,7 @@ SessionLinks LinkSessionManagers() {
     LinkClock(l);
     LinkSound(l);
     LinkCanvases(l);
+    LinkGallery(l);
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/RequiredItemSlot.h"
+#include "game/inventory/ZoomPanel.h"
 #include "game/ui/Dialogue.h"
 
 namespace yuki {
@@ -29,6 +30,8 @@ void RequiredItemBox::ShowRequiredItemsPanel() {
         requiredItemsBox->SetActive(false);
         return;
     }
+    // Closing the zoomed view also gives the scene its taps, light and lift back.
+    if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
     requiredItemsBox->SetActive(true);
     if (gameOverButton) gameOverButton->SetActive(IsHaving(ItemName::CallForHelp));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemSprites.h"
+#include "game/inventory/ZoomPanel.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/SoundManager.h"
 
@@ -35,6 +36,7 @@ void Slot::TapSlot() {
     if (!box) return;
     Slot* selected = box->GetCurrentSelectedSlot();
     if (selected && selected->GetSlotNum() == slotNum && item) {
+        if (auto* zoom = ZoomPanel::instance()) zoom->ShowZoomedObject(item->zoomedObject);
         if (auto* dialogue = Dialogue::instance()) dialogue->StartDialogue(item->itemDescription, nullptr);
     }
     box->InitBackGroundPanel();
