@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/endings/EndingContainer.h"
+#include "game/endings/EndingGalleryBuilder.h"
+#include "game/endings/EndingManager.h"
+#include "game/endings/EndingScrollView.h"
+
+namespace yuki {
+namespace {
+
+struct Authored {
+    EndingName name;
+    std::int32_t no;
+    const char* title;
+};
+
+// Listed out of number order, so that the rows' order is shown to be the list's.
+const std::vector<Authored> kEndings = {
+    {EndingName::BadEnd1, 2, "凍える夜"},
+    {EndingName::BadEnd2, 0, "吹雪の果て"},
+    {EndingName::BadEnd3, 1, "迷いの森"},
+};
+
+class Gallery : public ::testing::Test {
+protected:
+    Gallery() {
+        Time::Reset();
+        Log::Clear();
+        EndingDataBase endings;
+        for (const Authored& a : kEndings) {
+            Ending e;
+            e.endingName = a.name;
+            e.endingNo = a.no;
+            e.endingNameForDisplay = a.title;
+            e.endingDescription = std::string(a.title) + "の説明。";
+            endings.endingList.push_back(e);
+        }
+        manager = &BuildEndingManager(endings);
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        gallery = &BuildEndingScrollView(canvas);
+        world.Step(1.0 / 30);
+        // Start-up's order: shown while still empty, filled, then hidden.
+        gallery->ShowEndingScrollView();
+        gallery->SetEndingFlagState();
+        gallery->CloseEndingScrollView();
+    }
+
+    void ExpectRow(std::size_t i, bool reached) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const EndingContainer& row = *gallery->endingContainers.at(i);
+        EXPECT_EQ(row._endingNoText->text, "Ending\nNo." + std::to_string(kEndings[i].no));
+        EXPECT_EQ(row._titleText->text, reached ? std::string(kEndings[i].title) : std::string("???"));
+        EXPECT_EQ(row._button->interactable, reached);
+        EXPECT_EQ(row._endingStateImage->color, gallery->GetEndingStateImage(reached ? 1 : 0).color);
+    }
+
+    World world;
+    EndingManager* manager = nullptr;
+    EndingScrollView* gallery = nullptr;
+};
+
+TEST_F(Gallery, UnreachedRowsShowQuestionMarksAndTheirNumbersInListOrder) {
+    ASSERT_EQ(gallery->endingContainers.size(), kEndings.size());
+    EXPECT_NE(gallery->GetEndingStateImage(0).color, gallery->GetEndingStateImage(1).color);
+    EXPECT_FALSE(gallery->scrollView->activeSelf());
+    for (std::size_t i = 0; i < kEndings.size(); ++i) ExpectRow(i, false);
+    // Each row is its own copy, under the scroll list, in list order.
+    for (std::size_t i = 0; i < kEndings.size(); ++i)
+        EXPECT_EQ(&gallery->endingContainers[i]->transform(), &gallery->parentTransform->GetChild(static_cast<int>(i)));
+}
+
+TEST_F(Gallery, AReachedEndingShowsOnTheNextOpeningWithoutRebuilding) {
+    std::vector<EndingContainer*> before = gallery->endingContainers;
+    manager->ChangeEndingFlagById(1, true);  // the third row's ending
+    ExpectRow(2, false);                     // nothing changes until the gallery opens
+    gallery->ShowEndingScrollView();
+    EXPECT_TRUE(gallery->scrollView->activeSelf());
+    EXPECT_EQ(gallery->endingContainers, before);
+    EXPECT_EQ(gallery->parentTransform->childCount(), static_cast<int>(kEndings.size()));
+    ExpectRow(0, false);
+    ExpectRow(1, false);
+    ExpectRow(2, true);
+}
+
+TEST_F(Gallery, BuildingAgainKeepsTheOneSetOfRows) {
+    manager->ChangeEndingFlagById(2, true);
+    gallery->SetEndingFlagState();
+    EXPECT_EQ(gallery->endingContainers.size(), kEndings.size());
+    EXPECT_EQ(gallery->parentTransform->childCount(), static_cast<int>(kEndings.size()));
+    ExpectRow(0, true);
+}
+
+}  // namespace
+}  // namespace yuki
