@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/font/Font.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextGlyphs.h"
+#include "game/events/EventManager.h"
+#include "game/inventory/ItemBox.h"
+#include "game/services/AdmobReward.h"
+#include "game/services/PlaceholderAdView.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/game/hints/HintSceneFixture.h"
+
+namespace yuki {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
+
+class HintLook : public GlTest {
+  protected:
+    PixelImage DrawUi(const World& world) {
+        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
+            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
+        pages.clear();
+        for (int i = 0; i < atlas.PageCount(); ++i) {
+            const AtlasPage& page = atlas.Page(i);
+            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+        }
+        RenderFrame frame;
+        frame.width = kWidth;
+        frame.height = kHeight;
+        for (const UiDrawList::Quad& q : quads) {
+            UiQuad quad;
+            quad.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
+            quad.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
+            quad.color = q.color;
+            quad.texture = q.texture ? pages[q.texture - 1].get() : nullptr;
+            quad.clip = true;
+            quad.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
+            frame.ui.push_back(quad);
+        }
+        renderer->Render(frame);
+        return renderer->ReadPixels();
+    }
+
+    std::unique_ptr<Font> font = Font::OpenDefault();
+    GlyphAtlas atlas{*font};
+    std::vector<std::unique_ptr<Texture>> pages;
+};
+
+Rect CanvasRectOf(const Component& c) { return c.gameObject().GetComponent<RectTransform>()->CanvasRect(); }
+
+TEST_F(HintLook, PanelListsTheOpenRowsWithTheirButtons) {
+    MemorySaveStore store;
+    test::HintScene scene(store);
+    ItemBox::instance()->SetItem(ItemName::Quiz0Hint);
+    ItemBox::instance()->SetItem(ItemName::IceAxe);
+    EventManager::instance()->ChangeEventFlag(EventName::Quiz2, true);
+    scene.Seconds(1.5);
+    scene.panel->ShowHintPanel();
+    scene.world.Step(1.0 / 30);
+    PixelImage image = DrawUi(scene.world);
+    ASSERT_TRUE(WritePng("hint_panel.png", image));
+
+    HintContainer& row = scene.Row(HintName::Quiz0Hint);
+    Rect answer = CanvasRectOf(*row.ansButton);
+    EXPECT_GE(answer.height, 120) << "large enough to touch";
+    Color orange = image.At(Px(answer.x + 8), Px(answer.y + 8));
+    EXPECT_GT(orange.r, 0.5f);
+    EXPECT_LT(orange.b, 0.3f);
+    Rect second = CanvasRectOf(scene.Row(HintName::Quiz1Hint));
+    EXPECT_GT(second.y, CanvasRectOf(row).y) << "rows stand in hint order";
+}
+
+TEST_F(HintLook, RewardedVideoCoversTheScreenWithItsCountdown) {
+    MemorySaveStore store;
+    test::HintScene scene(store);
+    scene.Seconds(1.5);
+    AdmobReward::instance()->ShowReawrd([] {});
+    scene.Seconds(1);
+    PixelImage image = DrawUi(scene.world);
+    ASSERT_TRUE(WritePng("hint_rewarded_video.png", image));
+    EXPECT_LT(Brightness(image.At(Px(100), Px(300))), 0.1f);
+    EXPECT_LT(Brightness(image.At(Px(100), Px(1700))), 0.1f);
+}
+
+}  // namespace
+}  // namespace yuki

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/font/Font.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextGlyphs.h"
+#include "game/services/AdmobBanner.h"
+#include "game/services/AdmobInterstitialAd.h"
+#include "game/services/PlaceholderAdverts.h"
+#include "game/services/ServicesBuilder.h"
+#include "game/services/PlaceholderAdView.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace yuki {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
+
+class AdvertLook : public GlTest {
+  protected:
+    PixelImage DrawUi(const World& world) {
+        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
+            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
+        pages.clear();
+        for (int i = 0; i < atlas.PageCount(); ++i) {
+            const AtlasPage& page = atlas.Page(i);
+            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+        }
+        RenderFrame frame;
+        frame.width = kWidth;
+        frame.height = kHeight;
+        for (const UiDrawList::Quad& q : quads) {
+            UiQuad quad;
+            quad.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
+            quad.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
+            quad.color = q.color;
+            quad.texture = q.texture ? pages[q.texture - 1].get() : nullptr;
+            quad.clip = true;
+            quad.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
+            frame.ui.push_back(quad);
+        }
+        renderer->Render(frame);
+        return renderer->ReadPixels();
+    }
+
+    std::unique_ptr<Font> font = Font::OpenDefault();
+    GlyphAtlas atlas{*font};
+    std::vector<std::unique_ptr<Texture>> pages;
+};
+
+TEST_F(AdvertLook, BannerAlongTheBottomAndAnInterstitialThatClosesAfterItsDelay) {
+    World world;
+    Time::Reset();
+    PlaceholderAdTuning tuning;
+    tuning.loadSeconds = 1;
+    tuning.failureRate = 0;
+    tuning.interstitialCloseDelay = 2;
+    UseAdvertService(std::make_unique<PlaceholderAdverts>(tuning));
+    AdvertSettings ids{"banner", "interstitial", "rewarded", tuning};
+    BuildAdmobBanner(ids);
+    AdmobInterstitialAd& ad = BuildAdmobInterstitialAd(ids);
+    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    PixelImage banner = DrawUi(world);
+    ASSERT_TRUE(WritePng("advert_banner.png", banner));
+    // A dark strip at the very bottom, the cleared background above it.
+    EXPECT_LT(Brightness(banner.At(Px(40), Px(1920 - 80))), 0.25f);
+    EXPECT_GT(Brightness(banner.At(Px(40), Px(1920 - 180))), 0.5f);
+
+    ad.ShowInterStitialAd();
+    world.Step(1.0 / 30);
+    PixelImage early = DrawUi(world);
+    ASSERT_TRUE(WritePng("advert_interstitial_early.png", early));
+    for (int i = 0; i < 70; ++i) world.Step(1.0 / 30);
+    PixelImage closable = DrawUi(world);
+    ASSERT_TRUE(WritePng("advert_interstitial_closable.png", closable));
+    // The close button's corner: dark at first, grey once it may be closed.
+    EXPECT_LT(Brightness(early.At(Px(1080 - 100), Px(120))), 0.1f);
+    EXPECT_GT(Brightness(closable.At(Px(1080 - 100), Px(120))), 0.3f);
+    UseAdvertService(nullptr);
+}
+
+}  // namespace
+}  // namespace yuki
