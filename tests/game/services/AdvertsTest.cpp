@@ -12,6 +12,8 @@
 #include "game/services/PlaceholderAdView.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/world/SoundManager.h"
+#include "engine/scene/AudioSource.h"
 
 namespace yuki {
 namespace {
@@ -74,6 +76,24 @@ TEST_F(Adverts, TheRewardComesOnlyWhenTheVideoRanToItsEnd) {
     EXPECT_EQ(reward.storedRewardCount(), 0u);
     OnlyView(PlaceholderAdView::Kind::Rewarded).Close();
     EXPECT_EQ(ran.size(), 2u);  // closing after the reward gives nothing more
+}
+
+TEST_F(Adverts, TheFieldSoundPausesWhileAVideoPlaysAndResumesHoweverItCloses) {
+    for (double watched : {1.0, 3.1}) {
+        World scene;
+        Time::Reset();
+        SoundManager& sound = BuildSoundManager();
+        AdmobReward& reward = BuildAdmobReward(kIds);
+        for (int i = 0; i < 40; ++i) scene.Step(1.0 / 30);
+        ASSERT_NE(sound.fieldAudioSource, nullptr);
+        ASSERT_FALSE(sound.fieldAudioSource->isPaused());
+        reward.ShowReawrd([] {});
+        EXPECT_TRUE(sound.fieldAudioSource->isPaused());
+        for (int i = 0; i < static_cast<int>(watched * 30); ++i) scene.Step(1.0 / 30);
+        for (const auto& root : scene.roots())
+            if (auto* view = root->GetComponent<PlaceholderAdView>()) view->Close();
+        EXPECT_FALSE(sound.fieldAudioSource->isPaused()) << "watched " << watched << " s";
+    }
 }
 
 TEST_F(Adverts, AVideoThatFailedToLoadPlaysNothingAndKeepsTheRequest) {
