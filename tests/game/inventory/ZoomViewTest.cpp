@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Geometry.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/TapRouter.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/inventory/ItemBox.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/inventory/ZoomPanel.h"
+#include "game/ui/Dialogue.h"
+#include "game/world/BottomUIButton.h"
+#include "game/world/CameraController.h"
+#include "game/world/ColliderManager.h"
+#include "game/world/FieldItemManager.h"
+#include "engine/physics/Collider.h"
+#include "game/world/ScreenManager.h"
+
+namespace yuki {
+namespace {
+
+const GameContent& Shipped() {
+    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    return content;
+}
+
+std::optional<RenderCamera> MainCamera() {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    RenderCamera view;
+    view.position = camera->transform().position();
+    view.rotation = camera->transform().rotation();
+    view.fieldOfView = camera->fieldOfView;
+    view.nearClip = camera->nearClipPlane;
+    view.farClip = camera->farClipPlane;
+    return view;
+}
+
+// The shipped game scene on a fresh store, tapped as a player taps it.
+class ZoomView : public ::testing::Test {
+protected:
+    static constexpr Vec2 kWindow{1080, 1920};
+
+    ZoomView() {
+        Time::Reset();
+        Log::Clear();
+        RegisterGameScene(world, store, Shipped());
+        world.LoadSceneNow("GameScene");
+        // Past the scene's fade from black, which holds every tap while it runs.
+        for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
+        router.SetWindowSize(kWindow);
+        router.SetCamera(
+            [](Vec2 point) -> std::optional<Ray> {
+                auto camera = MainCamera();
+                if (!camera) return std::nullopt;
+                return ScreenPointToRay(*camera, point, kWindow);
+            },
+            [](Vec3 p) -> std::optional<Vec2> {
+                auto camera = MainCamera();
+                if (!camera) return std::nullopt;
+                Vec4 clip = camera->ViewProjection(kWindow.x / kWindow.y) * Vec4{p.x, p.y, p.z, 1};
+                if (clip.w <= 0) return std::nullopt;
+                return Vec2{(clip.x / clip.w + 1) * 0.5f * kWindow.x, (1 - clip.y / clip.w) * 0.5f * kWindow.y};
+            });
+        ItemBox::instance()->SetItem(ItemName::Knife);
+        ItemBox::instance()->SetItem(ItemName::Rope);
+        CloseDialogue();
+        worldTargets = WorldTargets();
+    }
+
+    std::set<std::string> WorldTargets() const {
+        std::set<std::string> paths;
+        for (const TapTarget& t : router.Targets())
+            if (t.kind == TapTarget::Kind::Collider) paths.insert(t.path);
+        return paths;
+    }
+    bool CanTap(const std::string& name) const {
+        auto targets = router.Targets();
+        return std::any_of(targets.begin(), targets.end(), [&](const TapTarget& t) {
+            return t.path.size() >= name.size() && t.path.compare(t.path.size() - name.size(), name.size(), name) == 0;
+        });
+    }
+    void Tap(const std::string& name) {
+        for (const TapTarget& t : router.Targets())
+            if (t.path.size() >= name.size() && t.path.compare(t.path.size() - name.size(), name.size(), name) == 0) {
+                router.TapAt(t.point);
+                world.Step(1.0 / 30);
+                return;
+            }
+        ADD_FAILURE() << "nothing to tap named " << name;
+    }
+    void CloseDialogue() {
+        Dialogue::instance()->EndDialogue();
+        for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+    }
+    // The copies now under the placement point, its template holder aside.
+    int LiveCopies() const {
+        int n = 0;
+        for (const auto& child : view().targetHierarchy->gameObject().children())
+            n += !child->destroyPending() && child->activeSelf();
+        return n;
+    }
+    ZoomPanel& view() const { return *ZoomPanel::instance(); }
+    bool LightOn() const { return CameraController::instance()->playerLight->activeSelf(); }
+    bool LiftOn() const { return ScreenManager::instance()->lift->active; }
+    bool ZoomButtonsShown() const {
+        auto* b = BottomUIButton::instance();
+        return b->zoomedObjectButtons->activeSelf() && !b->moveButtons->activeSelf();
+    }
+
+    World world;
+    MemorySaveStore store;
+    TapRouter router{world};
+    std::set<std::string> worldTargets;
+};
+
+TEST_F(ZoomView, TheSecondTapOnTheSelectedItemOpensItAndCloseRestoresTheScene) {
+    ASSERT_FALSE(worldTargets.empty());
+    ASSERT_FALSE(LightOn());
+    Tap("Slot0");
+    EXPECT_FALSE(view().zoomPanel->activeSelf());  // a first tap only selects
+    Tap("Slot0");
+    ASSERT_TRUE(view().zoomPanel->activeSelf());
+    ASSERT_NE(view().zoomedPrefab, nullptr);
+    EXPECT_EQ(view().zoomedPrefab->name(), "Knife");
+    EXPECT_EQ(view().zoomedPrefab->parent(), &view().targetHierarchy->gameObject());
+    EXPECT_LT(Distance(view().zoomedPrefab->transform().position(), view().targetHierarchy->position()), 1e-5f);
+    EXPECT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());  // the description comes with it
+    EXPECT_TRUE(LightOn());
+    EXPECT_FALSE(LiftOn());
+    EXPECT_TRUE(ZoomButtonsShown());
+    CloseDialogue();
+    EXPECT_TRUE(WorldTargets().empty());
+    EXPECT_TRUE(CanTap("TurnLeftItem"));
+    EXPECT_TRUE(CanTap("TurnRightItem"));
+
+    Tap("ZoomCloseButton");
+    EXPECT_FALSE(view().zoomPanel->activeSelf());
+    EXPECT_EQ(view().zoomedPrefab, nullptr);
+    EXPECT_EQ(LiveCopies(), 0);
+    EXPECT_FALSE(LightOn());
+    EXPECT_TRUE(LiftOn());
+    EXPECT_FALSE(ZoomButtonsShown());
+    EXPECT_EQ(WorldTargets(), worldTargets);
+}
+
+TEST_F(ZoomView, ShowingAnotherItemLeavesExactlyOneCopy) {
+    view().ShowZoomedObject("Knife");
+    view().ShowZoomedObject("Rope");
+    world.Step(1.0 / 30);
+    EXPECT_EQ(LiveCopies(), 1);
+    EXPECT_EQ(view().zoomedPrefab->name(), "Rope");
+}
+
+TEST_F(ZoomView, TheChecklistAndTheViewCloseEachOther) {
+    RequiredItemBox& checklist = *RequiredItemBox::instance();
+    checklist.ShowRequiredItemsPanel();
+    view().ShowZoomedObject("Knife");
+    EXPECT_FALSE(checklist.requiredItemsBox->activeSelf());
+
+    checklist.ShowRequiredItemsPanel();
+    EXPECT_TRUE(checklist.requiredItemsBox->activeSelf());
+    EXPECT_FALSE(view().zoomPanel->activeSelf());
+    EXPECT_FALSE(LightOn());
+    EXPECT_TRUE(LiftOn());
+    EXPECT_FALSE(ZoomButtonsShown());
+    checklist.CloseRequiredItemsPanel();
+    EXPECT_EQ(WorldTargets(), worldTargets);
+}
+
+TEST_F(ZoomView, ClosingAClosedViewOnlyGivesBackTapsLightAndLift) {
+    CameraController::instance()->TurnPlayerLightOn();
+    ScreenManager::instance()->TurnLiftOff();
+    ColliderManager::instance()->DisabelCurrentSceneCollider();
+    view().ClosePanel();
+    EXPECT_FALSE(LightOn());
+    EXPECT_TRUE(LiftOn());
+    EXPECT_EQ(WorldTargets(), worldTargets);
+    EXPECT_FALSE(ZoomButtonsShown());
+    EXPECT_FALSE(view().zoomPanel->activeSelf());
+}
+
+TEST_F(ZoomView, TheCurrentScenesFieldItemsTakeNoTapsWhileOpen) {
+    CameraController::instance()->ChangeCurrentSceneImmediately(1);
+    const auto& colliders = FieldItemManager::instance()->itemCollidersList.at(1);
+    ASSERT_FALSE(colliders.empty());
+    auto enabled = [&] { return std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); }); };
+    auto disabled = [&] { return std::none_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); }); };
+    ASSERT_TRUE(enabled());
+    view().ShowZoomedObject("Knife");
+    EXPECT_TRUE(disabled());
+    view().ClosePanel();
+    EXPECT_TRUE(enabled());
+}
+
+TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObject) {
+    for (const Item& item : Shipped().items.itemList) {
+        if (item.isImportantItems) continue;
+        SCOPED_TRACE(item.zoomedObject);
+        view().ShowZoomedObject(item.zoomedObject);
+        ASSERT_NE(view().zoomedPrefab, nullptr);
+        EXPECT_EQ(view().zoomedPrefab->name(), item.zoomedObject);
+    }
+}
+
+}  // namespace
+}  // namespace yuki
