@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/endings/EndingScrollView.h"
+#include "game/ui/SimpleDialogue.h"
 
 namespace yuki {
 
@@ -42,6 +43,10 @@ void EndingContainer::ChangeEndingState(bool _endingFlagState) {
     if (_titleText) _titleText->text = _endingFlagState ? _title : kHiddenTitle;
 }
 
-void EndingContainer::PushButton() {}
+void EndingContainer::PushButton() {
+    // Only a reached row can be tapped, so its title text is the ending's name.
+    if (auto* dialogue = SimpleDialogue::instance(); dialogue && _titleText)
+        dialogue->ShowSimpleDialogue(_titleText->text, _contents);
+}
 
 }  // namespace yuki

@@ -17,6 +17,8 @@
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
+#include "game/ui/PopUpsBuilder.h"
+#include "game/ui/SimpleDialogue.h"
 
 namespace yuki {
 namespace {
@@ -53,6 +55,7 @@ protected:
         canvas.AddComponent<RectTransform>();
         canvas.AddComponent<Canvas>();
         gallery = &BuildEndingScrollView(canvas);
+        popUp = &BuildSimpleDialogue(canvas);
         world.Step(1.0 / 30);
         // Start-up's order: shown while still empty, filled, then hidden.
         gallery->ShowEndingScrollView();
@@ -72,6 +75,7 @@ protected:
     World world;
     EndingManager* manager = nullptr;
     EndingScrollView* gallery = nullptr;
+    SimpleDialogue* popUp = nullptr;
 };
 
 TEST_F(Gallery, UnreachedRowsShowQuestionMarksAndTheirNumbersInListOrder) {
@@ -103,6 +107,15 @@ TEST_F(Gallery, BuildingAgainKeepsTheOneSetOfRows) {
     EXPECT_EQ(gallery->endingContainers.size(), kEndings.size());
     EXPECT_EQ(gallery->parentTransform->childCount(), static_cast<int>(kEndings.size()));
     ExpectRow(0, true);
+}
+
+TEST_F(Gallery, AReachedRowsButtonShowsItsNameAndDescription) {
+    manager->ChangeEndingFlagById(0, true);  // the second row's ending
+    gallery->ShowEndingScrollView();
+    gallery->endingContainers[1]->_button->Click();
+    EXPECT_TRUE(popUp->simpleDialoguePanel->activeInHierarchy());
+    EXPECT_EQ(popUp->_titleText->text, "吹雪の果て");
+    EXPECT_EQ(popUp->_contents->text, "吹雪の果ての説明。");
 }
 
 }  // namespace
