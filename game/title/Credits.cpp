@@ -1,0 +1,20 @@
+#include "game/title/Credits.h"
+
+namespace yuki {
+
+Credits ReadCredits(const ContentNode& root) {
+    Credits credits{root["title"].String(), root["lines"].Strings()};
+    if (credits.lines.empty()) root["lines"].Fail("needs at least one line");
+    return credits;
+}
+
+Credits LoadCredits(const std::filesystem::path& folder) {
+    return ReadCredits(ContentNode::LoadFile((folder / "credits.json").string()));
+}
+
+const Credits& ShippedCredits() {
+    static const Credits credits = LoadCredits(YUKI_SHIPPED_CONTENT_DIR);
+    return credits;
+}
+
+}  // namespace yuki

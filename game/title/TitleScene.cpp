@@ -1,0 +1,153 @@
+// The title screen's layout and wiring.
+#include "game/title/TitleScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/services/AdvertSettings.h"
+#include "game/services/ServicesBuilder.h"
+#include "game/ui/PopUpParts.h"
+#include "game/world/SoundManager.h"
+
+namespace yuki {
+namespace {
+
+using namespace PopUpParts;
+
+constexpr int kFaderSortOrder = 1000;
+constexpr int kBands = 32;
+constexpr Color kSkyTop{0.42f, 0.55f, 0.72f, 1};
+constexpr Color kSnowBottom{0.97f, 0.98f, 1.0f, 1};
+constexpr Color kTitleColor{0.10f, 0.16f, 0.30f, 1};
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+GameObject& BuildCanvas(std::string name, int sortOrder) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.AddComponent<RectTransform>().Stretch();
+    object.AddComponent<Canvas>().sortOrder = sortOrder;
+    return object;
+}
+
+// A winter sky going down into snow, drawn as thin bands, with a few flakes in the air.
+void BuildBackdrop(GameObject& canvas) {
+    GameObject& backdrop = UiObject(canvas, "Backdrop");
+    backdrop.GetComponent<RectTransform>()->Stretch();
+    constexpr float bandHeight = 1920.0f / kBands;
+    for (int i = 0; i < kBands; ++i) {
+        GameObject& band = UiObject(backdrop, "Band");
+        PlaceTopLeft(band, {0, i * bandHeight}, {1080, bandHeight + 1});
+        auto& image = band.AddComponent<Image>();
+        float t = static_cast<float>(i) / (kBands - 1);
+        image.color = Mix(kSkyTop, kSnowBottom, t * t * (3 - 2 * t));
+        image.raycastTarget = false;
+    }
+    // Fixed places, so the screen looks the same each time.
+    constexpr Vec2 flakes[] = {{120, 180},  {310, 640},  {520, 250},  {860, 120}, {960, 560}, {200, 900},
+                               {700, 820},  {420, 1150}, {900, 1050}, {80, 1380}, {620, 1500}, {980, 1700},
+                               {260, 1760}, {760, 420},  {40, 700},   {560, 1820}};
+    for (Vec2 at : flakes) {
+        GameObject& flake = UiObject(backdrop, "Flake");
+        PlaceCentred(flake, {at.x - 540, at.y - 960}, {14, 14});
+        auto& image = flake.AddComponent<Image>();
+        image.color = Color{1, 1, 1, 0.85f};
+        image.raycastTarget = false;
+    }
+}
+
+void BuildTitle(GameObject& canvas) {
+    GameObject& title = UiObject(canvas, "TitleLogo");
+    PlaceTopLeft(title, {0, 260}, {1080, 340});
+    AddText(title, "雪山", 280, TextAnchor::MiddleCenter, kTitleColor);
+    GameObject& reading = UiObject(canvas, "TitleReading");
+    PlaceTopLeft(reading, {0, 600}, {1080, 100});
+    AddText(reading, "ゆ き や ま", 64, TextAnchor::MiddleCenter, Color{0.20f, 0.28f, 0.44f, 1});
+}
+
+GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app) {
+    GameObject& menu = UiObject(canvas, "MainMenu");
+    PlaceTopLeft(menu, {220, 980}, {640, 780});
+    auto& layout = menu.AddComponent<VerticalLayoutGroup>();
+    layout.spacing = 40;
+    layout.childAlignment = TextAnchor::UpperCenter;
+    auto add = [&menu](std::string name, std::string caption, Button::Listener onTap) -> Button& {
+        Button& button = AddCaptionButton(menu, std::move(name), std::move(caption), std::move(onTap));
+        button.gameObject().GetComponent<RectTransform>()->sizeDelta = {640, 150};
+        return button;
+    };
+    add("StartButton", "はじめる", [&app] { app.GoToGameScene(); });
+    app.omakeButton = &add("OmakeButton", "おまけ", [&app] { app.GoToOmakeScene(); });
+    add("CresitButton", "クレジット", [&app] { app.ShowCresit(); });
+    add("QuitButton", "終了", [&app] { app.Quit(); });
+    return menu;
+}
+
+GameObject& BuildCredits(GameObject& canvas, const Credits& credits, ApplicationManager& app) {
+    GameObject& panel = UiObject(canvas, "Cresit");
+    PlaceCentred(panel, {0, 120}, {920, 1300});
+    panel.AddComponent<Image>().color = kPanelColor;
+    GameObject& title = UiObject(panel, "CresitTitle");
+    PlaceTopLeft(title, {0, 48}, {920, 100});
+    AddText(title, credits.title, 64, TextAnchor::MiddleCenter);
+    std::string text;
+    for (const std::string& line : credits.lines) text += line + "\n";
+    GameObject& body = UiObject(panel, "CresitText");
+    PlaceTopLeft(body, {60, 180}, {800, 900});
+    AddText(body, text, 42, TextAnchor::UpperCenter);
+    Button& back = AddCaptionButton(panel, "BackButton", "戻る", [&app] { app.ShowMainMenu(); });
+    PlaceTopLeft(back.gameObject(), {280, 1110}, {360, 140});
+    panel.SetActive(false);
+    return panel;
+}
+
+CanvasGroup& BuildFader() {
+    GameObject& canvas = BuildCanvas("FaderCanvas", kFaderSortOrder);
+    GameObject& cover = UiObject(canvas, "Fader");
+    cover.GetComponent<RectTransform>()->Stretch();
+    cover.AddComponent<Image>().color = Color::Black();
+    CanvasGroup& fader = cover.AddComponent<CanvasGroup>();
+    cover.SetActive(false);
+    return fader;
+}
+
+AudioSource& BuildTitleMusic() {
+    GameObject& object = GameObject::Create("TitleMusic");
+    object.SetActive(false);
+    auto& music = object.AddComponent<AudioSource>();
+    music.clip = "title";
+    music.loop = true;
+    music.playOnAwake = true;
+    object.SetActive(true);
+    return music;
+}
+
+}  // namespace
+
+ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits) {
+    // The first of each is kept across loads; later arrivals at the title reuse them.
+    BuildSoundManager();
+    BuildAdmobInterstitialAd(ShippedAdvertSettings());
+
+    GameObject& canvas = BuildCanvas("TitleCanvas", 0);
+    BuildBackdrop(canvas);
+    BuildTitle(canvas);
+    // Made hidden so that Awake finds its references set.
+    GameObject& holder = GameObject::Create("ApplicationManager");
+    holder.SetActive(false);
+    auto& app = holder.AddComponent<ApplicationManager>();
+    app.store = &store;
+    app.mainMenu = &BuildMainMenu(canvas, app);
+    app.cresit = &BuildCredits(canvas, credits, app);
+    app.fader = &BuildFader();
+    app.opSound = &BuildTitleMusic();
+    holder.SetActive(true);
+    return app;
+}
+
+void RegisterTitleScene(World& world, SaveStore& store) {
+    world.RegisterScene("TitleScene", [&store] { BuildTitleScene(store, ShippedCredits()); });
+}
+
+}  // namespace yuki

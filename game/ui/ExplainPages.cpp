@@ -1,0 +1,22 @@
+#include "game/ui/ExplainPages.h"
+
+namespace yuki {
+
+std::vector<ExplainPage> ReadExplainPages(const ContentNode& root) {
+    ContentNode list = root["pages"];
+    if (!list.IsArray() || list.size() == 0) list.Fail("needs at least one page");
+    std::vector<ExplainPage> pages;
+    list.Each([&pages](const ContentNode& page) { pages.push_back({page["title"].String(), page["text"].String()}); });
+    return pages;
+}
+
+std::vector<ExplainPage> LoadExplainPages(const std::filesystem::path& folder) {
+    return ReadExplainPages(ContentNode::LoadFile((folder / "explain.json").string()));
+}
+
+const std::vector<ExplainPage>& ShippedExplainPages() {
+    static const std::vector<ExplainPage> pages = LoadExplainPages(YUKI_SHIPPED_CONTENT_DIR);
+    return pages;
+}
+
+}  // namespace yuki

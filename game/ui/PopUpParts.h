@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace yuki {
+
+// Small pieces the pop-ups, the settings panel and the title screen are laid out from, in the
+// 1080 x 1920 reference canvas.
+namespace PopUpParts {
+
+inline constexpr Color kPanelColor{0.07f, 0.10f, 0.17f, 0.96f};
+inline constexpr Color kButtonColor{0.26f, 0.42f, 0.62f, 1};
+inline constexpr Color kTextColor{0.95f, 0.96f, 0.98f, 1};
+
+GameObject& UiObject(GameObject& parent, std::string name);
+// A rectangle given by its centre relative to the parent's centre and its size.
+RectTransform& PlaceCentred(GameObject& object, Vec2 offset, Vec2 size);
+// A rectangle given by its top-left corner in the parent and its size.
+RectTransform& PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size);
+Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, Color color = kTextColor);
+// A filled button with a centred caption; the listener runs on a tap.
+Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Button::Listener onTap,
+                         Color color = kButtonColor);
+// A full-screen clear cover that swallows taps; made hidden.
+GameObject& AddTapGuard(GameObject& parent, std::string name = "RayCastGuard");
+// A hidden centred panel of the given size on a dark fill.
+GameObject& AddPanel(GameObject& parent, std::string name, Vec2 size);
+
+}  // namespace PopUpParts
+}  // namespace yuki
