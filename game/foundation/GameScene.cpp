@@ -12,6 +12,7 @@
 #include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PopUpsBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/CanvasManager.h"
@@ -27,6 +28,8 @@ namespace {
 // Above the main interface, so that fading the main interface for a story
 // dialogue leaves the message window itself in view; below the fader.
 constexpr int kDialogueSortOrder = 10;
+// The pop-ups and the settings panel cover the message window too.
+constexpr int kPopUpSortOrder = 20;
 
 GameObject& BuildCanvas(std::string name, int sortOrder = 0) {
     GameObject& object = GameObject::Create(std::move(name));
@@ -84,6 +87,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
     BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
+    BuildPopUps(BuildCanvas("PopUpCanvas", kPopUpSortOrder), mainCanvas, ShippedExplainPages());
     BuildEventManager(content.events, mainCanvas, &camera);
     // The endings: the night's decision and the ending screen.
     BuildEndingManager(content.endings, &managers);
