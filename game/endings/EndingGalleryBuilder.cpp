@@ -163,6 +163,8 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 Button& BuildEndingGalleryButton(GameObject& parent, EndingScrollView& gallery) {
     Button& button = AddCaptionButton(parent, "EndingGalleryButton", "エンディング");
     RectOf(button.gameObject()).sizeDelta = {260, 130};
+    // One line across the strip's button width.
+    button.gameObject().GetComponentInChildren<Text>()->fontSize = 36;
     button.AddListener([&gallery] { gallery.ShowEndingScrollView(); });
     return button;
 }

@@ -156,8 +156,9 @@ MeshData SnowShoe() {
     Parts p;
     p.Add(MeshBuilder::Cylinder(0.14f, 0.02f, kRound * 2, kBark), {}, {}, {0.75f, 1, 1.3f});
     p.Add(MeshBuilder::Cylinder(0.12f, 0.022f, kRound * 2, kPaper), {}, {}, {0.75f, 1, 1.3f});
-    for (float z : {-0.08f, 0.0f, 0.08f}) p.Add(Box(0.18f, 0.026f, 0.015f, kWood), {0, 0, z});
-    p.Add(Box(0.015f, 0.026f, 0.3f, kWood), {});
+    // The lacing lies on the frame's top.
+    for (float z : {-0.08f, 0.0f, 0.08f}) p.Add(Box(0.18f, 0.012f, 0.015f, kWood), {0, 0.026f, z});
+    p.Add(Box(0.015f, 0.012f, 0.3f, kWood), {0, 0.026f, 0});
     return p.Shown({-65, 0, 0});
 }
 

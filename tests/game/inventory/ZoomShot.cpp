@@ -1,0 +1,185 @@
+// A look check of the zoomed item view and the endings gallery, written to a PNG.
+//   yuki_zoom_shot view|models|gallery out.png
+// "view" opens the knife in the shipped game scene and turns it, "models" lines up
+// every item's model, "gallery" opens the endings gallery with two endings reached.
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/font/Font.h"
+#include "engine/font/GlyphAtlas.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextGlyphs.h"
+#include "game/endings/EndingGalleryBuilder.h"
+#include "game/endings/EndingManager.h"
+#include "game/endings/EndingScrollView.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/inventory/ItemBox.h"
+#include "game/inventory/Slot.h"
+#include "game/inventory/ZoomPanel.h"
+#include "game/inventory/ZoomedModels.h"
+#include "game/inventory/ZoomedObjectRotater.h"
+#include "game/ui/Dialogue.h"
+#include "game/world/CameraController.h"
+
+namespace yuki {
+namespace {
+
+constexpr Vec2 kWindow{540, 960};
+
+struct Shot {
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<std::unique_ptr<Mesh>> meshes;
+    std::map<TextureHandle, std::unique_ptr<Texture>> pages;
+    RenderFrame frame;
+
+    bool Open() {
+        SdlBackendOptions options;
+        options.width = static_cast<int>(kWindow.x);
+        options.height = static_cast<int>(kWindow.y);
+        options.hidden = true;
+        options.vsync = false;
+        backend = SdlBackend::Create(options);
+        renderer = backend ? Renderer::Create() : nullptr;
+        frame.width = options.width;
+        frame.height = options.height;
+        return renderer != nullptr;
+    }
+    void AddMesh(const MeshData& data, const Mat4& model) {
+        meshes.push_back(std::make_unique<Mesh>(data));
+        frame.items.push_back({meshes.back().get(), model, Color::White()});
+    }
+    void AddUi(const World& world, GlyphAtlas& atlas) {
+        auto quads = UiTextGlyphs::Flatten(UiDrawList::Build(world, kWindow), atlas,
+                                           [](int page) { return static_cast<TextureHandle>(page + 1); });
+        for (int page = 0; page < atlas.PageCount(); ++page) {
+            const AtlasPage& p = atlas.Page(page);
+            pages[page + 1] = Texture::Create(p.size, p.size, Texture::Format::Alpha8, p.pixels.data());
+        }
+        for (const auto& q : quads) {
+            UiQuad out;
+            out.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
+            out.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
+            out.color = q.color;
+            out.texture = q.texture ? pages[q.texture].get() : nullptr;
+            out.clip = true;
+            out.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
+            frame.ui.push_back(out);
+        }
+    }
+    bool Save(const char* path) {
+        renderer->Render(frame);
+        return renderer->SaveScreenshot(path);
+    }
+};
+
+void LookFromMainCamera(RenderFrame& frame) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    frame.camera.position = camera->transform().position();
+    frame.camera.rotation = camera->transform().rotation();
+    frame.camera.fieldOfView = camera->fieldOfView;
+    frame.camera.nearClip = camera->nearClipPlane;
+    frame.camera.farClip = camera->farClipPlane;
+}
+
+void Steps(World& world, int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(1.0 / 30);
+}
+
+int View(Shot& shot, GlyphAtlas& atlas) {
+    World world;
+    MemorySaveStore store;
+    GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    RegisterGameScene(world, store, content);
+    world.LoadSceneNow("GameScene");
+    Steps(world, 45);
+    ItemBox& box = *ItemBox::instance();
+    box.SetItem(ItemName::Knife);
+    Dialogue::instance()->EndDialogue();
+    Steps(world, 15);
+    box.slots[0]->TapSlot();
+    box.slots[0]->TapSlot();
+    Steps(world, 20);
+    ZoomPanel& view = *ZoomPanel::instance();
+    if (!view.zoomedPrefab) return 1;
+    auto& rotater = *view.zoomedPrefab->GetComponent<ZoomedObjectRotater>();
+    rotater.TurnLeftItemPosZ();
+    LookFromMainCamera(shot.frame);
+    // The renderer's mesh component is not in this tree yet: the shot draws the model the copy is named for.
+    if (auto mesh = ZoomedModels::Mesh(view.zoomedPrefab->name()))
+        shot.AddMesh(*mesh, view.zoomedPrefab->transform().localToWorldMatrix());
+    GameObject* light = CameraController::instance()->playerLight;
+    if (light && light->activeInHierarchy())
+        if (auto* l = light->GetComponent<Light>())
+            shot.frame.pointLights.push_back({light->transform().position(), l->color, l->range, l->intensity});
+    shot.AddUi(world, atlas);
+    return 0;
+}
+
+int Models(Shot& shot) {
+    std::vector<std::string_view> names = ZoomedModels::Names();
+    constexpr int kColumns = 4;
+    shot.frame.camera.position = {0, 0, -4.2f};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        float x = (static_cast<float>(i % kColumns) - 1.5f) * 0.6f;
+        float y = (2.5f - static_cast<float>(i / kColumns)) * 0.6f;
+        shot.AddMesh(*ZoomedModels::Mesh(names[i]), Mat4::Translation({x, y, 0}));
+    }
+    return 0;
+}
+
+int Gallery(Shot& shot, GlyphAtlas& atlas) {
+    World world;
+    GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    EndingManager& endings = BuildEndingManager(content.endings);
+    EndingScrollView& gallery = BuildEndingScrollView(canvas);
+    Steps(world, 1);
+    gallery.SetEndingFlagState();
+    endings.ChangeEndingFlagById(1, true);
+    endings.ChangeEndingFlagById(4, true);
+    gallery.ShowEndingScrollView();
+    Steps(world, 2);
+    shot.AddUi(world, atlas);
+    return 0;
+}
+
+}  // namespace
+}  // namespace yuki
+
+int main(int argc, char** argv) {
+    using namespace yuki;
+    Log::SetEcho(false);
+    if (argc < 3) return 2;
+    auto font = Font::OpenDefault();
+    if (!font) return 1;
+    GlyphAtlas atlas(*font);
+    Shot shot;
+    if (!shot.Open()) return 1;
+    int result = 2;
+    if (std::strcmp(argv[1], "view") == 0) result = View(shot, atlas);
+    if (std::strcmp(argv[1], "models") == 0) result = Models(shot);
+    if (std::strcmp(argv[1], "gallery") == 0) result = Gallery(shot, atlas);
+    return result == 0 && shot.Save(argv[2]) ? 0 : 1;
+}
