@@ -8,9 +8,11 @@
 #include "game/endings/EndingManager.h"
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
+#include "game/hints/HintsBuilder.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanelBuilder.h"
+#include "game/services/ServicesBuilder.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/BottomUIButton.h"
@@ -75,6 +77,18 @@ void BuildGalleryAndZoomView(GameObject& canvas, const GameContent& content, Gam
     BuildZoomPanel(canvas, camera, content.items, bottom ? bottom->zoomedObjectButtons : nullptr);
 }
 
+// The hint list with its button in the upper strip, and the adverts it and the bottom strip use.
+void BuildHintsAndAdverts(GameObject& canvas, const GameContent& content, GameObject& managers) {
+    HintPanel& hints = BuildHintPanel(canvas, content.hints, LinkHintDialogues());
+    if (auto* upper = UpperUIButton::instance(); upper && upper->upperUIButton)
+        BuildHintButton(*upper->upperUIButton, hints);
+    const AdvertSettings& adverts = ShippedAdvertSettings();
+    BuildAdmobBanner(adverts, &managers);
+    BuildAdmobReward(adverts, &managers);
+    // Stands aside when the title scene already made the one that lives on.
+    BuildAdmobInterstitialAd(adverts);
+}
+
 }  // namespace
 
 void BuildGameScene(SaveStore& store, const GameContent& content) {
@@ -92,6 +106,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     // The endings: the night's decision and the ending screen.
     BuildEndingManager(content.endings, &managers);
     BuildGalleryAndZoomView(mainCanvas, content, camera);
+    BuildHintsAndAdverts(mainCanvas, content, managers);
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;

@@ -2,6 +2,7 @@
 
 #include "game/endings/EndingScrollView.h"
 #include "game/events/EventManager.h"
+#include "game/hints/HintPanel.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/quiz/Quiz1.h"
@@ -134,6 +135,10 @@ void LinkCanvases(SessionLinks& l) {
     l.switchToMainCanvas = On<CanvasManager>([](CanvasManager& m) { m.SwitchToMainCanvas(); });
 }
 
+void LinkHints(SessionLinks& l) {
+    l.createHintContainerPrefab = On<HintPanel>([](HintPanel& p) { p.CreateHintContainerPrefab(); });
+}
+
 }  // namespace
 
 SessionLinks LinkSessionManagers() {
@@ -147,6 +152,7 @@ SessionLinks LinkSessionManagers() {
     LinkSound(l);
     LinkCanvases(l);
     LinkGallery(l);
+    LinkHints(l);
     return l;
 }
 

@@ -116,8 +116,7 @@ TEST(HintAnswers, HintsShowAtOnceWithoutAnInterstitialAndAfterOneWhenLoaded) {
     EXPECT_EQ(scene.dialogues.shown.back(), "simple|ヒント1|" + row.hint1);
     EXPECT_EQ(ShowingAdvert(scene.world), nullptr);
 
-    BuildAdmobInterstitialAd(AdvertSettings{"", "interstitial", "", test::QuickAdverts()});
-    scene.Seconds(1.5);
+    scene.Seconds(1.5);  // the scene's interstitial has loaded
     row.ShowHint2();
     EXPECT_EQ(scene.dialogues.shown.back(), "simple|ヒント2|" + row.hint2);
     EXPECT_NE(ShowingAdvert(scene.world), nullptr);

@@ -56,8 +56,7 @@ inline PlaceholderAdTuning QuickAdverts() {
     return t;
 }
 
-// The real game scene over `store`, with the hint list and the rewarded advert added beside it the
-// way the game scene makes them.
+// The real game scene over `store`, its hint rows opening recorded pop-ups.
 struct HintScene {
     World world;
     DialogueRecord dialogues;
@@ -69,10 +68,9 @@ struct HintScene {
         world.RegisterScene("GameScene", [this, &store] {
             BuildGameScene(store, ShippedContent());
             AddFieldObjects();
-            panel = &BuildHintPanel(*world.Find("MainUICanvas"), ShippedContent().hints, dialogues.Links());
-            AdvertSettings ids{"banner", "interstitial", "rewarded", QuickAdverts()};
-            BuildAdmobReward(ids);
-            panel->CreateHintContainerPrefab();
+            panel = HintPanel::instance();
+            // The rows keep the pop-ups they were built with; watch what they ask for.
+            for (HintContainer* row : panel->hintContainers()) row->dialogues = dialogues.Links();
         });
         world.LoadSceneNow("GameScene");
         world.Step(1.0 / 30);
