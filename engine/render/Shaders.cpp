@@ -9,14 +9,34 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec3 uSunDirection;   // towards the sun
+uniform vec3 uSunColor;       // colour times intensity
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFog;            // enabled, density, far clip, 1 / (1 - e^-density)
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vLight;
+out float vFog;
+
+float FogAmount(float distanceToCamera) {
+    if (uFog.x < 0.5) return 0.0;
+    float x = clamp(distanceToCamera / uFog.z, 0.0, 1.0);
+    if (uFog.y < 1e-4) return x;
+    return (1.0 - exp(-uFog.y * x)) * uFog.w;
+}
+
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = normalize(mat3(uNormalMatrix) * aNormal);
     vColor = aColor;
+    // A face's corners share its normal, so sun and ambient worked out here are the face's own.
+    // Sky-facing sides get a little more of the ambient than those facing the ground.
+    vLight = uAmbient * (0.75 + 0.25 * vNormal.y) + uSunColor * max(dot(vNormal, uSunDirection), 0.0);
+    // Fog at the corners, blended across the face: pixel shading is what a software GL pays for.
+    vFog = FogAmount(distance(vWorld, uCameraPosition));
     gl_Position = uViewProjection * world;
 }
 )";
@@ -25,41 +45,35 @@ const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+in vec3 vLight;
+in float vFog;
 uniform vec4 uTint;
-uniform vec3 uSunDirection;   // towards the sun
-uniform vec3 uSunColor;       // colour times intensity
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec3 uFog;            // enabled, density, far clip
-uniform int uLightCount;
-uniform vec4 uLightPositionRange[8];
-uniform vec4 uLightColor[8];
+#ifdef POINT_LIGHTS
+uniform vec4 uLightPositionRange[POINT_LIGHTS];
+uniform vec4 uLightColor[POINT_LIGHTS];
+#endif
 out vec4 fragColor;
 
-float FogAmount(float distanceToCamera) {
-    if (uFog.x < 0.5) return 0.0;
-    float x = clamp(distanceToCamera / uFog.z, 0.0, 1.0);
-    if (uFog.y < 1e-4) return x;
-    return (1.0 - exp(-uFog.y * x)) / (1.0 - exp(-uFog.y));
-}
-
 void main() {
-    vec3 n = normalize(vNormal);
-    // Sky-facing sides get a little more of the ambient than those facing the ground.
-    vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDirection), 0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    vec3 light = vLight;
+#ifdef POINT_LIGHTS
+    // Per pixel: a torch must light the middle of a wide face whose corners it does not reach. A fixed
+    // count unrolls; a loop to a uniform costs a software GL dearly.
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPositionRange[i].xyz - vWorld;
         float d = length(toLight);
         float range = max(uLightPositionRange[i].w, 1e-4);
         float falloff = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
-        light += uLightColor[i].rgb * falloff * falloff * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+        light += uLightColor[i].rgb * falloff * falloff * max(dot(vNormal, toLight / max(d, 1e-4)), 0.0);
     }
+#endif
     vec4 base = vColor * uTint;
-    vec3 color = mix(base.rgb * light, uFogColor, FogAmount(distance(vWorld, uCameraPosition)));
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(mix(base.rgb * light, uFogColor, vFog), base.a);
 }
 )";
+
+
 
 const char* const kFullScreenVertex = R"(
 out vec2 vNdc;
@@ -71,10 +85,22 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
+const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
+out vec3 vDirection;
+void main() {
+    // The full-screen triangle on the far plane, behind everything drawn before it. Points of the far
+    // plane share one w, so the view direction is linear across the screen and can be interpolated.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - uCameraPosition;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDirection;
@@ -82,11 +108,13 @@ uniform vec3 uSunColor;
 uniform float uSunGlow;
 out vec4 fragColor;
 void main() {
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - uCameraPosition);
+    vec3 dir = normalize(vDirection);
     vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.65, dir.y));
-    float towardsSun = max(dot(dir, uSunDirection), 0.0);
-    color += uSunColor * uSunGlow * (0.35 * pow(towardsSun, 8.0) + pow(towardsSun, 300.0));
+    if (uSunGlow > 0.0) {
+        float t = max(dot(dir, uSunDirection), 0.0);
+        float t2 = t * t, t8 = t2 * t2 * t2 * t2;
+        color += uSunColor * uSunGlow * (0.35 * t8 + pow(t, 300.0));
+    }
     fragColor = vec4(color, 1.0);
 }
 )";
