@@ -50,7 +50,7 @@ std::unique_ptr<Renderer> Renderer::Create() {
     for (int count = 1; count <= RenderFrame::kMaxPointLights; ++count) {
         std::string prefix = "#define POINT_LIGHTS " + std::to_string(count) + "\n";
         auto& lit = r->_meshLit[static_cast<std::size_t>(count - 1)];
-        lit = Shader::Create("mesh with point lights", shaders::kMeshVertex, prefix + shaders::kMeshFragment);
+        lit = Shader::Create("mesh with point lights", prefix + shaders::kMeshVertex, prefix + shaders::kMeshFragment);
         if (!lit) return nullptr;
     }
     r->_sky = Shader::Create("sky", shaders::kSkyVertex, shaders::kSkyFragment);
@@ -89,7 +89,8 @@ void Renderer::Render(const RenderFrame& frame) {
     Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
     _snow->Draw(
         frame.snow, frame.camera, viewProjection,
-        {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f});
+        {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
+        size.height);
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
 
     _output.Bind();

@@ -9,16 +9,21 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec4 uTint;
 uniform vec3 uSunDirection;   // towards the sun
 uniform vec3 uSunColor;       // colour times intensity
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
 uniform vec4 uFog;            // enabled, density, far clip, 1 / (1 - e^-density)
+// Shading is done here, per corner: pixels are what a software GL pays for. A face's corners share its
+// normal, so the sun and the ambient come out as the face's own; the fog is blended across the face.
+out vec4 vShaded;
+#ifdef POINT_LIGHTS
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
-out vec3 vLight;
-out float vFog;
+out vec3 vBase;  // the surface colour, scaled by what the fog leaves of it
+#endif
 
 float FogAmount(float distanceToCamera) {
     if (uFog.x < 0.5) return 0.0;
@@ -29,37 +34,38 @@ float FogAmount(float distanceToCamera) {
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(mat3(uNormalMatrix) * aNormal);
-    vColor = aColor;
-    // A face's corners share its normal, so sun and ambient worked out here are the face's own.
+    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
+    vec4 base = aColor * uTint;
     // Sky-facing sides get a little more of the ambient than those facing the ground.
-    vLight = uAmbient * (0.75 + 0.25 * vNormal.y) + uSunColor * max(dot(vNormal, uSunDirection), 0.0);
-    // Fog at the corners, blended across the face: pixel shading is what a software GL pays for.
-    vFog = FogAmount(distance(vWorld, uCameraPosition));
+    vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uSunColor * max(dot(normal, uSunDirection), 0.0);
+    float fog = FogAmount(distance(world.xyz, uCameraPosition));
+    vShaded = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
+#ifdef POINT_LIGHTS
+    vWorld = world.xyz;
+    vNormal = normal;
+    vBase = base.rgb * (1.0 - fog);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
+in vec4 vShaded;
+#ifdef POINT_LIGHTS
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec3 vLight;
-in float vFog;
-uniform vec4 uTint;
-uniform vec3 uFogColor;
-#ifdef POINT_LIGHTS
+in vec3 vBase;
 uniform vec4 uLightPositionRange[POINT_LIGHTS];
 uniform vec4 uLightColor[POINT_LIGHTS];
 #endif
 out vec4 fragColor;
 
 void main() {
-    vec3 light = vLight;
+    fragColor = vShaded;
 #ifdef POINT_LIGHTS
     // Per pixel: a torch must light the middle of a wide face whose corners it does not reach. A fixed
     // count unrolls; a loop to a uniform costs a software GL dearly.
+    vec3 light = vec3(0.0);
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPositionRange[i].xyz - vWorld;
         float d = length(toLight);
@@ -67,13 +73,10 @@ void main() {
         float falloff = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
         light += uLightColor[i].rgb * falloff * falloff * max(dot(vNormal, toLight / max(d, 1e-4)), 0.0);
     }
+    fragColor.rgb += vBase * light;
 #endif
-    vec4 base = vColor * uTint;
-    fragColor = vec4(mix(base.rgb * light, uFogColor, vFog), base.a);
 }
 )";
-
-
 
 const char* const kFullScreenVertex = R"(
 out vec2 vNdc;
@@ -155,17 +158,13 @@ layout(location = 0) in vec4 aSeed;    // place in the unit box, sway phase
 layout(location = 1) in vec2 aScale;   // fall speed and size factors
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-uniform vec3 uCameraRight;
-uniform vec3 uCameraUp;
 uniform vec3 uArea;
 uniform vec3 uWind;
 uniform float uTime;
 uniform float uFallSpeed;
-uniform float uFlakeSize;
-out vec2 vCorner;
-out float vFade;
-const vec2 kCorners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0),
-                                 vec2(-1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
+uniform float uPixelsPerMetre;  // a flake's width in pixels at one metre
+uniform float uMaxPointSize;
+out float vAlpha;
 void main() {
     float t = uTime;
     vec3 p = aSeed.xyz * uArea + uWind * t;
@@ -176,25 +175,25 @@ void main() {
     vec3 origin = uCameraPosition - 0.5 * uArea;
     vec3 inBox = mod(p - origin, uArea);
     vec3 fromCentre = abs(inBox / uArea - 0.5) * 2.0;
-    vFade = 1.0 - smoothstep(0.7, 1.0, max(fromCentre.x, max(fromCentre.y, fromCentre.z)));
+    float fade = 1.0 - smoothstep(0.7, 1.0, max(fromCentre.x, max(fromCentre.y, fromCentre.z)));
+    vec3 world = origin + inBox;
     // Flakes brushing past the lens would be big blots; they thin out close to the camera.
-    vFade *= smoothstep(0.6, 2.0, length(origin + inBox - uCameraPosition));
-    vec2 corner = kCorners[gl_VertexID];
-    vCorner = corner;
-    vec3 world = origin + inBox + (uCameraRight * corner.x + uCameraUp * corner.y) * (uFlakeSize * aScale.y);
+    fade *= smoothstep(0.6, 2.0, length(world - uCameraPosition));
     gl_Position = uViewProjection * vec4(world, 1.0);
+    // One point a flake: its size follows the distance, and one too small for a pixel fades instead.
+    float size = uPixelsPerMetre * aScale.y / max(gl_Position.w, 1e-3);
+    gl_PointSize = clamp(size, 1.0, uMaxPointSize);
+    vAlpha = fade * clamp(size * size, 0.35, 1.0);
 }
 )";
 
 const char* const kSnowFragment = R"(
-in vec2 vCorner;
-in float vFade;
+in float vAlpha;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    float alpha = 1.0 - smoothstep(0.45, 1.0, length(vCorner));
-    if (alpha <= 0.0) discard;
-    fragColor = vec4(uColor.rgb, uColor.a * alpha * vFade);
+    float alpha = 1.0 - smoothstep(0.45, 1.0, length(gl_PointCoord * 2.0 - 1.0));
+    fragColor = vec4(uColor.rgb, uColor.a * alpha * vAlpha);
 }
 )";
 
