@@ -192,7 +192,9 @@ in float vAlpha;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    float alpha = 1.0 - smoothstep(0.45, 1.0, length(gl_PointCoord * 2.0 - 1.0));
+    // A soft round flake, without a square root: most of them are a few pixels across.
+    vec2 c = gl_PointCoord * 2.0 - 1.0;
+    float alpha = clamp(1.3 - 1.3 * dot(c, c), 0.0, 1.0);
     fragColor = vec4(uColor.rgb, uColor.a * alpha * vAlpha);
 }
 )";
