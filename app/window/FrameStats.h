@@ -7,7 +7,7 @@ namespace yuki {
 
 // Frame times of one kind of frame, in milliseconds.
 class FrameStats {
-public:
+  public:
     void Add(double milliseconds) { _samples.push_back(milliseconds); }
     std::size_t Count() const { return _samples.size(); }
     double Mean() const;
@@ -16,7 +16,7 @@ public:
     // "scene mean 6.12 ms p95 7.40 ms (812 frames)"
     std::string Line(const std::string& name) const;
 
-private:
+  private:
     std::vector<double> _samples;
 };
 

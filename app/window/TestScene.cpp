@@ -95,7 +95,7 @@ GameObject& Shape(const char* name, const std::shared_ptr<const MeshData>& mesh,
 
 // A tap on the rock switches the lantern beside it, with a thud.
 class LanternSwitch : public ComponentOf<LanternSwitch>, public ITapHandler {
-public:
+  public:
     Light* lantern = nullptr;
     void OnTap() override {
         if (lantern) lantern->SetEnabled(!lantern->enabled());
@@ -130,15 +130,18 @@ void BuildLand() {
         float z = -14.0f + Hash2(i, 2) * Hash2(i, 5) * 110.0f;
         if (std::fabs(x - 1.3f) < 2.0f + 0.1f * (z + 14.0f)) continue;  // keep the view along the valley open
         float s = 0.8f + Hash2(i, 3) * 0.9f;
-        Shape("Tree", tree, {x, Ground(x, z) - 0.3f, z}, Quat::Euler(0, Hash2(i, 4) * 360, 0), {s, s, s}, &forest);
+        Shape("Tree", tree, {x, Ground(x, z) - 0.3f, z}, Quat::Euler(0, Hash2(i, 4) * 360, 0), {s, s, s},
+              &forest);
     }
     auto drift = std::make_shared<const MeshData>(MeshBuilder::Rock(1.0f, 0.12f, 5, {0.92f, 0.94f, 1.0f, 1}));
     for (Vec3 d : {Vec3{-3.5f, 0, -12.0f}, Vec3{4.0f, 0, -9.0f}, Vec3{-1.0f, 0, -4.0f}, Vec3{7.0f, 0, 2.0f}})
-        Shape("Drift", drift, {d.x, Ground(d.x, d.z) - 0.15f, d.z}, Quat::Euler(0, d.z * 40, 0), {2.2f, 0.45f, 1.6f});
+        Shape("Drift", drift, {d.x, Ground(d.x, d.z) - 0.15f, d.z}, Quat::Euler(0, d.z * 40, 0),
+              {2.2f, 0.45f, 1.6f});
 }
 
 void BuildRockAndLantern() {
-    auto rockMesh = std::make_shared<const MeshData>(MeshBuilder::Rock(1.0f, 0.25f, 11, {0.45f, 0.45f, 0.5f, 1}));
+    auto rockMesh =
+        std::make_shared<const MeshData>(MeshBuilder::Rock(1.0f, 0.25f, 11, {0.45f, 0.45f, 0.5f, 1}));
     Vec3 at{-1.2f, 0, -11.0f};
     GameObject& rock = Shape(test_scene::kRock, rockMesh, {at.x, Ground(at.x, at.z) + 0.3f, at.z},
                              Quat::Euler(10, 30, 0), {1.1f, 0.8f, 0.9f});

@@ -32,7 +32,6 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-
 }  // namespace
 
 std::unique_ptr<WindowedGame> WindowedGame::Create(const WindowRun& run) {

@@ -19,7 +19,7 @@ namespace yuki {
 // One run of the game in an SDL window: everything RunWindowed wires together, in the order it has to
 // go away again (the world before the sound it plays and the GL objects before their context).
 class WindowedGame {
-public:
+  public:
     // Nothing (with a log line) when the window or the renderer cannot be made.
     static std::unique_ptr<WindowedGame> Create(const WindowRun& run);
     ~WindowedGame();
@@ -31,7 +31,7 @@ public:
     // The alternating scene and bare frames; prints the figures.
     void Bench(double seconds);
 
-private:
+  private:
     explicit WindowedGame(const WindowRun& run) : _run(run) {}
     bool _Start();
     void _OnInput(const std::vector<InputEvent>& events);

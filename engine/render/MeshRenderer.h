@@ -10,7 +10,7 @@ namespace yuki {
 // Draws a mesh at its object's transform. The CPU mesh is shared, so many objects showing one shape
 // (a forest of one tree) upload it once; the GPU copy goes when the last holder lets the data go.
 class MeshRenderer : public ComponentOf<MeshRenderer> {
-public:
+  public:
     std::shared_ptr<const MeshData> mesh;
     Color tint = Color::White();  // alpha below 1 draws it see-through
 };

@@ -50,7 +50,8 @@ std::unique_ptr<Renderer> Renderer::Create() {
     for (int count = 1; count <= RenderFrame::kMaxPointLights; ++count) {
         std::string prefix = "#define POINT_LIGHTS " + std::to_string(count) + "\n";
         auto& lit = r->_meshLit[static_cast<std::size_t>(count - 1)];
-        lit = Shader::Create("mesh with point lights", prefix + shaders::kMeshVertex, prefix + shaders::kMeshFragment);
+        lit = Shader::Create("mesh with point lights", prefix + shaders::kMeshVertex,
+                             prefix + shaders::kMeshFragment);
         if (!lit) return nullptr;
     }
     r->_sky = Shader::Create("sky", shaders::kSkyVertex, shaders::kSkyFragment);
@@ -87,10 +88,9 @@ void Renderer::Render(const RenderFrame& frame) {
     _DrawItems(frame, viewProjection);
     // Flakes are small and bright; they catch more of the ambient than a flat face does.
     Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
-    _snow->Draw(
-        frame.snow, frame.camera, viewProjection,
-        {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
-        size.height);
+    _snow->Draw(frame.snow, frame.camera, viewProjection,
+                {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
+                size.height);
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
 
     _output.Bind();
@@ -142,7 +142,8 @@ void Renderer::_UseMeshShader(Shader& shader, const RenderFrame& frame, const Ma
     float density = std::max(frame.fog.density, 0.0f);
     // The fog curve's scale, 1 / (1 - e^-density), is the same for every pixel.
     float scale = density < 1e-4f ? 1.0f : 1.0f / (1.0f - std::exp(-density));
-    shader.Set("uFog", Vec4{frame.fog.enabled ? 1.0f : 0.0f, density, std::max(frame.camera.farClip, 1e-3f), scale});
+    shader.Set("uFog",
+               Vec4{frame.fog.enabled ? 1.0f : 0.0f, density, std::max(frame.camera.farClip, 1e-3f), scale});
 }
 
 void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) {
@@ -169,7 +170,8 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
     auto nearer = [](const Placed& a, const Placed& b) { return a.distance < b.distance; };
     std::stable_sort(plain.begin(), plain.end(), nearer);
     std::stable_sort(lit.begin(), lit.end(), nearer);
-    std::stable_sort(translucent.begin(), translucent.end(), [&](const Placed& a, const Placed& b) { return nearer(b, a); });
+    std::stable_sort(translucent.begin(), translucent.end(),
+                     [&](const Placed& a, const Placed& b) { return nearer(b, a); });
     _UseMeshShader(*_mesh, frame, viewProjection);
     for (const Placed& p : plain) _DrawItem(*_mesh, *p.item);
     _DrawLit(lit, frame, viewProjection);
@@ -185,7 +187,8 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::_DrawLit(const std::vector<Placed>& items, const RenderFrame& frame, const Mat4& viewProjection) {
+void Renderer::_DrawLit(const std::vector<Placed>& items, const RenderFrame& frame,
+                        const Mat4& viewProjection) {
     const Shader* current = nullptr;
     for (const Placed& p : items) {
         // The lights that reach this mesh, up to the shader's limit.

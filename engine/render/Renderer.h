@@ -16,8 +16,8 @@
 
 namespace yuki {
 
-// Draws a RenderFrame: meshes with sun, ambient, point lights and fog, the sky behind them, snow, then the post pass
-// (lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at most
+// Draws a RenderFrame: meshes with sun, ambient, point lights and fog, the sky behind them, snow, then the
+// post pass (lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at most
 // maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution.
 // The finished frame stays readable until the next Render, and is copied to the window's framebuffer.
 class Renderer {

@@ -77,7 +77,8 @@ void SceneRenderer::_Lights(const World& world, RenderFrame& frame) const {
             frame.sun = {light.transform().rotation(), light.color, light.intensity};
             return;
         }
-        frame.pointLights.push_back({light.transform().position(), light.color, light.range, light.intensity});
+        frame.pointLights.push_back(
+            {light.transform().position(), light.color, light.range, light.intensity});
     });
     if (!haveSun) frame.sun.intensity = 0;
 }
@@ -117,7 +118,8 @@ void SceneRenderer::_Snow(const World& world, RenderFrame& frame) const {
 }
 
 void SceneRenderer::_Ui(const World& world, RenderFrame& frame) {
-    UiDrawList list = UiDrawList::Build(world, {static_cast<float>(frame.width), static_cast<float>(frame.height)});
+    UiDrawList list =
+        UiDrawList::Build(world, {static_cast<float>(frame.width), static_cast<float>(frame.height)});
     std::vector<UiDrawList::Quad> quads;
     if (_atlas) {
         quads = UiTextGlyphs::Flatten(list, *_atlas, [this](int page) { return _textures.PageHandle(page); });

@@ -17,7 +17,7 @@ class World;
 // SceneEnvironment, the mesh renderers of active objects, the first active Volume's post-processing,
 // the snow effect and the UI with its text as glyph quads. Needs the GL context for meshes and textures.
 class SceneRenderer {
-public:
+  public:
     // Without a font the UI's texts are left out (the font says why in the log).
     explicit SceneRenderer(std::unique_ptr<Font> font);
     ~SceneRenderer();
@@ -34,7 +34,7 @@ public:
     MeshCache& Meshes() { return _meshes; }
     GlyphAtlas* Atlas() { return _atlas.get(); }
 
-private:
+  private:
     void _Camera(RenderFrame& frame) const;
     void _Lights(const World& world, RenderFrame& frame) const;
     void _Environment(const World& world, RenderFrame& frame) const;

@@ -75,8 +75,8 @@ void SnowField::_Fill(std::uint32_t seed) {
     _filled = true;
 }
 
-void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light,
-                     int viewportHeight) {
+void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection,
+                     Color light, int viewportHeight) {
     int count = snow.visible ? FlakeCount(snow.spawnRate, snow.lifetime) : 0;
     if (count == 0) return;
     if (!_filled || _seed != snow.seed) _Fill(snow.seed);

@@ -32,7 +32,8 @@ void UiTextures::Upload(GlyphAtlas& atlas) {
         const AtlasPage& source = atlas.Page(page);
         PixelRect dirty = atlas.TakeDirty(page);
         if (!texture) {
-            texture = Texture::Create(source.size, source.size, Texture::Format::Alpha8, source.pixels.data());
+            texture =
+                Texture::Create(source.size, source.size, Texture::Format::Alpha8, source.pixels.data());
             continue;
         }
         if (dirty.Empty()) continue;

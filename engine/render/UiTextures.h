@@ -13,7 +13,7 @@ class GlyphAtlas;
 // The UI's textures by handle (the number an Image's sprite or a glyph quad carries): the glyph atlas
 // pages, kept in step with the atlas through its dirty rectangles, and any texture the game adds.
 class UiTextures {
-public:
+  public:
     using Handle = std::uint32_t;
 
     // Takes ownership; 0 for no texture.
@@ -25,7 +25,7 @@ public:
     // Makes the textures of new pages and sends the changed part of each page. Needs the GL context.
     void Upload(GlyphAtlas& atlas);
 
-private:
+  private:
     std::vector<std::unique_ptr<Texture>> _textures;  // handle - 1; empty for a page still to come
     std::vector<Handle> _pages;
     std::vector<std::uint8_t> _scratch;

@@ -12,14 +12,14 @@ struct BoundingSphere {
 
 // The six planes of what a view-projection shows, to skip meshes that cannot reach the picture.
 class ViewFrustum {
-public:
+  public:
     explicit ViewFrustum(const Mat4& viewProjection);
     // False only when the sphere lies wholly outside one of the planes.
     bool Sees(const BoundingSphere& sphere) const;
     // A sphere around `bounds` once `model` has placed them in the world.
     static BoundingSphere WorldSphere(const Bounds& bounds, const Mat4& model);
 
-private:
+  private:
     Vec4 _planes[6];
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 // Keeps the clips the sources asked for.
 class RecordingOutput : public AudioOutput {
-public:
+  public:
     std::vector<std::string> shots;
     void PlayOneShot(const AudioSource&, const std::string& clip, float) override { shots.push_back(clip); }
     void StopOneShots(const AudioSource&) override {}
@@ -29,7 +29,7 @@ public:
 
 // The test scene in a 540 x 960 window, tapped the way the windowed run taps it.
 class TestSceneTaps : public testing::Test {
-protected:
+  protected:
     TestSceneTaps() {
         Time::Reset();
         AudioSource::SetOutput(&output);

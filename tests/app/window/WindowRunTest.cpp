@@ -29,8 +29,10 @@ std::vector<bool> InkMask(const PixelImage& image, const Rect& r) {
     for (int gy = 0; gy < kGrid; ++gy) {
         for (int gx = 0; gx < kGrid; ++gx) {
             int inked = 0, pixels = 0;
-            for (int y = static_cast<int>(r.y + r.height * gy / kGrid); y < r.y + r.height * (gy + 1) / kGrid; ++y)
-                for (int x = static_cast<int>(r.x + r.width * gx / kGrid); x < r.x + r.width * (gx + 1) / kGrid; ++x, ++pixels)
+            for (int y = static_cast<int>(r.y + r.height * gy / kGrid); y < r.y + r.height * (gy + 1) / kGrid;
+                 ++y)
+                for (int x = static_cast<int>(r.x + r.width * gx / kGrid);
+                     x < r.x + r.width * (gx + 1) / kGrid; ++x, ++pixels)
                     inked += Brightness(image.At(x, y)) > 0.8f;
             mask.push_back(pixels > 0 && inked * 3 >= pixels);
         }
@@ -100,7 +102,8 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
     }
     for (std::size_t i = 0; i < masks.size(); ++i)
         for (std::size_t j = i + 1; j < masks.size(); ++j)
-            EXPECT_GE(Differences(masks[i], masks[j]), 4) << "glyphs " << i << " and " << j << " look the same";
+            EXPECT_GE(Differences(masks[i], masks[j]), 4)
+                << "glyphs " << i << " and " << j << " look the same";
     std::filesystem::remove(file);
 }
 

@@ -37,12 +37,12 @@ TEST(ViewFrustum, SeesWhatCanReachThePictureOnly) {
         float radius;
         bool seen;
     } cases[] = {
-        {{0, 1, 10}, 0.5f, true},     // ahead
-        {{0, 1, -10}, 0.5f, false},   // behind
-        {{40, 1, 10}, 0.5f, false},   // far off to the side of a portrait view
-        {{40, 1, 10}, 40.0f, true},   // reaching into it
-        {{0, 1, 150}, 1.0f, false},   // beyond the far clip
-        {{0, 1, 0.1f}, 0.05f, false}, // nearer than the near clip
+        {{0, 1, 10}, 0.5f, true},      // ahead
+        {{0, 1, -10}, 0.5f, false},    // behind
+        {{40, 1, 10}, 0.5f, false},    // far off to the side of a portrait view
+        {{40, 1, 10}, 40.0f, true},    // reaching into it
+        {{0, 1, 150}, 1.0f, false},    // beyond the far clip
+        {{0, 1, 0.1f}, 0.05f, false},  // nearer than the near clip
     };
     for (const Case& c : cases)
         EXPECT_EQ(frustum.Sees({c.centre, c.radius}), c.seen) << c.centre.x << " " << c.centre.z;

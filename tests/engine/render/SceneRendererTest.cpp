@@ -31,7 +31,7 @@ void ExpectVec(Vec3 a, Vec3 b) {
 }
 
 class SceneRendererTest : public GlTest {
-protected:
+  protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
@@ -175,7 +175,8 @@ TEST_F(SceneRendererTest, MeshRenderersOfLiveObjectsShareOneUploadUntilTheDataGo
     EXPECT_EQ(frame.items[1].tint.a, 0.5f);
     EXPECT_EQ(scene->Meshes().Size(), 1u);
 
-    for (const char* name : {"A", "B", "Hidden", "Off"}) world->Find(name)->GetComponent<MeshRenderer>()->mesh.reset();
+    for (const char* name : {"A", "B", "Hidden", "Off"})
+        world->Find(name)->GetComponent<MeshRenderer>()->mesh.reset();
     box.reset();
     EXPECT_TRUE(Build().items.empty());
     EXPECT_EQ(scene->Meshes().Size(), 0u) << "the upload goes with the data";
