@@ -13,9 +13,10 @@ class Font;
 class GlyphAtlas;
 class World;
 
-// Turns a world into the frame the renderer draws: the main camera, the lights, the first active
-// SceneEnvironment, the mesh renderers of active objects, the first active Volume's post-processing,
-// the snow effect and the UI with its text as glyph quads. Needs the GL context for meshes and textures.
+// Turns a world into the frame the renderer draws: the main camera, the lights (the first directional
+// one is the sun; without one there is no sunlight), the first active SceneEnvironment, the mesh
+// renderers of active objects, the first active Volume's post-processing, the snow effect and the UI
+// with its text as glyph quads. Needs the GL context for meshes and textures.
 class SceneRenderer {
   public:
     // Without a font the UI's texts are left out (the font says why in the log).

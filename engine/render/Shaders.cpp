@@ -114,9 +114,11 @@ void main() {
     vec3 dir = normalize(vDirection);
     vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.65, dir.y));
     if (uSunGlow > 0.0) {
+        // t^8 and t^300 by squaring, cheaper than pow for every pixel of sky.
         float t = max(dot(dir, uSunDirection), 0.0);
-        float t2 = t * t, t8 = t2 * t2 * t2 * t2;
-        color += uSunColor * uSunGlow * (0.35 * t8 + pow(t, 300.0));
+        float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t32 = t8 * t8 * t8 * t8;
+        float t256 = t32 * t32 * t32 * t32 * t32 * t32 * t32 * t32;
+        color += uSunColor * uSunGlow * (0.35 * t8 + t256 * t32 * t8 * t4);
     }
     fragColor = vec4(color, 1.0);
 }
