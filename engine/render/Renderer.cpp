@@ -167,11 +167,14 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
         else
             (Reaches(frame.pointLights, sphere) ? lit : plain).push_back(placed);
     }
-    auto nearer = [](const Placed& a, const Placed& b) { return a.distance < b.distance; };
+    // Opaque ones by their far side: a wide piece of ground goes after the trees standing on it.
+    auto nearer = [](const Placed& a, const Placed& b) {
+        return a.distance + a.sphere.radius < b.distance + b.sphere.radius;
+    };
     std::stable_sort(plain.begin(), plain.end(), nearer);
     std::stable_sort(lit.begin(), lit.end(), nearer);
     std::stable_sort(translucent.begin(), translucent.end(),
-                     [&](const Placed& a, const Placed& b) { return nearer(b, a); });
+                     [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
     _UseMeshShader(*_mesh, frame, viewProjection);
     for (const Placed& p : plain) _DrawItem(*_mesh, *p.item);
     _DrawLit(lit, frame, viewProjection);
