@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,7 +66,9 @@ std::vector<Rect> TitleGlyphs() {
 }
 
 TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "yuki_window_shot.png";
+    // The process id keeps two builds' test runs from sharing the file.
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("yuki_window_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     WindowRun run;
     run.screenshotFile = file.string();
