@@ -1,0 +1,90 @@
+#include "app/GameHost.h"
+
+#include <set>
+
+#include "app/ControlNames.h"
+#include "app/GameStateJson.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Geometry.h"
+#include "engine/scene/Camera.h"
+#include "game/foundation/GameScene.h"
+
+namespace yuki {
+namespace {
+
+std::optional<RenderCamera> MainCamera() {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const Transform& t = camera->transform();
+    RenderCamera view;
+    view.position = t.position();
+    view.rotation = t.rotation();
+    view.fieldOfView = camera->fieldOfView;
+    view.nearClip = camera->nearClipPlane;
+    view.farClip = camera->farClipPlane;
+    return view;
+}
+
+}  // namespace
+
+GameHost::GameHost(SaveStore& store, const GameContent& content) {
+    _router.SetWindowSize({static_cast<float>(_backend.Width()), static_cast<float>(_backend.Height())});
+    _AimTapsThroughMainCamera();
+    _loop.SetInputHandler([this](const std::vector<InputEvent>& events) {
+        for (const InputEvent& e : events) _router.Handle(e);
+    });
+    RegisterGameScene(_world, store, content);
+    _world.LoadSceneNow("GameScene");
+    // The scene's first frame (its Start steps, the fade-in) runs before the first command, so
+    // what `targets` lists is what a tap then reaches.
+    _loop.RunFrame();
+}
+
+void GameHost::_AimTapsThroughMainCamera() {
+    Vec2 window = _router.windowSize();
+    _router.SetCamera(
+        [window](Vec2 point) -> std::optional<Ray> {
+            auto camera = MainCamera();
+            if (!camera) return std::nullopt;
+            return ScreenPointToRay(*camera, point, window);
+        },
+        [window](Vec3 world) -> std::optional<Vec2> {
+            auto camera = MainCamera();
+            if (!camera) return std::nullopt;
+            Vec4 clip = camera->ViewProjection(window.x / window.y) * Vec4{world.x, world.y, world.z, 1};
+            if (clip.w <= 0) return std::nullopt;
+            return Vec2{(clip.x / clip.w + 1) * 0.5f * window.x, (1 - clip.y / clip.w) * 0.5f * window.y};
+        });
+}
+
+std::vector<ControlTarget> GameHost::Targets() {
+    std::vector<ControlTarget> targets;
+    std::set<std::string> named;
+    // A target with several shapes is listed once, at its first reachable shape.
+    for (const TapTarget& t : _router.Targets()) {
+        std::string name = ControlName(t);
+        if (named.insert(name).second) targets.push_back({std::move(name), t.point});
+    }
+    return targets;
+}
+
+void GameHost::Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
+    InputEvent e;
+    e.type = type;
+    e.pointerId = pointerId;
+    e.position = _router.ToWindow(at);
+    _backend.Push(e);
+}
+
+void GameHost::RunFrames(int frames) {
+    for (int i = 0; i < frames && Running(); ++i) _loop.RunFrame();
+}
+
+nlohmann::json GameHost::State() { return GameStateJson(_world); }
+
+std::vector<std::string> GameHost::NewLogLines() { return Log::TakeNew(); }
+
+bool GameHost::Running() const { return !_quit && !Application::quitRequested(); }
+
+}  // namespace yuki

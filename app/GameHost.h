@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/control/ControlHost.h"
+#include "engine/core/World.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/save/SaveStore.h"
+#include "engine/ui/TapRouter.h"
+#include "game/foundation/GameContent.h"
+
+namespace yuki {
+
+// The real game without a window, for the control protocol: its own world stepped at a fixed
+// 1/30 s on the headless back end, with taps routed as on a phone. The store and the content must
+// outlive the host.
+class GameHost : public ControlHost {
+  public:
+    GameHost(SaveStore& store, const GameContent& content);
+
+    World& world() { return _world; }
+
+    std::vector<ControlTarget> Targets() override;
+    void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override;
+    void RunFrames(int frames) override;
+    double FrameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
+    nlohmann::json State() override;
+    std::vector<std::string> NewLogLines() override;
+    bool Running() const override;
+    void Quit() override { _quit = true; }
+
+  private:
+    void _AimTapsThroughMainCamera();
+
+    World _world;
+    HeadlessBackend _backend;
+    FrameLoop _loop{_world, _backend};
+    TapRouter _router{_world};
+    bool _quit = false;
+};
+
+}  // namespace yuki

@@ -1,0 +1,103 @@
+#include "app/GameStateJson.h"
+
+#include "game/events/EventManager.h"
+#include "game/inventory/ItemBox.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/inventory/RequiredItemSlot.h"
+#include "game/inventory/Slot.h"
+#include "game/quiz/QuizPanel.h"
+#include "game/ui/Dialogue.h"
+#include "game/world/CameraController.h"
+#include "game/world/TimeController.h"
+
+namespace yuki {
+namespace {
+
+using nlohmann::json;
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+void AddCamera(json& state) {
+    auto* camera = CameraController::instance();
+    if (!camera) return;
+    IntList s = camera->GetSceneState();
+    state["camera"] = {{"scene", s[0]}, {"direction", s[1]}};
+}
+
+void AddClock(json& state) {
+    if (auto* clock = TimeController::instance()) state["clock"] = clock->GetCurrentTime();
+}
+
+void AddInventory(json& state) {
+    auto* box = ItemBox::instance();
+    if (!box) return;
+    json items = json::array();
+    for (ItemName item : box->GetOwnedItems()) items.push_back(std::string(EnumText(item)));
+    state["inventory"] = items;
+    const Slot* selected = box->GetCurrentSelectedSlot();
+    state["selected"] = selected && !selected->IsEmpty()
+                            ? json(std::string(EnumText(selected->GetItem()->itemName)))
+                            : json(nullptr);
+}
+
+void AddChecklist(json& state) {
+    auto* checklist = RequiredItemBox::instance();
+    if (!checklist) return;
+    json ticked = json::array();
+    for (const RequiredItemSlot* row : checklist->_requiredItemSlots)
+        if (row && row->GetHasItemFlag()) ticked.push_back(std::string(EnumText(row->itemName)));
+    state["checklist"] = ticked;
+}
+
+// The names of the events whose flag is set.
+void AddEventFlags(json& state) {
+    auto* events = EventManager::instance();
+    if (!events) return;
+    json set = json::array();
+    const BoolList& flags = events->GetEventFlagList();
+    for (std::size_t id = 0; id < flags.size(); ++id)
+        if (flags[id]) set.push_back(std::string(EnumText(static_cast<EventName>(id))));
+    state["eventFlags"] = set;
+}
+
+void AddDialogue(json& state) {
+    auto* dialogue = Dialogue::instance();
+    if (!dialogue) return;
+    json d = {{"open", Shown(dialogue->dialogueBox)},
+              {"text", dialogue->dialogueText ? dialogue->dialogueText->text : std::string()}};
+    json options = json::array();
+    if (Shown(dialogue->optionButtons)) {
+        for (const Text* t : {dialogue->yesButtonText, dialogue->noButtonText})
+            if (t) options.push_back(t->text);
+    }
+    d["options"] = options;
+    state["dialogue"] = d;
+}
+
+void AddPanels(json& state) {
+    json panels = json::array();
+    if (auto* checklist = RequiredItemBox::instance(); checklist && Shown(checklist->requiredItemsBox))
+        panels.push_back("checklist");
+    if (auto* dialogue = Dialogue::instance(); dialogue && Shown(dialogue->dialogueBox))
+        panels.push_back("dialogue");
+    if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
+        panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
+    state["panels"] = panels;
+}
+
+}  // namespace
+
+json GameStateJson(const World& world) {
+    json state = {{"scene", world.sceneName()}};
+    if (world.sceneName() != "GameScene") return state;
+    AddCamera(state);
+    AddClock(state);
+    AddInventory(state);
+    AddChecklist(state);
+    AddEventFlags(state);
+    AddDialogue(state);
+    AddPanels(state);
+    return state;
+}
+
+}  // namespace yuki

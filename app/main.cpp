@@ -1,0 +1,63 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "app/control/ControlSession.h"
+#include "engine/core/Random.h"
+#include "engine/save/SavePath.h"
+#include "engine/save/SqliteSaveStore.h"
+
+namespace {
+
+using namespace yuki;
+
+int RunHeadless(const Options& options, const GameContent& content) {
+    std::optional<std::filesystem::path> saveDir;
+    if (!options.saveDir.empty()) saveDir = options.saveDir;
+    SqliteSaveStore store(SaveFilePath(saveDir));
+    GameHost host(store, content);
+    ControlSession session(host);
+    if (options.control) {
+        session.Serve(std::cin, std::cout);
+        return 0;
+    }
+    std::ifstream script(options.scriptFile);
+    if (!script) {
+        std::cerr << "yukiyama: cannot read " << options.scriptFile << "\n";
+        return 2;
+    }
+    return session.RunScript(script, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const Options& options = parsed.options;
+    if (!parsed.error.empty()) {
+        std::cerr << "yukiyama: " << parsed.error << "\n" << Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "yukiyama: the window is not available in this build; run with --headless\n";
+        return 2;
+    }
+    if (!options.control && options.scriptFile.empty()) {
+        std::cerr << "yukiyama: --headless needs --control or --script FILE\n";
+        return 2;
+    }
+    if (options.seed) Random::Seed(*options.seed);
+    GameContent content;
+    try {
+        content = LoadGameContent(YUKI_CONTENT_DIR);
+    } catch (const ContentError& error) {
+        std::cerr << "yukiyama: " << error.what() << "\n";
+        return 1;
+    }
+    return RunHeadless(options, content);
+}

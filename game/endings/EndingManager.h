@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/save/SaveValue.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Records.h"
+
+namespace yuki {
+
+// Knows the ten endings: which ones the player has ever reached and whether
+// any of them was a survival, both kept across plays. At the day's end it
+// picks the night's sequence from the checklist, and when a sequence has
+// played out it shows the ending screen and records the ending.
+class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<EndingManager> {
+  public:
+    // Authored: the endings and the ending screen with its three texts.
+    EndingDataBase endingDataBase;
+    GameObject* endingPanel = nullptr;
+    Text* endingNoText = nullptr;
+    Text* titleText = nullptr;
+    Text* tips = nullptr;
+
+    // One entry per ending record, indexed by the record's endingNo.
+    BoolList endingFlagList;
+    bool survivedFlag = false;
+
+    const EndingDataBase& GetEndingDataBase() const { return endingDataBase; }
+    const BoolList& GetEndingFlagList() const { return endingFlagList; }
+    bool GetSurvivedFlag() const { return survivedFlag; }
+    // Adopts loaded values; the list is padded with false or cut at its end to the number of records.
+    void SetEndingFlagList(const BoolList& _data, bool _survivedFlag);
+    void ChangeEndingFlagById(std::int32_t _endingId, bool _flag);
+    // The ending screen appears 3 s later, after a short fade to black when `_fadeOutFlag` is set.
+    void StartEnding(EndingName endingName, bool _fadeOutFlag);
+    void CheckEndingType();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    // The store's review prompt comes with the services work; until then the first survival asks nobody.
+    virtual void _RequestStoreReview() {}
+
+  private:
+    void InitEndingFlagList();
+    void EndingWithFadeOut(const Ending& ending);
+    void EndingWithoutFadeOut(const Ending& ending);
+    void SetEndingInfo(const Ending& ending);
+    void _Reveal(const Ending& ending, bool fadedOut);
+    const Ending* _FindEnding(EndingName name) const;
+    static void _SaveFlags();
+};
+
+// The ending screen, hidden, on a canvas of its own: above the main interface
+// (which the endings fade out) and below the fader, so the screen's own fade
+// in reveals it; wired to `manager`.
+void BuildEndingScreen(EndingManager& manager);
+
+// A new ending manager with its screen, under `parent` when given.
+EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent = nullptr);
+
+}  // namespace yuki

@@ -1,0 +1,64 @@
+// The ending screen's layout and wiring.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/endings/EndingManager.h"
+
+namespace yuki {
+
+namespace {
+
+// Above the main interface, below the fader.
+constexpr int kEndingSortOrder = 900;
+
+Text& AddLabel(GameObject& panel, std::string name, float top, float height, float fontSize,
+               TextAnchor alignment) {
+    GameObject& object = GameObject::Create(std::move(name), &panel);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, top};
+    rect.sizeDelta = {-160, height};
+    auto& text = object.AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.alignment = alignment;
+    text.color = Color::White();
+    text.lineSpacing = 1.3f;
+    return text;
+}
+
+}  // namespace
+
+void BuildEndingScreen(EndingManager& manager) {
+    GameObject& canvas = GameObject::Create("EndingCanvas");
+    canvas.AddComponent<Canvas>().sortOrder = kEndingSortOrder;
+    canvas.AddComponent<RectTransform>().Stretch();
+
+    // The panel covers the field, so taps meant for the screen never reach it.
+    GameObject& panel = GameObject::Create("EndingPanel", &canvas);
+    panel.AddComponent<RectTransform>().Stretch();
+    panel.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.06f, 1};
+    panel.SetActive(false);
+
+    manager.endingPanel = &panel;
+    manager.endingNoText = &AddLabel(panel, "EndingNoText", 420, 100, 56, TextAnchor::MiddleCenter);
+    manager.titleText = &AddLabel(panel, "TitleText", 560, 200, 88, TextAnchor::MiddleCenter);
+    manager.titleText->bestFit = true;
+    manager.titleText->bestFitMinSize = 48;
+    manager.titleText->bestFitMaxSize = 88;
+    manager.tips = &AddLabel(panel, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
+}
+
+EndingManager& BuildEndingManager(EndingDataBase endingDataBase, GameObject* parent) {
+    // Made hidden so that Awake finds its records set.
+    GameObject& holder = GameObject::Create("EndingManager", parent);
+    holder.SetActive(false);
+    auto& manager = holder.AddComponent<EndingManager>();
+    manager.endingDataBase = std::move(endingDataBase);
+    BuildEndingScreen(manager);
+    holder.SetActive(true);
+    return manager;
+}
+
+}  // namespace yuki

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/TapHandler.h"
+
+namespace yuki {
+
+class GameObject;
+
+// The stand the compass part is placed on. Placing it is progress of its
+// own, kept as the flag of the event CompassPart_Set.
+class CompassGimic : public ComponentOf<CompassGimic>, public ITapHandler {
+  public:
+    // Authored: the part lying on the stand, hidden until placed.
+    GameObject* compass_part = nullptr;
+
+    void TapObject();
+    void OnTap() override { TapObject(); }
+
+  protected:
+    void Start() override;
+};
+
+}  // namespace yuki

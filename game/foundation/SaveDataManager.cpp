@@ -1,0 +1,325 @@
+#include "game/foundation/SaveDataManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/save/SaveCodec.h"
+#include "game/foundation/Constants.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/foundation/SavedValueChecks.h"
+
+namespace yuki {
+namespace {
+
+// A link the session lacks does nothing.
+template <class F, class... A>
+void Run(const F& link, A&&... args) {
+    if (link) link(std::forward<A>(args)...);
+}
+
+// An owner the session lacks cannot refuse.
+template <class F, class... A>
+bool Offer(const F& link, A&&... args) {
+    return !link || link(std::forward<A>(args)...);
+}
+
+template <class T>
+std::optional<T> Ask(const std::function<std::optional<T>()>& link) {
+    return link ? link() : std::nullopt;
+}
+
+void Distrust(std::string_view key, const std::string& reason) {
+    Log::Info("save: '" + std::string(key) + "' " + reason + ", read as missing");
+}
+
+constexpr double kMaxScreenHeight = 1080;
+constexpr int kRefreshRate = 30;
+
+}  // namespace
+
+void SaveDataManager::Awake() { links = LinkSessionManagers(); }
+
+void SaveDataManager::StartUp() {
+    _ClampResolution();
+    bool bonus = _ReadBonusMarker();
+    Run(links.turnAudioSwitch, false);
+    LoadOwnedItems();
+    LoadSceneState();
+    Run(links.allQuizOpen);
+    LoadQuiz1Data();
+    LoadQuiz2Data();
+    Loadquiz4Data();
+    LoadCurrentTime();
+    LoadEventFlagList();
+    LoadFieldItemsState();
+    LoadEndingState();
+    Run(links.createHintContainerPrefab);
+    Run(links.showEndingScrollView);
+    Run(links.setEndingFlagState);
+    if (auto state = Ask(links.getSceneState)) Run(links.checkSceneEvent, *state);
+    Run(links.checkHaveTorch);
+    _CloseBuildPanels();
+    _EnterPlay(bonus);
+    Run(links.turnAudioSwitch, true);
+}
+
+void SaveDataManager::_ClampResolution() {
+    double factor = std::min(1.0, kMaxScreenHeight / Screen::height());
+    Screen::SetResolution(static_cast<int>(Screen::width() * factor),
+                          static_cast<int>(Screen::height() * factor), true, kRefreshRate);
+}
+
+bool SaveDataManager::_ReadBonusMarker() { return _Load<std::int32_t>(SaveKeys::TitleSceneButton) == 1; }
+
+void SaveDataManager::_CloseBuildPanels() {
+    Run(links.closeRequiredItemsPanel);
+    Run(links.closeQuizPanel);
+    Run(links.closeEndingScrollView);
+}
+
+void SaveDataManager::_EnterPlay(bool bonus) {
+    if (!bonus) {
+        Run(links.switchToMainCanvas);
+        return;
+    }
+    // Bonus mode is granted for one start only: a restart from the settings panel plays normally.
+    _Save(SaveKeys::TitleSceneButton, std::int32_t{0});
+    Run(links.switchToOmakeCanvas);
+    Run(links.changeCameraPositionForOmake, 6);
+    Run(links.zoomCameraOnImmediately, 0);
+}
+
+void SaveDataManager::SaveSceneState() {
+    if (auto state = Ask(links.getSceneState)) _Save(SaveKeys::SceneState, *state);
+}
+
+void SaveDataManager::LoadSceneState() {
+    auto state = _Load<IntList>(SaveKeys::SceneState);
+    if (state && !(state->size() == 2 && links.hasSceneDirection &&
+                   links.hasSceneDirection((*state)[0], (*state)[1]))) {
+        Distrust(SaveKeys::SceneState, "names a place this world lacks");
+        state.reset();
+    }
+    if (state) {
+        _PlaceAt((*state)[0], (*state)[1]);
+        return;
+    }
+    _PlaceAt(Constants::startSceneOfNum, 0);
+    Log::Info("SceneStateKeyがないためロードできません");
+}
+
+void SaveDataManager::_PlaceAt(int scene, int direction) {
+    Run(links.setSceneState, scene, direction);
+    Run(links.disableAllColliders);
+    Run(links.abledCollider, scene);
+    Run(links.disableAllFieldItemColliders);
+    Run(links.ableSceneCollider, scene);
+}
+
+void SaveDataManager::SaveOwnedItems() {
+    if (auto items = Ask(links.getOwnedItems)) {
+        IntList values;
+        for (ItemName item : *items) values.push_back(static_cast<std::int32_t>(item));
+        _Save(SaveKeys::OwnedItems, values);
+    }
+    if (auto ticks = Ask(links.getOwnedRequiredItems)) _Save(SaveKeys::OwnedRequiredItems, *ticks);
+}
+
+void SaveDataManager::LoadOwnedItems() {
+    std::optional<std::vector<ItemName>> items;
+    if (auto values = _Load<IntList>(SaveKeys::OwnedItems)) {
+        items = SavedValueChecks::ItemNames(*values);
+        if (!items) Distrust(SaveKeys::OwnedItems, "holds a number that is no item");
+    }
+    if (items)
+        Run(links.setOwnedItems, *items);
+    else
+        Log::Info("OwnedItemsKeyがないためロードできません");
+
+    if (auto ticks = _Load<BoolList>(SaveKeys::OwnedRequiredItems))
+        Run(links.setOwnedRequiredItems, *ticks);
+    else
+        Log::Info("OwnedRequiredItemsがないためロードできません");
+}
+
+void SaveDataManager::SaveFieldItemsState() {
+    if (auto shown = Ask(links.getFieldItemsState)) _Save(SaveKeys::FieldItemsState, *shown);
+}
+
+void SaveDataManager::LoadFieldItemsState() {
+    if (auto shown = _Load<BoolList>(SaveKeys::FieldItemsState))
+        Run(links.setFieldItemsState, *shown);
+    else
+        Log::Info("FieldItemsStateKeyがないためロードできません");
+}
+
+void SaveDataManager::SaveEventFlagList() {
+    if (auto flags = Ask(links.getEventFlagList)) _Save(SaveKeys::EventFlagList, *flags);
+}
+
+void SaveDataManager::LoadEventFlagList() {
+    if (auto flags = _Load<BoolList>(SaveKeys::EventFlagList)) Run(links.setEventFlagList, *flags);
+}
+
+void SaveDataManager::SaveQuiz1Data() {
+    if (auto map = Ask(links.getQuiz1MapData)) _Save(SaveKeys::Quiz1Data, *map);
+    if (auto answer = Ask(links.getQuiz1Answer)) _Save(SaveKeys::Quiz1Answer, std::int32_t{*answer});
+}
+
+void SaveDataManager::LoadQuiz1Data() {
+    auto map = _Load<IntListList>(SaveKeys::Quiz1Data);
+    auto answer = _Load<std::int32_t>(SaveKeys::Quiz1Answer);
+    if (map && answer) {
+        if (auto reason = SavedValueChecks::Quiz1(*map); !reason.empty()) {
+            Distrust(SaveKeys::Quiz1Data, reason);
+            map.reset();
+        }
+    }
+    if (map && answer) {
+        Log::Info("Quiz1Dataがロードされました");
+        if (_Offered(Offer(links.setQuiz1MapData, *map, *answer), SaveKeys::Quiz1Data)) return;
+    }
+    Log::Info("Quiz1Dataがないため自動生成する");
+    Run(links.createQuiz1);
+}
+
+void SaveDataManager::SaveQuiz2Data() {
+    if (auto map = Ask(links.getQuiz2Map)) _Save(SaveKeys::Quiz2Data, *map);
+    if (auto cells = Ask(links.getAnswerCells)) _Save(SaveKeys::Quiz2AnswerCells, _ConvertCellToList(*cells));
+    if (auto cost = Ask(links.getAnswerCost)) _Save(SaveKeys::Quiz2AnswerCost, std::int32_t{*cost});
+}
+
+void SaveDataManager::LoadQuiz2Data() {
+    auto map = _Load<StringListList>(SaveKeys::Quiz2Data);
+    auto cells = _Load<IntPairList>(SaveKeys::Quiz2AnswerCells);
+    auto cost = _Load<std::int32_t>(SaveKeys::Quiz2AnswerCost);
+    if (map && cells && cost) {
+        if (auto reason = SavedValueChecks::Quiz2(*map, *cells); !reason.empty()) {
+            Distrust(SaveKeys::Quiz2Data, reason);
+            map.reset();
+        }
+    }
+    if (map && cells && cost) {
+        Log::Info("Quiz2Dataがロードされました");
+        if (_Offered(Offer(links.setQuiz2Data, *map, _ConvertListToCell(*cells), *cost), SaveKeys::Quiz2Data))
+            return;
+    }
+    Log::Info("Quiz2Dataがないため自動生成する");
+    Run(links.createQuiz2);
+}
+
+void SaveDataManager::SaveQuiz4Data() {
+    if (auto answer = Ask(links.getQuiz4Answer)) _Save(SaveKeys::Quiz4Answer, IntArray{*answer});
+    if (auto map = Ask(links.getQuiz4MapData)) _Save(SaveKeys::Quiz4MapData, *map);
+    if (auto filling = Ask(links.getFillingNumbers)) _Save(SaveKeys::Quiz4FillingNumbers, *filling);
+}
+
+void SaveDataManager::Loadquiz4Data() {
+    auto answer = _Load<IntArray>(SaveKeys::Quiz4Answer);
+    auto map = _Load<IntListList>(SaveKeys::Quiz4MapData);
+    auto filling = _Load<IntList>(SaveKeys::Quiz4FillingNumbers);
+    if (answer && map && filling) {
+        if (auto reason = SavedValueChecks::Quiz4(answer->values, *map, *filling); !reason.empty()) {
+            Distrust(SaveKeys::Quiz4Answer, reason);
+            map.reset();
+        }
+    }
+    if (answer && map && filling) {
+        Log::Info("Quiz4Dataがロードされました");
+        if (_Offered(Offer(links.setQuiz4Datas, answer->values, *map, *filling), SaveKeys::Quiz4Answer))
+            return;
+    }
+    Log::Info("Quiz4Dataがないため自動生成する");
+    Run(links.createQuiz4Map);
+}
+
+void SaveDataManager::SaveCurrentTime() {
+    if (auto minutes = Ask(links.getCurrentTime)) _Save(SaveKeys::CurrentTime, *minutes);
+}
+
+void SaveDataManager::LoadCurrentTime() {
+    auto minutes = _Load<float>(SaveKeys::CurrentTime);
+    if (minutes && !(std::isfinite(*minutes) && *minutes >= 0 && *minutes <= Constants::limitTime)) {
+        Distrust(SaveKeys::CurrentTime, "is no time of the day");
+        minutes.reset();
+    }
+    if (minutes) {
+        Run(links.setCurrentTime, *minutes);
+        return;
+    }
+    Log::Info("CurrentTimeがないため初期値を設定する");
+    Run(links.setCurrentTime, static_cast<float>(Constants::startTime));
+}
+
+void SaveDataManager::SaveEndingState() {
+    if (auto flags = Ask(links.getEndingFlagList)) _Save(SaveKeys::EndingFlagList, *flags);
+}
+
+void SaveDataManager::SaveSurvivedFlagState() {
+    if (auto survived = Ask(links.getSurvivedFlag)) _Save(SaveKeys::SurvivedFlag, *survived);
+}
+
+void SaveDataManager::LoadEndingState() {
+    auto flags = _Load<BoolList>(SaveKeys::EndingFlagList);
+    if (!flags) {
+        Log::Info("EndingFlagListがないため初期値を設定する");
+        return;
+    }
+    bool survived = _Load<bool>(SaveKeys::SurvivedFlag).value_or(false);
+    Run(links.setEndingFlagList, *flags, survived);
+}
+
+void SaveDataManager::RemoveAllData() {
+    if (!store) return;
+    for (auto key : SaveKeys::playThrough) store->Delete(key);
+    _playErased = true;
+}
+
+void SaveDataManager::GetAllSavedData() {
+    if (!store) return;
+    for (const auto& key : store->Keys()) {
+        auto value = store->Load(key);
+        auto text = value ? SaveCodec::Encode(*value) : std::nullopt;
+        Log::Info(key + ": " + (text ? *text : "(unreadable)"));
+    }
+}
+
+IntPairList SaveDataManager::_ConvertCellToList(const std::deque<Cell>& cells) {
+    IntPairList pairs;
+    for (const Cell& cell : cells) pairs.push_back({cell.x, cell.y});
+    return pairs;
+}
+
+std::deque<Cell> SaveDataManager::_ConvertListToCell(const IntPairList& pairs) {
+    std::deque<Cell> cells;
+    for (const auto& pair : pairs) cells.push_back(Cell{pair[0], pair[1]});
+    return cells;
+}
+
+// A puzzle that refuses its saved data is made anew, like one that was never saved.
+bool SaveDataManager::_Offered(bool accepted, std::string_view key) {
+    if (!accepted) Distrust(key, "was refused by its puzzle");
+    return accepted;
+}
+
+// Once a play is erased, the steps of its last sequence still report their changes; writing them
+// would bring the finished play back at the next start.
+void SaveDataManager::_Save(std::string_view key, const SaveValue& value) {
+    if (!store) return;
+    bool playKey = std::find(SaveKeys::playThrough.begin(), SaveKeys::playThrough.end(), key) !=
+                   SaveKeys::playThrough.end();
+    if (_playErased && playKey) {
+        Log::Info("save: '" + std::string(key) + "' not written: this play has ended");
+        return;
+    }
+    store->Save(key, value);
+}
+
+template <class T>
+std::optional<T> SaveDataManager::_Load(std::string_view key) const {
+    return store ? store->LoadAs<T>(key) : std::nullopt;
+}
+
+}  // namespace yuki

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/TapHandler.h"
+#include "game/foundation/Enums.h"
+
+namespace yuki {
+
+// An item lying in the field. A tap on its collider picks it up: ordinary
+// items go into the bar, important ones tick the checklist instead.
+class FieldItem : public ComponentOf<FieldItem>, public ITapHandler {
+public:
+    ItemName itemName = ItemName::NONE;
+
+    void ClickObject();
+    ItemName GetItemName() const { return itemName; }
+    void OnTap() override { ClickObject(); }
+};
+
+}  // namespace yuki

@@ -1,0 +1,246 @@
+#include "game/inventory/InventoryBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/events/EventManager.h"
+#include "game/inventory/ItemBox.h"
+#include "game/inventory/ItemGenerator.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/inventory/RequiredItemSlot.h"
+#include "game/inventory/Slot.h"
+
+namespace yuki {
+
+namespace {
+
+// Reference canvas units.
+constexpr float kBannerStrip = 160;  // kept free at the very bottom for the advert banner
+constexpr float kBarHeight = 200;
+constexpr float kBarPadding = 20;
+constexpr float kSlotSpacing = 10;
+constexpr float kMaxSlotSize = 160;
+
+constexpr Color kBarColor{0.05f, 0.07f, 0.10f, 0.78f};
+constexpr Color kSlotColor{0.20f, 0.26f, 0.34f, 1};
+constexpr Color kFrameColor{1.00f, 0.78f, 0.18f, 1};
+constexpr Color kCaptionColor{0.10f, 0.12f, 0.16f, 1};
+constexpr Color kDimColor{0, 0, 0, 0.6f};
+constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
+constexpr Color kRowOpenColor{0.45f, 0.50f, 0.58f, 1};
+constexpr Color kRowInnerColor{0.12f, 0.15f, 0.22f, 1};
+constexpr Color kMarkOpenColor{0.70f, 0.72f, 0.78f, 1};
+constexpr Color kButtonColor{0.22f, 0.36f, 0.55f, 1};
+constexpr Color kAlertButtonColor{0.68f, 0.22f, 0.20f, 1};
+
+GameObject& UiObject(GameObject& parent, std::string name) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    object.AddComponent<RectTransform>();
+    return object;
+}
+
+RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
+// A rectangle of the parent given by its top-left corner and size.
+void PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
+    RectTransform& r = RectOf(object);
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.pivot = {0, 0};
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+}
+
+Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
+Text& AddText(GameObject& object, std::string text, float size, TextAnchor alignment, Color color) {
+    auto& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.color = color;
+    return label;
+}
+
+Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Color color) {
+    GameObject& object = UiObject(parent, std::move(name));
+    AddImage(object, color, true);
+    auto& button = object.AddComponent<Button>();
+    GameObject& label = UiObject(object, "Text");
+    RectOf(label).Stretch(12, 8, 12, 8);
+    AddText(label, std::move(caption), 44, TextAnchor::MiddleCenter, Color::White());
+    return button;
+}
+
+float SlotSize(std::int32_t slotOfNum) {
+    float width = Canvas::kReferenceSize.x - 2 * kBarPadding;
+    float count = static_cast<float>(std::max(slotOfNum, 1));
+    float fit = (width - kSlotSpacing * (count - 1)) / count;
+    return std::min({kMaxSlotSize, kBarHeight - 2 * kBarPadding, fit});
+}
+
+// The hidden template the bar copies: base tile with its button, frame, picture and caption.
+GameObject& BuildSlotTemplate(GameObject& parent, float size) {
+    GameObject& object = UiObject(parent, "SlotTemplate");
+    // Hidden before its parts are added: a template never wakes, so its copies start clean.
+    object.SetActive(false);
+    RectOf(object).sizeDelta = {size, size};
+    AddImage(object, kSlotColor, true);
+    object.AddComponent<Button>();
+    auto& slot = object.AddComponent<Slot>();
+
+    GameObject& frame = UiObject(object, "Frame");
+    RectOf(frame).Stretch();
+    AddImage(frame, kFrameColor, false);
+    slot.backGroundPanel = &frame;
+    frame.SetActive(false);
+
+    GameObject& picture = UiObject(object, "Picture");
+    RectOf(picture).Stretch(10, 10, 10, 10);
+    slot.image = &AddImage(picture, Color::Clear(), false);
+
+    GameObject& caption = UiObject(object, "Caption");
+    RectOf(caption).Stretch(14, 14, 14, 14);
+    auto& text = AddText(caption, "", 30, TextAnchor::MiddleCenter, kCaptionColor);
+    text.bestFit = true;
+    text.bestFitMinSize = 16;
+    text.bestFitMaxSize = 30;
+    slot.label = &text;
+    return object;
+}
+
+void BuildRow(GameObject& parent, const RequiredItemRow& authored, RequiredItemBox& checklist) {
+    GameObject& row = UiObject(parent, std::string(EnumText(authored.itemName)));
+    AddImage(row, kRowOpenColor, true);
+    row.AddComponent<Button>();
+    // The row's own image is its frame; the inner panel keeps the tick readable on it.
+    GameObject& inner = UiObject(row, "Inner");
+    RectOf(inner).Stretch(6, 6, 6, 6);
+    AddImage(inner, kRowInnerColor, false);
+    // The mark comes first, so it is the text the row ticks.
+    GameObject& mark = UiObject(row, "Mark");
+    RectOf(mark).Stretch(0, 0, 24, 0);
+    AddText(mark, "未", 60, TextAnchor::MiddleRight, kMarkOpenColor);
+    GameObject& caption = UiObject(row, "Caption");
+    RectOf(caption).Stretch(28, 0, 110, 0);
+    auto& text = AddText(caption, authored.caption, 40, TextAnchor::MiddleLeft, Color::White());
+    text.bestFit = true;
+    text.bestFitMinSize = 22;
+    text.bestFitMaxSize = 40;
+
+    auto& slot = row.AddComponent<RequiredItemSlot>();
+    slot.itemName = authored.itemName;
+    slot.itemDescriptinHide = authored.itemDescriptinHide;
+    slot.itemDescriptinUnHide = authored.itemDescriptinUnHide;
+    checklist._requiredItemSlots.push_back(&slot);
+}
+
+}  // namespace
+
+ItemGenerator& BuildItemGenerator(ItemDataBase itemDataBase, GameObject* parent) {
+    auto& generator = GameObject::Create("ItemGenerator", parent).AddComponent<ItemGenerator>();
+    generator.itemDataBase = std::move(itemDataBase);
+    return generator;
+}
+
+ItemBox& BuildItemBox(GameObject& canvas, std::int32_t slotOfNum) {
+    GameObject& bar = UiObject(canvas, "Inventory");
+    RectTransform& barRect = RectOf(bar);
+    barRect.anchorMin = {0, 1};
+    barRect.anchorMax = {1, 1};
+    barRect.pivot = {0.5f, 1};
+    barRect.anchoredPosition = {0, -kBannerStrip};
+    barRect.sizeDelta = {0, kBarHeight};
+    AddImage(bar, kBarColor, true);
+
+    GameObject& slotTemplate = BuildSlotTemplate(bar, SlotSize(slotOfNum));
+
+    GameObject& row = UiObject(bar, "ItemBox");
+    RectOf(row).Stretch(kBarPadding, kBarPadding, kBarPadding, kBarPadding);
+    auto& layout = row.AddComponent<HorizontalLayoutGroup>();
+    layout.spacing = kSlotSpacing;
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    // Hidden while its authored fields are filled: the bar builds its slots when it wakes.
+    row.SetActive(false);
+    auto& box = row.AddComponent<ItemBox>();
+    box.slotPrefab = &slotTemplate;
+    box.slotOfNum = slotOfNum;
+    row.SetActive(true);
+    return box;
+}
+
+RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<RequiredItemRow>& rows) {
+    GameObject& root = UiObject(canvas, "RequiredItems");
+    RectOf(root).Stretch();
+    auto& checklist = root.AddComponent<RequiredItemBox>();
+
+    GameObject& panel = UiObject(root, "Panel");
+    RectOf(panel).Stretch();
+    // The dimmed screen keeps taps away from the field while the list is open.
+    AddImage(panel, kDimColor, true);
+    checklist.requiredItemsBox = &panel;
+
+    constexpr float width = 1000, rowHeight = 130, rowGap = 16, columns = 2;
+    float rowCount = std::ceil(static_cast<float>(rows.size()) / columns);
+    float listHeight = rowCount * rowHeight + std::max(0.0f, rowCount - 1) * rowGap;
+    float height = 150 + listHeight + 40 + 150 + 30 + 150 + 40;
+    GameObject& window = UiObject(panel, "Window");
+    PlaceTopLeft(window, {40, std::max(80.0f, (Canvas::kReferenceSize.y - height) / 2 - 120)}, {width, height});
+    AddImage(window, kWindowColor, true);
+
+    GameObject& title = UiObject(window, "Title");
+    PlaceTopLeft(title, {40, 30}, {width - 80, 100});
+    AddText(title, "生きのびるために必要なこと", 56, TextAnchor::MiddleCenter, Color::White());
+
+    GameObject& list = UiObject(window, "Rows");
+    PlaceTopLeft(list, {30, 150}, {width - 60, listHeight});
+    auto& grid = list.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {(width - 60 - rowGap) / columns, rowHeight};
+    grid.spacing = {rowGap, rowGap};
+    grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = static_cast<int>(columns);
+    for (const RequiredItemRow& row : rows) BuildRow(list, row, checklist);
+
+    float buttonsTop = 150 + listHeight + 40;
+    Button& gameOver = AddCaptionButton(window, "GameOverButton", "救助を待つ", kAlertButtonColor);
+    PlaceTopLeft(gameOver.gameObject(), {140, buttonsTop}, {width - 280, 150});
+    gameOver.gameObject().SetActive(false);
+    // Ending the day early asks first: the GameOver event's own question leads to the night.
+    gameOver.AddListener([&checklist] {
+        checklist.CloseRequiredItemsPanel();
+        if (auto* events = EventManager::instance()) events->StartEvent(EventName::GameOver, 0);
+    });
+    checklist.gameOverButton = &gameOver.gameObject();
+
+    Button& close = AddCaptionButton(window, "ChecklistCloseButton", "閉じる", kButtonColor);
+    PlaceTopLeft(close.gameObject(), {140, buttonsTop + 180}, {width - 280, 150});
+    close.AddListener([&checklist] { checklist.CloseRequiredItemsPanel(); });
+
+    checklist.CloseRequiredItemsPanel();
+    return checklist;
+}
+
+Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist) {
+    Button& button = AddCaptionButton(parent, "ChecklistButton", "必要なもの", kButtonColor);
+    RectTransform& r = RectOf(button.gameObject());
+    r.anchorMin = r.anchorMax = {1, 0};
+    r.pivot = {1, 0};
+    r.anchoredPosition = {-24, 24};
+    r.sizeDelta = {260, 130};
+    button.AddListener([&checklist] { checklist.ShowRequiredItemsPanel(); });
+    return button;
+}
+
+}  // namespace yuki

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentNode.h"
+#include "game/foundation/Enums.h"
+
+namespace yuki {
+
+// One need of the survival checklist as authored: its name, the caption of
+// the row, and what a tap on it tells before and after it is met.
+struct RequiredItemRow {
+    ItemName itemName = ItemName::NONE;
+    std::string caption;
+    std::vector<std::string> itemDescriptinHide;
+    std::vector<std::string> itemDescriptinUnHide;
+};
+
+// The inventory's authored shape: the number of slots and the checklist rows
+// in the order of their saved list.
+struct InventoryContent {
+    // The bar must fit one row of large touch targets across the portrait screen.
+    static constexpr std::int32_t maxSlots = 8;
+
+    std::int32_t slotOfNum = 0;
+    std::vector<RequiredItemRow> requiredItems;
+};
+
+// Reads {"slotOfNum": n, "requiredItems": [...]}; throws ContentError at the first fault.
+InventoryContent ReadInventoryContent(const ContentNode& root);
+
+}  // namespace yuki

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/content/ContentNode.h"
+#include "game/quiz/QuizEnums.h"
+#include "game/quiz/QuizPicture.h"
+
+namespace yuki {
+
+// The authored side of the fixed-answer puzzles: one right value per button
+// (so also how many buttons each has) and the pictures of quizzes 3 and 5 in
+// the order of their enumerations.
+struct QuizContent {
+    // More would not fit one row of large touch targets on the portrait panel.
+    static constexpr std::size_t maxButtons = 6;
+
+    std::vector<std::int32_t> quiz0Answers;
+    std::vector<QuizPicture> quiz3Pictures;
+    std::vector<Quiz3ImageType> quiz3Answers;
+    std::vector<QuizPicture> quiz5Pictures;
+    std::vector<HillType> quiz5Answers;
+    std::vector<NoteType> quiz6Answers;
+};
+
+// Reads {"quiz0": {"answers": [digits]}, "quiz3": {"pictures": [...], "answers": [names]}, "quiz5": ...,
+// "quiz6": {"answers": [names]}}; a picture is {"type", "mark", "color": [r, g, b]}. Throws ContentError
+// at the first fault, including an answer no button can reach.
+QuizContent ReadQuizContent(const ContentNode& root);
+// quizzes.json in `folder`.
+QuizContent LoadQuizContent(const std::filesystem::path& folder);
+
+}  // namespace yuki

@@ -1,0 +1,226 @@
+#include "game/quiz/QuizManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/events/EventManager.h"
+#include "game/foundation/Constants.h"
+#include "game/inventory/ItemBox.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/quiz/Quiz0.h"
+#include "game/quiz/Quiz1.h"
+#include "game/quiz/Quiz2.h"
+#include "game/quiz/Quiz3.h"
+#include "game/quiz/Quiz4.h"
+#include "game/quiz/Quiz5.h"
+#include "game/quiz/Quiz6.h"
+#include "game/quiz/QuizPanel.h"
+#include "game/ui/Dialogue.h"
+#include "game/world/CameraController.h"
+#include "game/world/FieldItemManager.h"
+#include "game/world/ScreenManager.h"
+#include "game/world/SoundManager.h"
+#include "game/world/TimeController.h"
+
+namespace yuki {
+
+namespace {
+
+void AddMinutes(int minutes) {
+    if (TimeController* clock = TimeController::instance()) clock->AddEventCost(minutes);
+}
+
+bool Holds(ItemName item) {
+    const ItemBox* box = ItemBox::instance();
+    return box && box->IsHaving(item);
+}
+
+void Take(ItemName item) {
+    if (ItemBox* box = ItemBox::instance()) box->RemoveItemInSlots(item);
+}
+
+void Give(ItemName item) {
+    if (ItemBox* box = ItemBox::instance()) box->SetItem(item);
+}
+
+void Tick(ItemName need) {
+    if (RequiredItemBox* checklist = RequiredItemBox::instance()) checklist->SetItem(need);
+}
+
+void SetFlag(EventName name) {
+    if (EventManager* events = EventManager::instance()) events->ChangeEventFlag(name, true);
+}
+
+bool FlagSet(EventName name) {
+    const EventManager* events = EventManager::instance();
+    return events && events->GetEventFlagState(name);
+}
+
+void MoveTo(int scene) {
+    if (CameraController* camera = CameraController::instance()) camera->ChangeCurrentScene(scene);
+}
+
+void Place(ItemName item, bool shown) {
+    if (FieldItemManager* field = FieldItemManager::instance()) field->ChangeActiveState(item, shown);
+}
+
+void Play(OneShotAudioName clip) {
+    if (SoundManager* sound = SoundManager::instance()) sound->PlayOnShotAudio(clip);
+}
+
+template <class Quiz, class Check>
+bool Asks(Check check) {
+    const Quiz* quiz = Quiz::instance();
+    return quiz && (quiz->*check)();
+}
+
+}  // namespace
+
+void QuizManager::CheckQuiz0Answer() {
+    if (_Judge(Asks<Quiz0>(&Quiz0::CheckAllAnswer))) {
+        _Show({"雪の中に何かがある。", "ピッケルを手に入れた。"});
+        AddMinutes(10);
+        Take(ItemName::Quiz0Hint);
+        Give(ItemName::IceAxe);
+        SetFlag(EventName::Quiz0);
+    } else {
+        _Show({"気のせいか。"});
+    }
+    _Finish();
+}
+
+void QuizManager::CheckQuiz1Answer() {
+    if (_Judge(Asks<Quiz1>(&Quiz1::CheckAnswer))) {
+        _Append({"うまく登ることができた。"});
+        MoveTo(2);
+        AddMinutes(10);
+        _Show();
+        SetFlag(EventName::Quiz1);
+    } else {
+        _Show({"うまく登れない。"});
+    }
+    _Finish();
+}
+
+void QuizManager::CheckQuiz2Answer() {
+    if (_Judge(Asks<Quiz2>(&Quiz2::CheckAnswer))) {
+        _Append({"うまく渡ることができた。"});
+        MoveTo(9);
+        _Show();
+        AddMinutes(10);
+        SetFlag(EventName::Quiz2);
+    } else {
+        _Append({"うまく渡ることができない。"});
+        if (CameraController* camera = CameraController::instance()) camera->ZoomCameraOff();
+        _Show();
+    }
+    // Quiz 2 alone starts afresh at every submission.
+    if (Quiz2* quiz = Quiz2::instance()) quiz->InitQuizState();
+    _Finish();
+}
+
+void QuizManager::CheckQuiz3Answer() {
+    const bool right = Asks<Quiz3>(&Quiz3::CheckAllAnswers) && Holds(ItemName::Compass) &&
+                       FlagSet(EventName::CompassPart_Set);
+    if (_Judge(right)) {
+        SetFlag(EventName::Quiz3);
+        _StartSnowCaveSequence();
+    } else {
+        _Show({"雪洞をどのように掘るか考えがまとまらない。"});
+    }
+    _Finish();
+}
+
+void QuizManager::CheckQuiz4Answer() {
+    if (_Judge(Asks<Quiz4>(&Quiz4::CheckAllAnswers) && Holds(ItemName::Quiz4Hint))) {
+        _Show({"パスワードが入力できた。", "電波さえ届けば電話がかけられる。"});
+        Take(ItemName::Quiz4Hint);
+        SetFlag(EventName::Quiz4);
+    } else {
+        _Show({"うまく思い出すことができない。", "時間だけが過ぎ去った。"});
+    }
+    AddMinutes(10);
+    _Finish();
+}
+
+void QuizManager::CheckQuiz5Answer() {
+    if (_Judge(Asks<Quiz5>(&Quiz5::CheckAllAnswers))) {
+        SetFlag(EventName::Quiz5);
+        Tick(ItemName::Zelt);
+        _Show({"木の根元に何かが埋まっている。", "ツェルトを手に入れた。"});
+    } else {
+        _Show({"うまく思いつかない。", "時間だけが過ぎ去った。"});
+    }
+    AddMinutes(10);
+    _Finish();
+}
+
+void QuizManager::CheckQuiz6Answer() {
+    if (_Judge(Asks<Quiz6>(&Quiz6::CheckAllAnswers) && Holds(ItemName::Quiz6Hint))) {
+        // The fish hook's own message is all the player reads.
+        Take(ItemName::Quiz6Hint);
+        Give(ItemName::FishHook);
+        SetFlag(EventName::Quiz6);
+    } else {
+        _Show({"うまく思いつかない。"});
+    }
+    _Finish();
+}
+
+bool QuizManager::_Judge(bool right) {
+    if (right) {
+        Log::Info("全部あってる");
+        Play(OneShotAudioName::inspiration);
+    } else {
+        Log::Info("解答がまちがえってる");
+    }
+    return right;
+}
+
+void QuizManager::_Append(std::initializer_list<const char*> lines) {
+    _text.insert(_text.end(), lines.begin(), lines.end());
+}
+
+void QuizManager::_Show() const {
+    if (Dialogue* dialogue = Dialogue::instance()) dialogue->StartDialogue(_text);
+}
+
+void QuizManager::_Show(std::initializer_list<const char*> lines) {
+    _Append(lines);
+    _Show();
+}
+
+void QuizManager::_Finish() {
+    _text.clear();
+    if (QuizPanel* panel = QuizPanel::instance()) panel->CloseQuizPanel();
+}
+
+void QuizManager::_StartSnowCaveSequence() {
+    // Started and forgotten: the fader swallows every tap until it has faded back in.
+    auto& sequence = Tweens::Current().NewSequence();
+    sequence.AppendCallback([] {
+        if (ScreenManager* screen = ScreenManager::instance())
+            screen->StartFadeOut(Constants::durationWorkingEnd);
+        Play(OneShotAudioName::dig);
+    });
+    sequence.AppendInterval(Constants::endingFadeInTime);
+    sequence.AppendCallback([] {
+        AddMinutes(40);
+        Place(ItemName::Terrain_NoBase, false);
+        Place(ItemName::Terrain_Base, true);
+        Place(ItemName::Zoom_SnowCaveCollider, true);
+        Place(ItemName::EventBivouacCollider, false);
+        Take(ItemName::Compass);
+        Take(ItemName::Compass_Part);
+    });
+    sequence.AppendInterval(Constants::durationWorkingEnd);
+    sequence.OnComplete([] {
+        if (ScreenManager* screen = ScreenManager::instance())
+            screen->StartFadeIn(Constants::durationWorkingEnd);
+        SetFlag(EventName::CanBivouac);
+        Tick(ItemName::MakeHouse);
+    });
+    sequence.SetLink(gameObject());
+}
+
+}  // namespace yuki

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+
+namespace yuki {
+
+class GameObject;
+
+// The one panel the seven puzzles are shown on, one at a time. Hiding a
+// puzzle keeps its entries, so reopening shows them as they were left.
+class QuizPanel : public ComponentOf<QuizPanel>, public SingleInstance<QuizPanel> {
+public:
+    static constexpr int quizCount = 7;
+
+    // Authored: entry n is the content of quiz n; the panel that holds them.
+    std::vector<GameObject*> quizContens;
+    GameObject* quizPanel = nullptr;
+
+    // Shows every content once at start-up so that each puzzle is created before its data arrives.
+    void AllQuizOpen();
+    // A number outside 0..6 changes nothing.
+    void ShowSelectQuizPanel(int quizOfNum);
+    void CloseQuizPanel();
+    // The quiz shown now, or -1 while the panel is closed.
+    int OpenQuiz() const;
+
+    void OnCloned(const CloneMap& map) override;
+
+private:
+    void _InitQuizState();
+};
+
+}  // namespace yuki

@@ -1,0 +1,96 @@
+#include "game/world/BottomUIButton.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/world/CameraController.h"
+
+namespace yuki {
+
+void BottomUIButton::ToggleToMoveButton() {
+    _Show(moveButtons, true);
+    _Show(zoomedObjectButtons, false);
+}
+
+void BottomUIButton::ToggleToZoomButton() {
+    _Show(moveButtons, false);
+    _Show(zoomedObjectButtons, true);
+}
+
+void BottomUIButton::HideBottomUIButton() {
+    _Show(moveButtons, false);
+    _Show(zoomedObjectButtons, false);
+}
+
+void BottomUIButton::UnHideBottomUIButton() {
+    _Show(moveButtons, true);
+    _Show(zoomedObjectButtons, true);
+}
+
+void BottomUIButton::_Show(GameObject* object, bool shown) {
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+namespace {
+
+// Reference canvas units. The arrows sit above the inventory bar and the advert strip.
+constexpr Color kButtonColor{0.05f, 0.07f, 0.10f, 0.55f};
+constexpr float kMargin = 24;
+constexpr Vec2 kArrowSize{180, 240};
+constexpr float kArrowBottom = 400;
+constexpr Vec2 kBackSize{360, 150};
+constexpr float kBackTop = 230;
+
+GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& object = GameObject::Create(std::move(name), &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+GameObject& Group(GameObject& canvas, std::string name) {
+    GameObject& group = GameObject::Create(std::move(name), &canvas);
+    group.AddComponent<RectTransform>().Stretch();
+    return group;
+}
+
+GameObject& CameraButton(GameObject& group, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                         std::string caption, float fontSize, void (CameraController::*action)()) {
+    GameObject& object = Placed(group, std::move(name), anchor, position, size);
+    object.AddComponent<Image>().color = kButtonColor;
+    object.AddComponent<Button>().AddListener([action] {
+        if (CameraController* camera = CameraController::instance()) (camera->*action)();
+    });
+    GameObject& label = GameObject::Create("Text", &object);
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = std::move(caption);
+    text.fontSize = fontSize;
+    text.alignment = TextAnchor::MiddleCenter;
+    return object;
+}
+
+}  // namespace
+
+BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
+    auto& buttons = GameObject::Create("BottomUIButton", &canvas).AddComponent<BottomUIButton>();
+    GameObject& move = Group(canvas, "MoveButtons");
+    buttons.moveButtons = &move;
+    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -kArrowBottom}, kArrowSize,
+                                           "◀", 128, &CameraController::TurnLeft);
+    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -kArrowBottom}, kArrowSize,
+                                            "▶", 128, &CameraController::TurnRight);
+    buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
+                                          &CameraController::TapZoomOffButton);
+    GameObject& zoomed = Group(canvas, "ZoomedObjectButtons");
+    zoomed.SetActive(false);
+    buttons.zoomedObjectButtons = &zoomed;
+    return buttons;
+}
+
+}  // namespace yuki

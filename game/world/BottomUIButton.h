@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
+
+namespace yuki {
+
+// The buttons at the foot of the field view: the turn arrows and the way back
+// from a zoom point, and the group the zoomed item view shows instead.
+class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance<BottomUIButton> {
+  public:
+    GameObject* moveButtons = nullptr;
+    GameObject* turnRightButton = nullptr;
+    GameObject* zoomOffButton = nullptr;
+    GameObject* turnLeftButton = nullptr;
+    GameObject* zoomedObjectButtons = nullptr;
+
+    void ToggleToMoveButton();
+    void ToggleToZoomButton();
+    void HideTurnRightButton() { _Show(turnRightButton, false); }
+    void UnHideTurnRightButton() { _Show(turnRightButton, true); }
+    void HideTurnLeftButton() { _Show(turnLeftButton, false); }
+    void UnHideTurnLeftButton() { _Show(turnLeftButton, true); }
+    void HideZoomOffButton() { _Show(zoomOffButton, false); }
+    void UnHideZoomOffButton() { _Show(zoomOffButton, true); }
+    void HideBottomUIButton();
+    void UnHideBottomUIButton();
+
+  private:
+    // Changes the object only when its state differs, so OnEnable pop-ins do not replay.
+    static void _Show(GameObject* object, bool shown);
+};
+
+// The field's turn arrows at the bottom corners and the way back from a zoom
+// point at the top, under `canvas`; the zoomed item view puts its own buttons
+// into the empty zoomedObjectButtons group.
+BottomUIButton& BuildBottomUIButton(GameObject& canvas);
+
+}  // namespace yuki

@@ -1,0 +1,77 @@
+#include "game/world/FieldItemManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/inventory/FieldItem.h"
+
+namespace yuki {
+
+namespace {
+
+// An object counts as shown when it and every object between it and the scene's parent are
+// shown, so that the lists do not depend on whether the whole world is active yet.
+void CollectShown(const GameObject& object, std::vector<Collider*>& found) {
+    if (!object.activeSelf()) return;
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) found.push_back(collider);
+    for (const auto& child : object.children()) CollectShown(*child, found);
+}
+
+}  // namespace
+
+void FieldItemManager::DisableAllColliders() {
+    for (int scene = 0; scene < static_cast<int>(itemCollidersList.size()); ++scene)
+        _EnableScene(scene, false);
+}
+
+void FieldItemManager::ChangeActiveState(ItemName name, bool active) {
+    FieldItem* item = _First(name);
+    if (!item) return;
+    item->gameObject().SetActive(active);
+    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveFieldItemsState();
+}
+
+void FieldItemManager::ChangeActiveStateWithOutSave(ItemName name, bool active) {
+    if (FieldItem* item = _First(name)) item->gameObject().SetActive(active);
+}
+
+bool FieldItemManager::IsActive(ItemName name) const {
+    FieldItem* item = _First(name);
+    return item && item->gameObject().activeSelf();
+}
+
+BoolList FieldItemManager::GetFieldItemsState() const {
+    BoolList states;
+    for (FieldItem* item : fieldItems) states.push_back(item->gameObject().activeSelf());
+    return states;
+}
+
+void FieldItemManager::SetFieldItemsState(const BoolList& states) {
+    for (std::size_t i = 0; i < states.size() && i < fieldItems.size(); ++i)
+        fieldItems[i]->gameObject().SetActive(states[i]);
+}
+
+// Items hidden at this moment contribute nothing, so the per-scene switching never reaches them.
+void FieldItemManager::_GetItemCollidersList() {
+    itemCollidersList.clear();
+    for (GameObject* parent : fieldItemsColliderList) {
+        std::vector<Collider*> colliders;
+        if (parent) CollectShown(*parent, colliders);
+        itemCollidersList.push_back(std::move(colliders));
+    }
+}
+
+void FieldItemManager::_EnableScene(int scene, bool enabled) {
+    if (scene < 0 || scene >= static_cast<int>(itemCollidersList.size())) return;
+    for (Collider* collider : itemCollidersList[static_cast<std::size_t>(scene)])
+        collider->SetEnabled(enabled);
+}
+
+FieldItem* FieldItemManager::_First(ItemName name) const {
+    for (FieldItem* item : fieldItems)
+        if (item->GetItemName() == name) return item;
+    return nullptr;
+}
+
+}  // namespace yuki

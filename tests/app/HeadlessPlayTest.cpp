@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace yuki {
+namespace {
+
+// Runs the real executable in a fresh save folder that lasts for the test.
+class HeadlessPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "yuki-play-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(_dir); }
+
+    struct Run {
+        int exitCode;
+        std::string out, err;
+    };
+
+    Run Play(const std::string& arguments, const std::string& script = "") {
+        std::ofstream(_dir / "script.txt") << script;
+        std::string command = std::string(YUKI_GAME_BINARY) + " " + arguments + " > " +
+                              (_dir / "out").string() + " 2> " + (_dir / "err").string();
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
+    }
+    Run PlayScript(const std::string& script) {
+        return Play(
+            "--headless --seed 7 --save-dir " + _dir.string() + " --script " + (_dir / "script.txt").string(),
+            script);
+    }
+
+  private:
+    std::string Read(const std::string& name) const {
+        std::stringstream text;
+        text << std::ifstream(_dir / name).rdbuf();
+        return text.str();
+    }
+    std::filesystem::path _dir;
+};
+
+TEST_F(HeadlessPlay, AScriptPlaysTheGameSceneAndItsProgressIsThereOnTheNextStart) {
+    Run first = PlayScript(R"(expect state scene == "GameScene"
+expect state camera.scene == 0
+expect state clock == 40
+expect log SceneStateKeyがないためロードできません
+expect log Quiz1Dataがないため自動生成する
+expect state eventFlags contains OPEvent
+expect no-target ui/TurnRight
+advance 1.5
+expect state dialogue.text == "……うっ、いたた。"
+expect no-target ui/TurnRight
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+advance 0.5
+expect state dialogue.open == false
+expect target ui/TurnRight
+tap ui/ChecklistButton
+advance 0.5
+expect state panels contains checklist
+tap ui/ChecklistCloseButton
+advance 0.5
+expect no-target ui/ChecklistCloseButton
+tap world/0/move/1
+advance 1.5
+expect state camera.scene == 1
+expect state clock == 50
+tap ui/TurnRight
+advance 1.5
+expect state camera.direction == 1
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+
+    Run second = PlayScript(R"(expect state camera.scene == 1
+expect state camera.direction == 1
+expect state clock == 50
+expect state eventFlags contains OPEvent
+)");
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("SceneStateKeyがないためロードできません"), std::string::npos);
+}
+
+TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
+    Run run = PlayScript("expect state camera.scene == 4\ntap ui/TurnRight\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("line 1: expect state camera.scene == 4: camera.scene is 0, expected 4"),
+              std::string::npos);
+}
+
+TEST_F(HeadlessPlay, WithoutAWindowTheGameSaysSoAndStops) {
+    Run run = Play("");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("the window is not available in this build"), std::string::npos);
+    EXPECT_EQ(Play("--headless --bogus").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace yuki

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/ContentNode.h"
+#include "game/quiz/QuizContent.h"
+
+namespace yuki {
+namespace {
+
+const char* kGood = R"({
+  "quiz0": {"answers": [1, 2]},
+  "quiz3": {"pictures": [{"type": "Circle", "mark": "●", "color": [1, 1, 1]},
+                         {"type": "Square", "mark": "■", "color": [1, 1, 1]}],
+            "answers": ["Square"]},
+  "quiz5": {"pictures": [{"type": "High", "mark": "高", "color": [1, 1, 1]}], "answers": ["High"]},
+  "quiz6": {"answers": ["note3"]}
+})";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(QuizContentTest, TheShippedPuzzlesLoad) {
+    const QuizContent content = LoadQuizContent(YUKI_SHIPPED_CONTENT);
+    EXPECT_FALSE(content.quiz0Answers.empty());
+    EXPECT_EQ(content.quiz3Pictures.size(), 4u);
+    EXPECT_EQ(content.quiz5Pictures.size(), 3u);
+    EXPECT_FALSE(content.quiz6Answers.empty());
+}
+
+TEST(QuizContentTest, AGoodFileReadsInOrder) {
+    const QuizContent content = ReadQuizContent(ContentNode::Parse(kGood, "quizzes.json"));
+    EXPECT_EQ(content.quiz0Answers, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(content.quiz3Answers, std::vector<Quiz3ImageType>{Quiz3ImageType::Square});
+    EXPECT_EQ(content.quiz3Pictures[1].mark, "■");
+    EXPECT_EQ(content.quiz6Answers, std::vector<NoteType>{NoteType::note3});
+}
+
+TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {
+    struct Fault {
+        const char* from;
+        const char* to;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {"[1, 2]", "[1, 10]", "digit"},
+        {"[1, 2]", "[]", "buttons"},
+        {"[1, 2]", "[1, 2, 3, 4, 5, 6, 7]", "buttons"},
+        {"\"answers\": [\"Square\"]", "\"answers\": [\"Star\"]", "no button can show"},
+        {"\"answers\": [\"High\"]", "\"answers\": [\"Medium\"]", "no button can show"},
+        {"\"type\": \"Square\"", "\"type\": \"Star\"", "expected \"Square\""},
+        {"\"note3\"", "\"note4\"", "unknown name"},
+        {"[1, 1, 1]}],\n            \"answers\"", "[1, 2, 1]}],\n            \"answers\"", "between 0 and 1"},
+        {"\"quiz6\"", "\"quiz7\"", "quiz6"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.to);
+        const std::string text = Replace(kGood, fault.from, fault.to);
+        try {
+            ReadQuizContent(ContentNode::Parse(text, "quizzes.json"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(fault.reason), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("quizzes.json"), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace yuki

@@ -1,0 +1,49 @@
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/ui/Dialogue.h"
+#include "tests/game/ui/UiPicture.h"
+
+namespace yuki::test {
+namespace {
+
+using DialogueLook = UiPictureTest;
+
+TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
+    Time::Reset();
+    World world;
+    GameObject& canvas = GameObject::Create("DialogueCanvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& back = GameObject::Create("Field", &canvas);
+    back.AddComponent<RectTransform>().Stretch();
+    back.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
+    Dialogue& dialogue = BuildDialogue(canvas);
+    Event question;
+    question.sentences = {"川の水は冷たそうだ。●★♪ 釣り竿を使って魚を釣る？"};
+    question.hasBranchEvent = true;
+    question.yesOptionString = "はい";
+    question.noOptionString = "いいえ";
+    dialogue.StartDialogueEvent(question, [] {});
+    for (int i = 0; i < 60; ++i) world.Step(1.0 / 30);
+    PixelImage typed = DrawUi(world);
+    ASSERT_TRUE(WritePng("dialogue_typed.png", typed));
+    EXPECT_GT(LightPixels(typed, 460, 880, 520, 935, 0.6f), 20) << "the next arrow at the bottom right";
+    dialogue.DisplayNextSentence();
+    world.Step(1.0 / 30);
+
+    PixelImage image = DrawUi(world);
+    ASSERT_TRUE(WritePng("dialogue_look.png", image));
+    // The window: the lower part of the screen turns dark, the field above stays light.
+    EXPECT_LT(Brightness(image.At(270, 700)), 0.2f);
+    EXPECT_GT(Brightness(image.At(270, 300)), 0.5f);
+    // Typed text shows inside the window; both option captions are drawn on light buttons.
+    EXPECT_GT(LightPixels(image, 30, 690, 510, 750, 0.6f), 200);
+    EXPECT_GT(Brightness(image.At(60, 885)), 0.8f);
+    EXPECT_GT(Brightness(image.At(480, 885)), 0.8f);
+    EXPECT_GT(LightPixels(image, 60, 860, 250, 910, 0.8f), 0) << "yes button";
+}
+
+}  // namespace
+}  // namespace yuki::test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/font/Font.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextGlyphs.h"
+#include "game/inventory/InventoryBuilder.h"
+#include "game/world/BottomUIButton.h"
+#include "game/world/TimeController.h"
+#include "game/world/UpperUIButton.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace yuki {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
+class NavigationLook : public GlTest {
+  protected:
+    PixelImage DrawUi(const World& world) {
+        std::vector<UiDrawList::Quad> quads =
+            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
+                                  [](int page) { return TextureHandle(page + 1); });
+        for (int i = 0; i < atlas.PageCount(); ++i) {
+            const AtlasPage& page = atlas.Page(i);
+            pages.push_back(
+                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+        }
+        RenderFrame frame;
+        frame.width = kWidth;
+        frame.height = kHeight;
+        for (const UiDrawList::Quad& q : quads) {
+            UiQuad quad;
+            quad.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
+            quad.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
+            quad.color = q.color;
+            quad.texture = q.texture ? pages[q.texture - 1].get() : nullptr;
+            quad.clip = true;
+            quad.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
+            frame.ui.push_back(quad);
+        }
+        renderer->Render(frame);
+        return renderer->ReadPixels();
+    }
+
+    std::unique_ptr<Font> font = Font::OpenDefault();
+    GlyphAtlas atlas{*font};
+    std::vector<std::unique_ptr<Texture>> pages;
+};
+
+int LightPixels(const PixelImage& image, int x0, int y0, int x1, int y1, float than) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Brightness(image.At(x, y)) > than;
+    return n;
+}
+
+// Lays a top-strip button in as the panels' builders would.
+void AddUpperButton(UpperUIButton& upper, const char* caption) {
+    GameObject& object = GameObject::Create(caption, upper.upperUIButton);
+    object.AddComponent<RectTransform>().sizeDelta = {200, 140};
+    object.AddComponent<Image>().color = Color{0.22f, 0.36f, 0.55f, 1};
+    object.AddComponent<Button>();
+    GameObject& label = GameObject::Create("Text", &object);
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = caption;
+    text.fontSize = 44;
+    text.alignment = TextAnchor::MiddleCenter;
+}
+
+TEST_F(NavigationLook, ArrowsAboveTheInventoryAndTheWayBackAtTheTop) {
+    Time::Reset();
+    World world;
+    GameObject& canvas = GameObject::Create("MainUI");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& field = GameObject::Create("Field", &canvas);
+    field.AddComponent<RectTransform>().Stretch();
+    field.AddComponent<Image>().color = Color{0.78f, 0.84f, 0.92f, 1};
+    BuildItemBox(canvas, 6);
+    BuildTimeController(canvas, GameObject::Create("Sun").transform()).SetCurrentTime(40);
+    UpperUIButton& upper = BuildUpperUIButton(canvas);
+    AddUpperButton(upper, "ヒント");
+    AddUpperButton(upper, "設定");
+    BuildBottomUIButton(canvas);
+    world.Step(1.0 / 30);
+
+    PixelImage image = DrawUi(world);
+    ASSERT_TRUE(WritePng("navigation_buttons.png", image));
+    // Window pixels are half the reference canvas. Each button's corner is dark over the light field,
+    // and its caption draws light pixels inside it.
+    struct Box {
+        const char* name;
+        int x0, y0, x1, y1;
+    };
+    for (const Box& b : std::vector<Box>{{"TurnLeft", 12, 640, 102, 760},
+                                         {"TurnRight", 438, 640, 528, 760},
+                                         {"ZoomOff", 180, 115, 360, 190}}) {
+        EXPECT_LT(Brightness(image.At(b.x0 + 3, b.y0 + 3)), 0.5f) << b.name;
+        EXPECT_GT(LightPixels(image, b.x0, b.y0, b.x1, b.y1, 0.9f), 100) << b.name;
+    }
+    EXPECT_GT(Brightness(image.At(270, 500)), 0.7f) << "the field between the arrows stays clear";
+}
+
+}  // namespace
+}  // namespace yuki

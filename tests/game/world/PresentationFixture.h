@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TapRouter.h"
+#include "game/world/ScreenManager.h"
+
+namespace yuki::test {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// A game screen with a main interface that holds one full-screen button, and
+// the screen manager over it, past the scene's opening fade-in.
+class PresentationFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Random::Seed(11);
+        Log::Clear();
+        GameObject& canvas = GameObject::Create("MainUI");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>().Stretch();
+        mainUI = &canvas.AddComponent<CanvasGroup>();
+        GameObject& buttonObject = GameObject::Create("Button", &canvas);
+        buttonObject.AddComponent<RectTransform>().Stretch();
+        buttonObject.AddComponent<Image>();
+        buttonObject.AddComponent<Button>().AddListener([this] { ++taps; });
+        screen = &BuildScreenManager(*mainUI);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    // True when a tap in the middle of the screen reached the main interface.
+    bool TapReaches() {
+        int before = taps;
+        router.TapAt({540, 960});
+        return taps > before;
+    }
+    bool CoverShown() const { return screen->fader->gameObject().activeSelf(); }
+
+    World world;
+    TapRouter router{world};
+    CanvasGroup* mainUI = nullptr;
+    ScreenManager* screen = nullptr;
+    int taps = 0;
+};
+
+}  // namespace yuki::test
