@@ -3,11 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace yuki {
 
@@ -29,6 +31,12 @@ float Aspect(const RenderFrame& frame) {
     return static_cast<float>(std::max(frame.width, 1)) / static_cast<float>(std::max(frame.height, 1));
 }
 
+bool Reaches(const std::vector<PointLight>& lights, const BoundingSphere& sphere) {
+    return std::any_of(lights.begin(), lights.end(), [&](const PointLight& light) {
+        return Distance(light.position, sphere.center) < light.range + sphere.radius;
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
@@ -39,7 +47,14 @@ std::unique_ptr<Renderer> Renderer::Create() {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     r->_mesh = Shader::Create("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    r->_sky = Shader::Create("sky", shaders::kFullScreenVertex, shaders::kSkyFragment);
+    for (int count = 1; count <= RenderFrame::kMaxPointLights; ++count) {
+        std::string prefix = "#define POINT_LIGHTS " + std::to_string(count) + "\n";
+        auto& lit = r->_meshLit[static_cast<std::size_t>(count - 1)];
+        lit = Shader::Create("mesh with point lights", prefix + shaders::kMeshVertex,
+                             prefix + shaders::kMeshFragment);
+        if (!lit) return nullptr;
+    }
+    r->_sky = Shader::Create("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     r->_post = Shader::Create("post", shaders::kFullScreenVertex, shaders::kPostFragment);
     r->_snow = SnowField::Create();
     r->_ui = UiBatch::Create();
@@ -70,13 +85,12 @@ void Renderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Mat4 viewProjection = frame.camera.ViewProjection(Aspect(frame));
-    if (frame.sky.gradient) _DrawSky(frame, viewProjection);
     _DrawItems(frame, viewProjection);
     // Flakes are small and bright; they catch more of the ambient than a flat face does.
     Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
-    _snow->Draw(
-        frame.snow, frame.camera, viewProjection,
-        {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f});
+    _snow->Draw(frame.snow, frame.camera, viewProjection,
+                {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
+                size.height);
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
 
     _output.Bind();
@@ -100,7 +114,10 @@ void Renderer::_DrawFullScreen() const {
 }
 
 void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn at the far plane after the opaque meshes, so only the pixels they left empty are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     _sky->Use();
     _sky->Set("uInverseViewProjection", viewProjection.Inverse());
@@ -111,21 +128,22 @@ void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection) {
     _sky->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
     _sky->Set("uSunGlow", frame.sky.sunGlow);
     _DrawFullScreen();
+    glDepthMask(GL_TRUE);
 }
 
-void Renderer::_SetLights(const RenderFrame& frame) {
-    int count = std::min(static_cast<int>(frame.pointLights.size()), RenderFrame::kMaxPointLights);
-    Vec4 positions[RenderFrame::kMaxPointLights];
-    Vec4 colors[RenderFrame::kMaxPointLights];
-    for (int i = 0; i < count; ++i) {
-        const PointLight& light = frame.pointLights[static_cast<std::size_t>(i)];
-        positions[i] = {light.position.x, light.position.y, light.position.z, light.range};
-        colors[i] = {light.color.r * light.intensity, light.color.g * light.intensity,
-                     light.color.b * light.intensity, 1};
-    }
-    _mesh->Set("uLightCount", count);
-    _mesh->SetArray("uLightPositionRange", positions, count);
-    _mesh->SetArray("uLightColor", colors, count);
+void Renderer::_UseMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection) {
+    shader.Use();
+    shader.Set("uViewProjection", viewProjection);
+    shader.Set("uSunDirection", TowardsSun(frame.sun));
+    shader.Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
+    shader.Set("uAmbient", Rgb(frame.ambient));
+    shader.Set("uCameraPosition", frame.camera.position);
+    shader.Set("uFogColor", Rgb(frame.fog.color));
+    float density = std::max(frame.fog.density, 0.0f);
+    // The fog curve's scale, 1 / (1 - e^-density), is the same for every pixel.
+    float scale = density < 1e-4f ? 1.0f : 1.0f / (1.0f - std::exp(-density));
+    shader.Set("uFog",
+               Vec4{frame.fog.enabled ? 1.0f : 0.0f, density, std::max(frame.camera.farClip, 1e-3f), scale});
 }
 
 void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) {
@@ -135,45 +153,74 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
     glCullFace(GL_BACK);
     // Meshes keep Unity's winding: fronts are clockwise on screen.
     glFrontFace(GL_CW);
-    _mesh->Use();
-    _mesh->Set("uViewProjection", viewProjection);
-    _mesh->Set("uSunDirection", TowardsSun(frame.sun));
-    _mesh->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
-    _mesh->Set("uAmbient", Rgb(frame.ambient));
-    _mesh->Set("uCameraPosition", frame.camera.position);
-    _mesh->Set("uFogColor", Rgb(frame.fog.color));
-    _mesh->Set("uFog", Vec3{frame.fog.enabled ? 1.0f : 0.0f, std::max(frame.fog.density, 0.0f),
-                            std::max(frame.camera.farClip, 1e-3f)});
-    _SetLights(frame);
-    // Opaque things first; see-through ones after them, farthest first, blended over what is behind.
-    std::vector<const DrawItem*> translucent;
+    // Meshes out of view are skipped. Opaque ones go nearest first, so the depth test spares the
+    // shading of what they hide; see-through ones after the sky, farthest first, blended over it.
+    ViewFrustum frustum(viewProjection);
+    std::vector<Placed> plain, lit, translucent;
     for (const DrawItem& item : frame.items) {
-        if (!item.mesh) continue;
-        if (item.tint.a < 1.0f) {
-            translucent.push_back(&item);
-            continue;
-        }
-        _DrawItem(item);
+        if (!item.mesh || item.mesh->VertexCount() == 0) continue;
+        BoundingSphere sphere = ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model);
+        if (!frustum.Sees(sphere)) continue;
+        Placed placed{Distance(frame.camera.position, sphere.center), sphere, &item};
+        if (item.tint.a < 1.0f)
+            translucent.push_back(placed);
+        else
+            (Reaches(frame.pointLights, sphere) ? lit : plain).push_back(placed);
     }
-    auto distance = [&](const DrawItem* item) {
-        return Distance(frame.camera.position, {item->model.m[12], item->model.m[13], item->model.m[14]});
+    // Opaque ones by their far side: a wide piece of ground goes after the trees standing on it.
+    auto nearer = [](const Placed& a, const Placed& b) {
+        return a.distance + a.sphere.radius < b.distance + b.sphere.radius;
     };
+    std::stable_sort(plain.begin(), plain.end(), nearer);
+    std::stable_sort(lit.begin(), lit.end(), nearer);
     std::stable_sort(translucent.begin(), translucent.end(),
-                     [&](const DrawItem* a, const DrawItem* b) { return distance(a) > distance(b); });
+                     [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
+    _UseMeshShader(*_mesh, frame, viewProjection);
+    for (const Placed& p : plain) _DrawItem(*_mesh, *p.item);
+    _DrawLit(lit, frame, viewProjection);
+    if (frame.sky.gradient) _DrawSky(frame, viewProjection);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem* item : translucent) _DrawItem(*item);
+    _DrawLit(translucent, frame, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::_DrawItem(const DrawItem& item) {
-    _mesh->Set("uModel", item.model);
-    _mesh->Set("uNormalMatrix", NormalMatrix(item.model));
-    _mesh->Set("uTint", item.tint);
+void Renderer::_DrawLit(const std::vector<Placed>& items, const RenderFrame& frame,
+                        const Mat4& viewProjection) {
+    const Shader* current = nullptr;
+    for (const Placed& p : items) {
+        // The lights that reach this mesh, up to the shader's limit.
+        Vec4 positions[RenderFrame::kMaxPointLights];
+        Vec4 colors[RenderFrame::kMaxPointLights];
+        int count = 0;
+        for (const PointLight& light : frame.pointLights) {
+            if (count == RenderFrame::kMaxPointLights) break;
+            if (Distance(light.position, p.sphere.center) >= light.range + p.sphere.radius) continue;
+            positions[count] = {light.position.x, light.position.y, light.position.z, light.range};
+            colors[count] = {light.color.r * light.intensity, light.color.g * light.intensity,
+                             light.color.b * light.intensity, 1};
+            ++count;
+        }
+        Shader& shader = count == 0 ? *_mesh : *_meshLit[static_cast<std::size_t>(count - 1)];
+        if (&shader != current) _UseMeshShader(shader, frame, viewProjection);
+        current = &shader;
+        if (count > 0) {
+            shader.SetArray("uLightPositionRange", positions, count);
+            shader.SetArray("uLightColor", colors, count);
+        }
+        _DrawItem(shader, *p.item);
+    }
+}
+
+void Renderer::_DrawItem(Shader& shader, const DrawItem& item) {
+    shader.Set("uModel", item.model);
+    shader.Set("uNormalMatrix", NormalMatrix(item.model));
+    shader.Set("uTint", item.tint);
     item.mesh->Draw();
 }
 

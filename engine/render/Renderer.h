@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Framebuffer.h"
 #include "engine/render/PixelImage.h"
@@ -10,11 +12,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SnowField.h"
 #include "engine/render/UiBatch.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace yuki {
 
-// Draws a RenderFrame: sky, meshes with sun, ambient, point lights and fog, snow, then the post pass
-// (lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at most
+// Draws a RenderFrame: meshes with sun, ambient, point lights and fog, the sky behind them, snow, then the
+// post pass (lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at most
 // maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution.
 // The finished frame stays readable until the next Render, and is copied to the window's framebuffer.
 class Renderer {
@@ -36,13 +39,23 @@ class Renderer {
     Renderer() = default;
     bool _PrepareTargets(const RenderFrame& frame, RenderSize size);
     void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection);
+    struct Placed {
+        float distance;
+        BoundingSphere sphere;
+        const DrawItem* item;
+    };
+    void _UseMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection);
     void _DrawItems(const RenderFrame& frame, const Mat4& viewProjection);
-    void _SetLights(const RenderFrame& frame);
-    void _DrawItem(const DrawItem& item);
+    // Each with the point lights that reach it.
+    void _DrawLit(const std::vector<Placed>& items, const RenderFrame& frame, const Mat4& viewProjection);
+    static void _DrawItem(Shader& shader, const DrawItem& item);
     void _DrawPost(const RenderFrame& frame);
     void _DrawFullScreen() const;
 
+    // Meshes no point light reaches take the plain shader; the others one made for their number of
+    // lights, as per-pixel lighting is costly.
     std::unique_ptr<Shader> _mesh, _sky, _post;
+    std::array<std::unique_ptr<Shader>, RenderFrame::kMaxPointLights> _meshLit;
     std::unique_ptr<SnowField> _snow;
     std::unique_ptr<UiBatch> _ui;
     Framebuffer _multisampled, _resolved, _output;

@@ -9,55 +9,72 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec4 uTint;
 uniform vec3 uSunDirection;   // towards the sun
 uniform vec3 uSunColor;       // colour times intensity
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec3 uFog;            // enabled, density, far clip
-uniform int uLightCount;
-uniform vec4 uLightPositionRange[8];
-uniform vec4 uLightColor[8];
-out vec4 fragColor;
+uniform vec4 uFog;            // enabled, density, far clip, 1 / (1 - e^-density)
+// Shading is done here, per corner: pixels are what a software GL pays for. A face's corners share its
+// normal, so the sun and the ambient come out as the face's own; the fog is blended across the face.
+out vec4 vShaded;
+#ifdef POINT_LIGHTS
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vBase;  // the surface colour, scaled by what the fog leaves of it
+#endif
 
 float FogAmount(float distanceToCamera) {
     if (uFog.x < 0.5) return 0.0;
     float x = clamp(distanceToCamera / uFog.z, 0.0, 1.0);
     if (uFog.y < 1e-4) return x;
-    return (1.0 - exp(-uFog.y * x)) / (1.0 - exp(-uFog.y));
+    return (1.0 - exp(-uFog.y * x)) * uFog.w;
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
+    vec4 base = aColor * uTint;
     // Sky-facing sides get a little more of the ambient than those facing the ground.
-    vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uSunDirection), 0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uSunColor * max(dot(normal, uSunDirection), 0.0);
+    float fog = FogAmount(distance(world.xyz, uCameraPosition));
+    vShaded = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
+#ifdef POINT_LIGHTS
+    vWorld = world.xyz;
+    vNormal = normal;
+    vBase = base.rgb * (1.0 - fog);
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec4 vShaded;
+#ifdef POINT_LIGHTS
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vBase;
+uniform vec4 uLightPositionRange[POINT_LIGHTS];
+uniform vec4 uLightColor[POINT_LIGHTS];
+#endif
+out vec4 fragColor;
+
+void main() {
+    fragColor = vShaded;
+#ifdef POINT_LIGHTS
+    // Per pixel: a torch must light the middle of a wide face whose corners it does not reach. A fixed
+    // count unrolls; a loop to a uniform costs a software GL dearly.
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPositionRange[i].xyz - vWorld;
         float d = length(toLight);
         float range = max(uLightPositionRange[i].w, 1e-4);
         float falloff = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
-        light += uLightColor[i].rgb * falloff * falloff * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+        light += uLightColor[i].rgb * falloff * falloff * max(dot(vNormal, toLight / max(d, 1e-4)), 0.0);
     }
-    vec4 base = vColor * uTint;
-    vec3 color = mix(base.rgb * light, uFogColor, FogAmount(distance(vWorld, uCameraPosition)));
-    fragColor = vec4(color, base.a);
+    fragColor.rgb += vBase * light;
+#endif
 }
 )";
 
@@ -71,10 +88,22 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
+const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
+out vec3 vDirection;
+void main() {
+    // The full-screen triangle on the far plane, behind everything drawn before it. Points of the far
+    // plane share one w, so the view direction is linear across the screen and can be interpolated.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - uCameraPosition;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDirection;
@@ -82,11 +111,15 @@ uniform vec3 uSunColor;
 uniform float uSunGlow;
 out vec4 fragColor;
 void main() {
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - uCameraPosition);
+    vec3 dir = normalize(vDirection);
     vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.65, dir.y));
-    float towardsSun = max(dot(dir, uSunDirection), 0.0);
-    color += uSunColor * uSunGlow * (0.35 * pow(towardsSun, 8.0) + pow(towardsSun, 300.0));
+    if (uSunGlow > 0.0) {
+        // t^8 and t^300 by squaring, cheaper than pow for every pixel of sky.
+        float t = max(dot(dir, uSunDirection), 0.0);
+        float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t32 = t8 * t8 * t8 * t8;
+        float t256 = t32 * t32 * t32 * t32 * t32 * t32 * t32 * t32;
+        color += uSunColor * uSunGlow * (0.35 * t8 + t256 * t32 * t8 * t4);
+    }
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -127,17 +160,13 @@ layout(location = 0) in vec4 aSeed;    // place in the unit box, sway phase
 layout(location = 1) in vec2 aScale;   // fall speed and size factors
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-uniform vec3 uCameraRight;
-uniform vec3 uCameraUp;
 uniform vec3 uArea;
 uniform vec3 uWind;
 uniform float uTime;
 uniform float uFallSpeed;
-uniform float uFlakeSize;
-out vec2 vCorner;
-out float vFade;
-const vec2 kCorners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0),
-                                 vec2(-1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
+uniform float uPixelsPerMetre;  // a flake's width in pixels at one metre
+uniform float uMaxPointSize;
+out float vAlpha;
 void main() {
     float t = uTime;
     vec3 p = aSeed.xyz * uArea + uWind * t;
@@ -148,25 +177,27 @@ void main() {
     vec3 origin = uCameraPosition - 0.5 * uArea;
     vec3 inBox = mod(p - origin, uArea);
     vec3 fromCentre = abs(inBox / uArea - 0.5) * 2.0;
-    vFade = 1.0 - smoothstep(0.7, 1.0, max(fromCentre.x, max(fromCentre.y, fromCentre.z)));
+    float fade = 1.0 - smoothstep(0.7, 1.0, max(fromCentre.x, max(fromCentre.y, fromCentre.z)));
+    vec3 world = origin + inBox;
     // Flakes brushing past the lens would be big blots; they thin out close to the camera.
-    vFade *= smoothstep(0.6, 2.0, length(origin + inBox - uCameraPosition));
-    vec2 corner = kCorners[gl_VertexID];
-    vCorner = corner;
-    vec3 world = origin + inBox + (uCameraRight * corner.x + uCameraUp * corner.y) * (uFlakeSize * aScale.y);
+    fade *= smoothstep(0.6, 2.0, length(world - uCameraPosition));
     gl_Position = uViewProjection * vec4(world, 1.0);
+    // One point a flake: its size follows the distance, and one too small for a pixel fades instead.
+    float size = uPixelsPerMetre * aScale.y / max(gl_Position.w, 1e-3);
+    gl_PointSize = clamp(size, 1.0, uMaxPointSize);
+    vAlpha = fade * clamp(size * size, 0.35, 1.0);
 }
 )";
 
 const char* const kSnowFragment = R"(
-in vec2 vCorner;
-in float vFade;
+in float vAlpha;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    float alpha = 1.0 - smoothstep(0.45, 1.0, length(vCorner));
-    if (alpha <= 0.0) discard;
-    fragColor = vec4(uColor.rgb, uColor.a * alpha * vFade);
+    // A soft round flake, without a square root: most of them are a few pixels across.
+    vec2 c = gl_PointCoord * 2.0 - 1.0;
+    float alpha = clamp(1.3 - 1.3 * dot(c, c), 0.0, 1.0);
+    fragColor = vec4(uColor.rgb, uColor.a * alpha * vAlpha);
 }
 )";
 

@@ -5,7 +5,9 @@ namespace yuki::shaders {
 // GLSL bodies without a #version line (Shader adds the one the context needs).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// With POINT_LIGHTS defined as a count in front of both, the mesh shaders add that many point lights.
 extern const char* const kFullScreenVertex;
+extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kPostFragment;
 extern const char* const kSnowVertex;

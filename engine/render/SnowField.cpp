@@ -32,6 +32,9 @@ std::unique_ptr<SnowField> SnowField::Create() {
     std::unique_ptr<SnowField> snow(new SnowField(std::move(shader)));
     glGenVertexArrays(1, &snow->_vao);
     glGenBuffers(1, &snow->_vbo);
+    float range[2] = {1, 1};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range);
+    snow->_maxPointSize = range[1];
     return snow;
 }
 
@@ -65,39 +68,41 @@ void SnowField::_Fill(std::uint32_t seed) {
     constexpr GLsizei stride = 6 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribDivisor(0, 1);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
-    glVertexAttribDivisor(1, 1);
     glBindVertexArray(0);
     _seed = seed;
     _filled = true;
 }
 
 void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection,
-                     Color light) {
+                     Color light, int viewportHeight) {
     int count = snow.visible ? FlakeCount(snow.spawnRate, snow.lifetime) : 0;
     if (count == 0) return;
     if (!_filled || _seed != snow.seed) _Fill(snow.seed);
+    float halfTan = std::tan(camera.fieldOfView * kDegToRad * 0.5f);
     _shader->Use();
     _shader->Set("uViewProjection", viewProjection);
     _shader->Set("uCameraPosition", camera.position);
-    _shader->Set("uCameraRight", camera.Right());
-    _shader->Set("uCameraUp", camera.Up());
     _shader->Set("uArea",
                  Vec3{std::max(snow.area.x, 0.1f), std::max(snow.area.y, 0.1f), std::max(snow.area.z, 0.1f)});
     _shader->Set("uWind", snow.wind);
     _shader->Set("uTime", snow.time);
     _shader->Set("uFallSpeed", snow.fallSpeed);
-    _shader->Set("uFlakeSize", snow.flakeSize);
+    _shader->Set("uPixelsPerMetre", 2.0f * snow.flakeSize * 0.5f * static_cast<float>(viewportHeight) /
+                                        std::max(halfTan, 1e-3f));
+    _shader->Set("uMaxPointSize", std::min(kMaxPointSize, _maxPointSize));
     _shader->Set("uColor",
                  Color{snow.color.r * light.r, snow.color.g * light.g, snow.color.b * light.b, snow.color.a});
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Desktop GL takes the point size from the shader only when asked; GL ES always does.
+    if (epoxy_is_desktop_gl()) glEnable(GL_PROGRAM_POINT_SIZE);
     glBindVertexArray(_vao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
+    glDrawArrays(GL_POINTS, 0, count);
     glBindVertexArray(0);
+    if (epoxy_is_desktop_gl()) glDisable(GL_PROGRAM_POINT_SIZE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

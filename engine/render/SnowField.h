@@ -10,8 +10,9 @@
 
 namespace yuki {
 
-// Instanced snow flakes. Every flake's start and pace come from the seed and its motion from the time,
-// so there is no state to step and the same inputs always draw the same flakes.
+// Snow flakes, one point each: a point costs a software GL a fraction of a quad, so the top rate stays
+// cheap. Every flake's start and pace come from the seed and its motion from the time, so there is no
+// state to step and the same inputs always draw the same flakes.
 class SnowField {
   public:
     static constexpr int kMaxFlakes = 30000;
@@ -24,8 +25,13 @@ class SnowField {
 
     // Flakes alive at once for an emitter that spawns `spawnRate` a second, each living `lifetime`.
     static int FlakeCount(float spawnRate, float lifetime);
-    // Draws into the bound framebuffer with depth testing; `light` tints the flakes.
-    void Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light);
+    // Largest flake on screen, pixels: the ones that brush past the lens.
+    static constexpr float kMaxPointSize = 10.0f;
+
+    // Draws into the bound framebuffer, `viewportHeight` pixels tall, with depth testing; `light` tints
+    // the flakes.
+    void Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light,
+              int viewportHeight);
 
   private:
     explicit SnowField(std::unique_ptr<Shader> shader) : _shader(std::move(shader)) {}
@@ -35,6 +41,7 @@ class SnowField {
     unsigned _vao = 0, _vbo = 0;
     std::uint32_t _seed = 0;
     bool _filled = false;
+    float _maxPointSize = 1;
 };
 
 }  // namespace yuki

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <memory>
@@ -10,23 +8,10 @@
 #include <vector>
 
 #include "engine/platform/SdlBackend.h"
+#include "engine/render/DriverPin.h"
 #include "engine/render/Renderer.h"
 
 namespace yuki {
-
-// Keeps every library loaded so far (the GL driver among them) to the end of the process. Once the
-// driver is unloaded, the memory its globals pointed to would look leaked to the sanitizer.
-inline void PinLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* out) {
-            if (info->dlpi_name && info->dlpi_name[0])
-                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 // A hidden SDL window with a real GL context and a renderer on it. A machine without a usable
 // context fails these tests rather than skipping them.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace yuki {
+
+class World;
+
+// How the windowed game runs. With a screenshot file it renders until `screenshotAfter` seconds of game
+// time, writes the PNG of the first frame at or after that moment and quits; with bench seconds it
+// measures frames and quits. Either way the window is hidden, so both work under SDL's offscreen driver.
+struct WindowRun {
+    int width = 540;  // window pixels, portrait
+    int height = 960;
+    std::string screenshotFile;
+    double screenshotAfter = 0;
+    double benchSeconds = 0;
+    // Fills the world before the first frame: registers the scenes and loads the first one
+    // (world.RegisterScene + world.LoadSceneNow). Empty: the built-in test scene.
+    std::function<void(World& world)> setup;
+};
+
+// The SDL window, the 30 Hz frame loop, taps, the renderer and the sound, until the window closes or
+// the game quits. 0 on success; 1 when the window, the renderer or the screenshot failed.
+//
+// The bench alternates frames of the scene (the snow effect at its top rate of 6000 a second and
+// post-processing on) with bare frames (clear, the post pass, the copy to the window), for
+// benchSeconds of wall time in all, and prints the mean and 95th percentile of each in ms and last
+// "ratio R", the scene's mean over the bare mean.
+int RunWindowed(const WindowRun& run);
+
+}  // namespace yuki

@@ -1,0 +1,182 @@
+#include "app/window/WindowedGame.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/window/TestScene.h"
+#include "engine/core/Time.h"
+#include "engine/font/Font.h"
+#include "engine/platform/Application.h"
+#include "engine/render/DriverPin.h"
+#include "engine/render/SceneCamera.h"
+#include "engine/scene/AudioSource.h"
+#include "engine/scene/VisualEffect.h"
+#include "engine/scene/Volume.h"
+
+namespace yuki {
+
+namespace {
+
+constexpr float kTopSnowRate = 6000;
+// Frames of each kind the bench runs before it measures: shaders, meshes and glyphs are made then.
+constexpr int kBenchWarmUpFrames = 10;
+
+void LoadTestScene(World& world) {
+    world.RegisterScene(test_scene::kName, BuildTestScene);
+    world.LoadSceneNow(test_scene::kName);
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+}  // namespace
+
+std::unique_ptr<WindowedGame> WindowedGame::Create(const WindowRun& run) {
+    std::unique_ptr<WindowedGame> game(new WindowedGame(run));
+    if (!game->_Start()) return nullptr;
+    return game;
+}
+
+bool WindowedGame::_Start() {
+    SdlBackendOptions options;
+    options.width = _run.width;
+    options.height = _run.height;
+    bool measuring = _run.benchSeconds > 0;
+    options.hidden = measuring || !_run.screenshotFile.empty();
+    options.vsync = !measuring;
+    // The bench measures as fast as frames go; the game keeps its 30 Hz.
+    if (measuring) options.frameRate = 1e6;
+    _backend = SdlBackend::Create(options);
+    if (!_backend) return false;
+    PinLoadedLibraries();
+    _renderer = Renderer::Create();
+    if (!_renderer) return false;
+    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    _audio = std::make_unique<AudioDevice>();
+    _mixer = std::make_unique<MixerOutput>(*_audio, YUKI_SOUND_DIR);
+    AudioSource::SetOutput(_mixer.get());
+
+    Application::ResetQuit();
+    Time::Reset();
+    _world = std::make_unique<World>();
+    if (_run.setup)
+        _run.setup(*_world);
+    else
+        LoadTestScene(*_world);
+    _taps = std::make_unique<TapRouter>(*_world);
+    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _Drawable()); },
+                     [this](Vec3 world) { return MainCameraWorldToScreen(world, _Drawable()); });
+    _loop = std::make_unique<FrameLoop>(*_world, *_backend);
+    _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
+    _loop->SetRenderer([this] { _Draw(); });
+    return true;
+}
+
+WindowedGame::~WindowedGame() {
+    _loop.reset();
+    _taps.reset();
+    _world.reset();
+    if (AudioSource::output() == _mixer.get()) AudioSource::SetOutput(nullptr);
+    _mixer.reset();
+    _audio.reset();
+    _scene.reset();
+    _renderer.reset();
+    _backend.reset();
+}
+
+Vec2 WindowedGame::_Drawable() const {
+    return {static_cast<float>(_backend->DrawableWidth()), static_cast<float>(_backend->DrawableHeight())};
+}
+
+void WindowedGame::_OnInput(const std::vector<InputEvent>& events) {
+    // The UI is laid out in drawable pixels; on a high-DPI screen those outnumber the window's.
+    Vec2 drawable = _Drawable();
+    float sx = drawable.x / static_cast<float>(std::max(_backend->Width(), 1));
+    float sy = drawable.y / static_cast<float>(std::max(_backend->Height(), 1));
+    _taps->SetWindowSize(drawable);
+    for (InputEvent e : events) {
+        e.position = {e.position.x * sx, e.position.y * sy};
+        _taps->Handle(e);
+    }
+}
+
+void WindowedGame::_Draw() {
+    _lastFrame = _scene->Build(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+    _renderer->Render(_lastFrame);
+    if (_run.screenshotFile.empty() || !Time::Reached(_run.screenshotAfter)) return;
+    _screenshotOk = _renderer->SaveScreenshot(_run.screenshotFile);
+    Application::Quit();
+}
+
+bool WindowedGame::Play() {
+    _loop->Run();
+    return _screenshotOk;
+}
+
+void WindowedGame::_ShowBenchLook() {
+    Volume* volume = nullptr;
+    for (const auto& root : _world->roots()) {
+        for (VisualEffect* effect : root->GetComponentsInChildren<VisualEffect>(true)) {
+            if (effect->gameObject().name() != _scene->snowEffectName) continue;
+            effect->SetFloat("Spawn Rate", kTopSnowRate);
+            effect->SetEnabled(true);
+            for (GameObject* o = &effect->gameObject(); o; o = o->parent()) o->SetActive(true);
+        }
+        for (Volume* v : root->GetComponentsInChildren<Volume>())
+            if (!volume && v->enabled()) volume = v;
+    }
+    // The post pass is measured with both of its effects at work, whatever the scene has.
+    if (!volume) volume = &GameObject::Create("Bench Volume").AddComponent<Volume>();
+    if (!volume->profile) volume->profile = std::make_shared<VolumeProfile>();
+    VolumeProfile& profile = *volume->profile;
+    if (!profile.vignette) {
+        profile.vignette = std::make_unique<Vignette>();
+        profile.vignette->intensity = 0.2f;
+    }
+    if (!profile.liftGammaGain) profile.liftGammaGain = std::make_unique<LiftGammaGain>();
+    profile.vignette->active = profile.liftGammaGain->active = true;
+}
+
+double WindowedGame::_TimedSceneFrame() {
+    auto start = std::chrono::steady_clock::now();
+    _loop->RunFrame();
+    glFinish();
+    return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+double WindowedGame::_TimedBareFrame() {
+    RenderFrame bare;
+    bare.width = _lastFrame.width;
+    bare.height = _lastFrame.height;
+    bare.msaaSamples = _lastFrame.msaaSamples;
+    bare.camera = _lastFrame.camera;
+    bare.post = _lastFrame.post;
+    auto start = std::chrono::steady_clock::now();
+    _renderer->Render(bare);
+    _backend->EndFrame();
+    glFinish();
+    return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+void WindowedGame::Bench(double seconds) {
+    _ShowBenchLook();
+    for (int i = 0; i < kBenchWarmUpFrames; ++i) {
+        _TimedSceneFrame();
+        _TimedBareFrame();
+    }
+    FrameStats scene, bare;
+    // Turns, so that whatever else the machine does weighs on both kinds alike.
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until && !Application::quitRequested()) {
+        scene.Add(_TimedSceneFrame());
+        bare.Add(_TimedBareFrame());
+    }
+    std::printf("%s\n%s\nratio %.2f\n", scene.Line("scene").c_str(), bare.Line("bare").c_str(),
+                bare.Mean() > 0 ? scene.Mean() / bare.Mean() : 0.0);
+    std::fflush(stdout);
+}
+
+}  // namespace yuki

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/window/FrameStats.h"
+#include "app/window/WindowRun.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/core/World.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/TapRouter.h"
+
+namespace yuki {
+
+// One run of the game in an SDL window: everything RunWindowed wires together, in the order it has to
+// go away again (the world before the sound it plays and the GL objects before their context).
+class WindowedGame {
+  public:
+    // Nothing (with a log line) when the window or the renderer cannot be made.
+    static std::unique_ptr<WindowedGame> Create(const WindowRun& run);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // Until quit, or until the screenshot is written; false when the screenshot failed.
+    bool Play();
+    // The alternating scene and bare frames; prints the figures.
+    void Bench(double seconds);
+
+  private:
+    explicit WindowedGame(const WindowRun& run) : _run(run) {}
+    bool _Start();
+    void _OnInput(const std::vector<InputEvent>& events);
+    void _Draw();
+    Vec2 _Drawable() const;
+    void _ShowBenchLook();
+    double _TimedSceneFrame();
+    double _TimedBareFrame();
+
+    WindowRun _run;
+    std::unique_ptr<SdlBackend> _backend;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<AudioDevice> _audio;
+    std::unique_ptr<MixerOutput> _mixer;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<TapRouter> _taps;
+    std::unique_ptr<FrameLoop> _loop;
+    RenderFrame _lastFrame;
+    bool _screenshotOk = true;
+};
+
+}  // namespace yuki

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshData.h"
+
+namespace yuki {
+
+// Draws a mesh at its object's transform. The CPU mesh is shared, so many objects showing one shape
+// (a forest of one tree) upload it once; the GPU copy goes when the last holder lets the data go.
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+  public:
+    std::shared_ptr<const MeshData> mesh;
+    Color tint = Color::White();  // alpha below 1 draws it see-through
+};
+
+}  // namespace yuki
