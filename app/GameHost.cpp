@@ -9,6 +9,7 @@
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
 #include "game/foundation/GameScene.h"
+#include "game/title/TitleScene.h"
 
 namespace yuki {
 namespace {
@@ -35,7 +36,9 @@ GameHost::GameHost(SaveStore& store, const GameContent& content) {
         for (const InputEvent& e : events) _router.Handle(e);
     });
     RegisterGameScene(_world, store, content);
-    _world.LoadSceneNow("GameScene");
+    RegisterTitleScene(_world, store);
+    // The game opens on the title, as on a phone.
+    _world.LoadSceneNow("TitleScene");
     // The scene's first frame (its Start steps, the fade-in) runs before the first command, so
     // what `targets` lists is what a tap then reaches.
     _loop.RunFrame();

@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/title/Credits.h"
+#include "game/ui/ExplainPages.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     GameContent content;
     try {
         content = LoadGameContent(YUKI_CONTENT_DIR);
+        // Read now, so that a fault in them stops start-up here rather than at their first scene.
+        ShippedExplainPages();
+        ShippedCredits();
     } catch (const ContentError& error) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;
