@@ -37,11 +37,15 @@ StoreReviewManager* StoreReviewManager::Instance() {
 void StoreReviewManager::RequestReview() { StartRoutine(RequestReviewAndroid()); }
 
 Routine StoreReviewManager::RequestReviewAndroid() {
-    auto request = Reviews().RequestReviewFlow();
-    co_await WaitUntil([request] { return request->isDone; });
-    if (request->error != ReviewErrorCode::NoError) co_return;
-    auto launch = Reviews().LaunchReviewFlow(request->info);
-    co_await WaitUntil([launch] { return launch->isDone; });
+    // The operations stay owned by the routine's frame and the waits only look at them: a shared
+    // pointer captured in a co_await's temporary came out released early under this compiler.
+    std::shared_ptr<ReviewOperation> request = Reviews().RequestReviewFlow();
+    const ReviewOperation* requested = request.get();
+    co_await WaitUntil([requested] { return requested->isDone; });
+    if (requested->error != ReviewErrorCode::NoError) co_return;
+    std::shared_ptr<ReviewOperation> launch = Reviews().LaunchReviewFlow(requested->info);
+    const ReviewOperation* launched = launch.get();
+    co_await WaitUntil([launched] { return launched->isDone; });
 }
 
 }  // namespace yuki
