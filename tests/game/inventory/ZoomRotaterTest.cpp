@@ -67,18 +67,18 @@ protected:
 
 TEST_F(Rotater, EachTurnIsFortyFiveDegreesAboutThePivotAndEightComeBack) {
     struct Case {
-        void (ZoomedObjectRotater::*turn)();
+        bool right;
         Vec3 pivotAxis;
     };
-    for (Case c : {Case{&ZoomedObjectRotater::TurnRightItemPosZ, {0, 0, -1}},
-                   Case{&ZoomedObjectRotater::TurnLeftItemPosZ, {0, 0, 1}}}) {
+    for (Case c : {Case{true, {0, 0, -1}}, Case{false, {0, 0, 1}}}) {
+        auto turn = [&] { c.right ? rotater->TurnRightItemPosZ() : rotater->TurnLeftItemPosZ(); };
         Vec3 pivot = rotater->baseTranseform->position();
         Quat step = Quat::AngleAxis(45, PivotRotation() * c.pivotAxis);
-        (rotater->*c.turn)();
+        turn();
         EXPECT_NEAR(Angle(startRotation, Item().rotation()), 45, 0.01f);
         EXPECT_TRUE(Near(Item().rotation(), step * startRotation));
         EXPECT_TRUE(Near(Item().position(), pivot + step * (startPosition - pivot)));
-        for (int i = 1; i < 8; ++i) (rotater->*c.turn)();
+        for (int i = 1; i < 8; ++i) turn();
         EXPECT_TRUE(Near(Item().position(), startPosition));
         EXPECT_TRUE(Near(Item().rotation(), startRotation));
     }
