@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TapRouter.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/ui/PopUpsBuilder.h"
+#include "game/world/ScreenManager.h"
+
+namespace yuki {
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+GameObject& MakeCanvas(std::string name) {
+    GameObject& canvas = GameObject::Create(std::move(name));
+    canvas.AddComponent<RectTransform>().Stretch();
+    canvas.AddComponent<Canvas>();
+    return canvas;
+}
+
+class PopUps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        world.RegisterScene("GameScene", [this] { ++gameSceneLoads; });
+        world.RegisterScene("TitleScene", [this] { ++titleSceneLoads; });
+        GameObject& main = MakeCanvas("MainUICanvas");
+        screen = &BuildScreenManager(main.AddComponent<CanvasGroup>());
+        auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
+        save.store = &store;
+        BuildPopUps(MakeCanvas("PopUpCanvas"), main, {{"一", "a"}, {"二", "b"}, {"三", "c"}});
+        explain = ExplainDialogue::instance();
+        alert = AlertDialogue::instance();
+        setting = SettingPanel::instance();
+        Frames(31);  // past the scene's opening fade
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    // The indices of the explanation pages on screen.
+    std::vector<int> ShownPages() const {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < explain->_contents.size(); ++i)
+            if (explain->_contents[i]->activeInHierarchy()) shown.push_back(static_cast<int>(i));
+        return shown;
+    }
+    void SaveEveryKey() {
+        for (auto key : SaveKeys::playThrough) store.Save(key, SaveValue{std::int32_t{1}});
+        store.Save(SaveKeys::EndingFlagList, SaveValue{BoolList{true, false}});
+        store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+        store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{0}});
+    }
+
+    World world;
+    MemorySaveStore store;
+    ScreenManager* screen = nullptr;
+    ExplainDialogue* explain = nullptr;
+    AlertDialogue* alert = nullptr;
+    SettingPanel* setting = nullptr;
+    int gameSceneLoads = 0;
+    int titleSceneLoads = 0;
+};
+
+TEST_F(PopUps, ExplanationPagesStopAtBothEndsAndReopenWhereLeft) {
+    EXPECT_FALSE(explain->explainDialoguePanel->activeInHierarchy());
+    EXPECT_EQ(ShownPages(), std::vector<int>{});
+    explain->ShowExplainDialogue();
+    EXPECT_EQ(ShownPages(), std::vector<int>{0});
+    struct Step {
+        void (ExplainDialogue::*push)();
+        int page;
+    };
+    const Step steps[] = {{&ExplainDialogue::PushPreviousButton, 0}, {&ExplainDialogue::PushNextButton, 1},
+                          {&ExplainDialogue::PushNextButton, 2},     {&ExplainDialogue::PushNextButton, 2},
+                          {&ExplainDialogue::PushPreviousButton, 1}, {&ExplainDialogue::PushNextButton, 2}};
+    for (const Step& step : steps) {
+        (explain->*step.push)();
+        EXPECT_EQ(ShownPages(), std::vector<int>{step.page});
+    }
+    explain->CloseExplainDialogue();
+    EXPECT_FALSE(explain->rayCastGuard->activeInHierarchy());
+    explain->ShowExplainDialogue();
+    EXPECT_EQ(ShownPages(), std::vector<int>{2});
+}
+
+TEST_F(PopUps, AnOpenPopUpTakesEveryTapOffTheScreenBehindIt) {
+    int behind = 0;
+    GameObject& field = GameObject::Create("Field", world.Find("MainUICanvas"));
+    field.AddComponent<RectTransform>().Stretch();
+    field.AddComponent<Image>();
+    field.AddComponent<Button>().AddListener([&behind] { ++behind; });
+    TapRouter router(world);
+    explain->ShowExplainDialogue();
+    router.TapAt({540, 300});
+    EXPECT_EQ(behind, 0);
+    explain->CloseExplainDialogue();
+    router.TapAt({540, 300});
+    EXPECT_EQ(behind, 1);
+}
+
+TEST_F(PopUps, RestartAsksThenErasesThePlayOnlyOnceTheScreenIsBlack) {
+    SaveEveryKey();
+    setting->ShowSettingPanel();
+    setting->StartFromFirst();
+    EXPECT_EQ(alert->text->text, "現在プレイ中のデータを上書きして、最初から始めます");
+    alert->PushYesButton();
+    EXPECT_FALSE(alert->alertDialoguePanel->activeInHierarchy());
+    Frames(29);
+    EXPECT_LT(screen->fader->alpha, 1.0f);
+    EXPECT_EQ(store.Keys().size(), 17u) << "nothing deleted before the fade is over";
+    EXPECT_EQ(gameSceneLoads, 0);
+    Frames(2);
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"EndingFlagList", "SurvivedFlag", "TitleSceneButton"}));
+    EXPECT_EQ(gameSceneLoads, 1);
+    EXPECT_EQ(world.sceneName(), "GameScene");
+}
+
+TEST_F(PopUps, DecliningTheRestartLeavesTheSaveAndTheScreenAlone) {
+    SaveEveryKey();
+    setting->StartFromFirst();
+    alert->PushNoButton();
+    Frames(60);
+    EXPECT_EQ(store.Keys().size(), 17u);
+    EXPECT_FALSE(screen->fader->gameObject().activeSelf());
+    EXPECT_EQ(gameSceneLoads, 0);
+    EXPECT_TRUE(alert->text->text.empty());
+    // A later confirmation runs only its own callback: the declined one was dropped.
+    int runs = 0;
+    alert->ShowAlertDialogue("?", [&runs] { ++runs; });
+    alert->PushYesButton();
+    Frames(60);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(store.Keys().size(), 17u);
+}
+
+TEST_F(PopUps, BackToTheTitleKeepsTheSaveAndLoadsTheTitleAfterTheFade) {
+    SaveEveryKey();
+    setting->GotoTitleScene();
+    Frames(29);
+    EXPECT_EQ(titleSceneLoads, 0);
+    Frames(2);
+    EXPECT_EQ(titleSceneLoads, 1);
+    EXPECT_EQ(store.Keys().size(), 17u);
+}
+
+TEST_F(PopUps, AnAnswerWithoutAPictureShowsTheTextAlone) {
+    auto* answer = AnswerDialogue::instance();
+    answer->ShowAnswerDialogue("答え", "北へ三つ", "");
+    EXPECT_TRUE(answer->answerDialoguePanel->activeInHierarchy());
+    EXPECT_FALSE(answer->_answerImage->gameObject().activeSelf());
+    EXPECT_EQ(answer->_contents->text, "北へ三つ");
+    answer->ShowAnswerDialogue("答え", "地図", "quiz2map");
+    EXPECT_TRUE(answer->_answerImage->gameObject().activeInHierarchy());
+    answer->CloseAnswerDialogue();
+    EXPECT_FALSE(answer->rayCastGuard->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace yuki
