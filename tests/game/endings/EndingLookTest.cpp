@@ -20,15 +20,14 @@ TEST_F(EndingLook, TheScreenCoversTheFieldWithNumberTitleAndDescription) {
     field.AddComponent<RectTransform>().Stretch();
     field.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
     Ending ending;
-    ending.endingName = EndingName::SurviveEnd3;
-    ending.endingNo = 8;
-    ending.endingNameForDisplay = "晴れた朝";
+    ending.endingName = EndingName::BadEnd4;
+    ending.endingNo = 3;
+    ending.endingNameForDisplay = "暗闇の洞窟";
     ending.endingDescription =
-        "救援を呼び、火とテントと水と食料で夜を越えた。自分の足でヘリコプターまで歩いた。";
-    ending.survivedEnding = true;
+        "明かりのない洞窟で足を滑らせた。暗い場所に入るときは、必ず明かりを用意しよう。";
     EndingManager& endings = BuildEndingManager({{ending}});
     world.Step(1.0 / 30);
-    endings.StartEnding(EndingName::SurviveEnd3, false);
+    endings.StartEnding(EndingName::BadEnd4, false);
     for (int i = 0; i < 95; ++i) world.Step(1.0 / 30);
 
     PixelImage image = DrawUi(world);
@@ -36,7 +35,7 @@ TEST_F(EndingLook, TheScreenCoversTheFieldWithNumberTitleAndDescription) {
     // The field is covered; the three texts stand light on the dark panel, one under another.
     EXPECT_LT(Brightness(image.At(20, 20)), 0.1f);
     EXPECT_LT(Brightness(image.At(270, 900)), 0.1f);
-    EXPECT_GT(LightPixels(image, 0, 210, 540, 260, 0.6f), 50) << "Ending No.8";
+    EXPECT_GT(LightPixels(image, 0, 210, 540, 260, 0.6f), 50) << "Ending No.3";
     EXPECT_GT(LightPixels(image, 0, 280, 540, 380, 0.6f), 200) << "title";
     EXPECT_GT(LightPixels(image, 40, 430, 500, 560, 0.6f), 200) << "description";
 }

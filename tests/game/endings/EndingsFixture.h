@@ -39,22 +39,20 @@
 
 namespace yuki::test {
 
-// Counts the review prompts instead of asking a store.
+// Counts the review prompts instead of asking a store; the store never answers,
+// so what happens after the request is not these tests' business.
 class CountingReviews : public ReviewService {
   public:
     explicit CountingReviews(int& asked) : _asked(asked) {}
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override {
         ++_asked;
-        return Done();
+        return std::make_shared<ReviewOperation>();
     }
-    std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo&) override { return Done(); }
+    std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo&) override {
+        return std::make_shared<ReviewOperation>();
+    }
 
   private:
-    static std::shared_ptr<ReviewOperation> Done() {
-        auto done = std::make_shared<ReviewOperation>();
-        done->isDone = true;
-        return done;
-    }
     int& _asked;
 };
 
