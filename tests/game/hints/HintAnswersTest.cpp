@@ -11,6 +11,8 @@
 #include "game/services/AdmobInterstitialAd.h"
 #include "game/services/AdmobReward.h"
 #include "game/services/PlaceholderAdView.h"
+#include "game/ui/AlertDialogue.h"
+#include "game/ui/AnswerDialogue.h"
 #include "tests/game/hints/HintSceneFixture.h"
 
 namespace yuki {
@@ -120,6 +122,31 @@ TEST(HintAnswers, HintsShowAtOnceWithoutAnInterstitialAndAfterOneWhenLoaded) {
     row.ShowHint2();
     EXPECT_EQ(scene.dialogues.shown.back(), "simple|ヒント2|" + row.hint2);
     EXPECT_NE(ShowingAdvert(scene.world), nullptr);
+}
+
+TEST(HintAnswers, ThroughTheGamesOwnPopUpsNoShowsNothingAndYesShowsTheAnswerAfterTheVideo) {
+    MemorySaveStore store;
+    test::HintScene scene(store, true);
+    scene.Seconds(1.5);
+    AlertDialogue& alert = *AlertDialogue::instance();
+    AnswerDialogue& answer = *AnswerDialogue::instance();
+    HintContainer& row = scene.Row(H::Quiz1Hint);
+
+    row.TapAnswerButton();
+    ASSERT_TRUE(alert.alertDialoguePanel->activeSelf());
+    alert.PushNoButton();
+    scene.Seconds(4);
+    EXPECT_EQ(ShowingAdvert(scene.world), nullptr);
+    EXPECT_FALSE(answer.answerDialoguePanel->activeSelf());
+
+    row.TapAnswerButton();
+    alert.PushYesButton();
+    ASSERT_NE(ShowingAdvert(scene.world), nullptr);
+    EXPECT_FALSE(answer.answerDialoguePanel->activeSelf());
+    scene.Seconds(3.1);
+    EXPECT_TRUE(answer.answerDialoguePanel->activeSelf());
+    EXPECT_EQ(answer._titleText->text, "答え");
+    EXPECT_EQ(answer._contents->text, row.answer);
 }
 
 TEST(HintAnswers, OtherHelpOpensInEveryPlayOnceSurvivedUntilTicked) {

@@ -93,5 +93,20 @@ TEST_F(HintLook, RewardedVideoCoversTheScreenWithItsCountdown) {
     EXPECT_LT(Brightness(image.At(Px(100), Px(1700))), 0.1f);
 }
 
+TEST_F(HintLook, HintButtonInTheUpperStripAndTheBannerAlongTheBottom) {
+    MemorySaveStore store;
+    test::HintScene scene(store);
+    scene.Seconds(1.5);
+    PixelImage image = DrawUi(scene.world);
+    ASSERT_TRUE(WritePng("hint_button_and_banner.png", image));
+    GameObject* button = scene.world.Find("MainUICanvas/UpperButtons/HintButton");
+    ASSERT_NE(button, nullptr);
+    Rect r = button->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_GE(r.height, 120) << "large enough to touch";
+    EXPECT_LT(r.y + r.height, 400) << "in the top strip";
+    // The banner's dark strip under the inventory bar.
+    EXPECT_LT(Brightness(image.At(Px(30), Px(1920 - 40))), 0.25f);
+}
+
 }  // namespace
 }  // namespace yuki

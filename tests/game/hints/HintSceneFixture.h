@@ -56,21 +56,23 @@ inline PlaceholderAdTuning QuickAdverts() {
     return t;
 }
 
-// The real game scene over `store`, its hint rows opening recorded pop-ups.
+// The real game scene over `store`, its hint rows opening recorded pop-ups unless asked otherwise.
 struct HintScene {
     World world;
     DialogueRecord dialogues;
     HintPanel* panel = nullptr;
 
-    explicit HintScene(SaveStore& store) {
+    // With `realPopUps` the rows keep the game's own pop-ups.
+    explicit HintScene(SaveStore& store, bool realPopUps = false) {
         Time::Reset();
         UseAdvertService(std::make_unique<PlaceholderAdverts>(QuickAdverts()));
-        world.RegisterScene("GameScene", [this, &store] {
+        world.RegisterScene("GameScene", [this, &store, realPopUps] {
             BuildGameScene(store, ShippedContent());
             AddFieldObjects();
             panel = HintPanel::instance();
             // The rows keep the pop-ups they were built with; watch what they ask for.
-            for (HintContainer* row : panel->hintContainers()) row->dialogues = dialogues.Links();
+            if (!realPopUps)
+                for (HintContainer* row : panel->hintContainers()) row->dialogues = dialogues.Links();
         });
         world.LoadSceneNow("GameScene");
         world.Step(1.0 / 30);
