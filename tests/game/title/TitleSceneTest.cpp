@@ -1,0 +1,193 @@
+#include "game/title/TitleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/save/SaveCodec.h"
+#include "game/foundation/GameScene.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/ui/SettingPanel.h"
+#include "game/world/TimeController.h"
+
+namespace yuki {
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// An in-memory store that counts the writes of each key.
+class CountingStore : public SaveStore {
+public:
+    bool HasKey(std::string_view key) const override { return _rows.contains(std::string(key)); }
+    void Delete(std::string_view key) override { _rows.erase(std::string(key)); }
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, row] : _rows) keys.push_back(key);
+        return keys;
+    }
+    int Writes(std::string_view key) const {
+        auto it = writes.find(std::string(key));
+        return it == writes.end() ? 0 : it->second;
+    }
+    std::map<std::string, int> writes;
+
+protected:
+    bool _WriteRow(std::string_view key, const Row& row) override {
+        ++writes[std::string(key)];
+        _rows[std::string(key)] = row;
+        return true;
+    }
+    std::optional<Row> _ReadRow(std::string_view key) const override {
+        auto it = _rows.find(std::string(key));
+        if (it == _rows.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, Row> _rows;
+};
+
+class Title : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Application::ResetQuit();
+        RegisterTitleScene(world, store);
+    }
+    void TearDown() override { Application::ResetQuit(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    ApplicationManager& Open() {
+        world.LoadSceneNow("TitleScene");
+        return *ApplicationManager::instance();
+    }
+    World world;
+    CountingStore store;
+};
+
+// Only the scene's name matters here; the real game scene is built further down.
+class TitleOnly : public Title {
+protected:
+    void SetUp() override {
+        Title::SetUp();
+        world.RegisterScene("GameScene", [] {});
+    }
+};
+
+TEST_F(TitleOnly, BonusModeOpensOnlyOnceASurvivalHasBeenSaved) {
+    const std::optional<bool> cases[] = {std::nullopt, false, true};
+    for (std::optional<bool> survived : cases) {
+        if (survived) store.Save(SaveKeys::SurvivedFlag, SaveValue{*survived});
+        ApplicationManager& app = Open();
+        Frames(1);
+        EXPECT_EQ(app.omakeButton->interactable, survived == true) << (survived ? *survived : -1);
+    }
+}
+
+TEST_F(TitleOnly, TheFirstSecondIgnoresEveryButtonButTheMenu) {
+    store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+    ApplicationManager& app = Open();
+    Frames(15);
+    app.GoToGameScene();
+    app.GoToOmakeScene();
+    app.ShowCresit();
+    app.Quit();
+    Frames(60);
+    EXPECT_EQ(world.sceneName(), "TitleScene");
+    EXPECT_FALSE(app.cresit->activeSelf());
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_FALSE(store.HasKey(SaveKeys::TitleSceneButton));
+
+    app.ShowCresit();
+    EXPECT_TRUE(app.cresit->activeSelf());
+    app.StartFadeIn(1);
+    app.ShowMainMenu();
+    EXPECT_TRUE(app.mainMenu->activeSelf());
+    EXPECT_FALSE(app.cresit->activeSelf());
+    Frames(31);
+    app.Quit();
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(TitleOnly, StartingWritesTheMarkerOnceAfterTheFadeAndStopsTheMusic) {
+    ApplicationManager& app = Open();
+    Frames(31);
+    EXPECT_TRUE(app.opSound->isPlaying());
+    app.GoToGameScene();
+    Frames(10);
+    app.GoToGameScene();
+    app.GoToOmakeScene();
+    Frames(19);
+    EXPECT_EQ(store.Writes(SaveKeys::TitleSceneButton), 0) << "written only once the screen is black";
+    Frames(2);
+    EXPECT_EQ(store.Writes(SaveKeys::TitleSceneButton), 1);
+    EXPECT_EQ(store.LoadInt(SaveKeys::TitleSceneButton), 0);
+    EXPECT_EQ(world.sceneName(), "GameScene");
+}
+
+// The real game scene over the shipped content.
+class TitleAndGame : public Title {
+protected:
+    void SetUp() override {
+        Title::SetUp();
+        RegisterGameScene(world, store, content());
+    }
+    static const GameContent& content() {
+        static const GameContent loaded = LoadGameContent(YUKI_CONTENT_DIR);
+        return loaded;
+    }
+    void StartFromTitle(bool bonus) {
+        ApplicationManager& app = Open();
+        Frames(31);
+        bonus ? app.GoToOmakeScene() : app.GoToGameScene();
+        Frames(31);
+        ASSERT_EQ(world.sceneName(), "GameScene");
+        Frames(31);
+    }
+    std::map<std::string, std::string> PlaySnapshot() const {
+        std::map<std::string, std::string> saved;
+        for (auto key : SaveKeys::playThrough)
+            if (auto value = store.Load(key)) saved[std::string(key)] = SaveCodec::Encode(*value).value_or("?");
+        return saved;
+    }
+    bool InBonusMode() const { return world.Find("OmakeUICanvas")->activeSelf(); }
+};
+
+TEST_F(TitleAndGame, BackToTheTitleAndStartingAgainResumesTheSamePlay) {
+    StartFromTitle(false);
+    TimeController::instance()->SetCurrentTime(123);
+    SaveDataManager& save = *SaveDataManager::instance();
+    save.SaveCurrentTime();
+    save.SaveSceneState();
+    save.SaveOwnedItems();
+    const auto before = PlaySnapshot();
+    for (auto key : {SaveKeys::Quiz1Data, SaveKeys::Quiz2Data, SaveKeys::Quiz4MapData, SaveKeys::CurrentTime,
+                     SaveKeys::SceneState, SaveKeys::OwnedItems, SaveKeys::EventFlagList})
+        ASSERT_TRUE(before.contains(std::string(key))) << key;
+
+    SettingPanel::instance()->GotoTitleScene();
+    Frames(31);
+    ASSERT_EQ(world.sceneName(), "TitleScene");
+    StartFromTitle(false);
+    EXPECT_EQ(PlaySnapshot(), before);
+    EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 123);
+}
+
+TEST_F(TitleAndGame, BonusModeLastsOneStartOfTheGameScene) {
+    store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+    StartFromTitle(true);
+    EXPECT_TRUE(InBonusMode());
+    EXPECT_EQ(store.LoadInt(SaveKeys::TitleSceneButton), 0);
+    world.LoadSceneNow("GameScene");
+    Frames(1);
+    EXPECT_FALSE(InBonusMode());
+}
+
+}  // namespace
+}  // namespace yuki
