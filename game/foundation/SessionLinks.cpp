@@ -1,5 +1,6 @@
 #include "game/foundation/SessionLinks.h"
 
+#include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
 #include "game/events/EventManager.h"
 #include "game/hints/HintPanel.h"
@@ -123,6 +124,14 @@ void LinkSound(SessionLinks& l) {
     l.turnAudioSwitch = On<SoundManager>([](SoundManager& m, bool on) { m.TurnAudioSwitch(on); });
 }
 
+void LinkEndings(SessionLinks& l) {
+    using E = EndingManager;
+    l.getEndingFlagList = From<E>([](E& m) { return m.GetEndingFlagList(); });
+    l.getSurvivedFlag = From<E>([](E& m) { return m.GetSurvivedFlag(); });
+    l.setEndingFlagList =
+        On<E>([](E& m, const BoolList& flags, bool survived) { m.SetEndingFlagList(flags, survived); });
+}
+
 void LinkGallery(SessionLinks& l) {
     using G = EndingScrollView;
     l.showEndingScrollView = On<G>([](G& m) { m.ShowEndingScrollView(); });
@@ -151,6 +160,7 @@ SessionLinks LinkSessionManagers() {
     LinkClock(l);
     LinkSound(l);
     LinkCanvases(l);
+    LinkEndings(l);
     LinkGallery(l);
     LinkHints(l);
     return l;
