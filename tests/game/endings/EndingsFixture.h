@@ -151,7 +151,6 @@ class EndingsFixture : public ::testing::Test {
     void BuildSession() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
-        _LinkEndings();
         GameObject& canvasObject = GameObject::Create("Canvas");
         canvasObject.AddComponent<Canvas>();
         canvasObject.AddComponent<RectTransform>().Stretch();
@@ -262,20 +261,6 @@ class EndingsFixture : public ::testing::Test {
     // The scene's own fade in from black at its start.
     void _SettleOpening() { Seconds(1.1); }
     float _Alpha() const { return screen->fader->gameObject().activeSelf() ? screen->fader->alpha : 0.0f; }
-    // The endings' saved state travels through these, as in the game scene.
-    void _LinkEndings() {
-        save->links.getEndingFlagList = []() -> std::optional<BoolList> {
-            if (EndingManager* m = EndingManager::instance()) return m->GetEndingFlagList();
-            return std::nullopt;
-        };
-        save->links.getSurvivedFlag = []() -> std::optional<bool> {
-            if (EndingManager* m = EndingManager::instance()) return m->GetSurvivedFlag();
-            return std::nullopt;
-        };
-        save->links.setEndingFlagList = [](const BoolList& flags, bool survived) {
-            if (EndingManager* m = EndingManager::instance()) m->SetEndingFlagList(flags, survived);
-        };
-    }
     static std::vector<RequiredItemRow> _ChecklistRows() {
         std::vector<RequiredItemRow> rows;
         for (ItemName need : Needs()) rows.push_back({need, std::string(EnumText(need)), {}, {}});
