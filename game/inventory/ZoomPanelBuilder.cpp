@@ -1,14 +1,19 @@
 #include "game/inventory/ZoomPanelBuilder.h"
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/ZoomPanel.h"
+#include "game/inventory/ZoomedModels.h"
 #include "game/inventory/ZoomedObjectRotater.h"
 
 namespace yuki {
@@ -58,6 +63,16 @@ ZoomedObjectRotater* ShownRotater() {
     return view && view->zoomedPrefab ? view->zoomedPrefab->GetComponent<ZoomedObjectRotater>() : nullptr;
 }
 
+// The item's model, drawn at the object; its copies share the one mesh.
+void AttachZoomedMesh(GameObject& object) {
+    std::optional<MeshData> mesh = ZoomedModels::Mesh(object.name());
+    if (!mesh) {
+        Log::Info("ズーム表示のモデルがありません: " + object.name());
+        return;
+    }
+    object.AddComponent<MeshRenderer>().mesh = std::make_shared<const MeshData>(std::move(*mesh));
+}
+
 // One template per zoom object name, under a hidden holder so that the templates never wake.
 void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& items) {
     GameObject& holder = GameObject::Create("ZoomedObjectTemplates", &placement.gameObject());
@@ -66,6 +81,7 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
     for (const Item& item : items.itemList) {
         if (item.zoomedObject.empty() || !made.insert(item.zoomedObject).second) continue;
         GameObject& object = GameObject::Create(item.zoomedObject, &holder);
+        AttachZoomedMesh(object);
         auto& rotater = object.AddComponent<ZoomedObjectRotater>();
         rotater.baseTranseform = &placement;
         rotater.sensitivity_rotation = 1;

@@ -11,7 +11,7 @@ namespace yuki {
 namespace {
 
 constexpr Color kBrass{0.78f, 0.62f, 0.28f, 1};
-constexpr Color kSteel{0.72f, 0.75f, 0.80f, 1};
+constexpr Color kSteel{0.52f, 0.55f, 0.60f, 1};
 constexpr Color kDarkSteel{0.32f, 0.34f, 0.38f, 1};
 constexpr Color kWood{0.50f, 0.33f, 0.18f, 1};
 constexpr Color kBark{0.36f, 0.24f, 0.14f, 1};

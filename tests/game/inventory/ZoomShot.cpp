@@ -18,10 +18,9 @@
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/save/MemorySaveStore.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
@@ -37,7 +36,6 @@
 #include "game/inventory/ZoomedModels.h"
 #include "game/inventory/ZoomedObjectRotater.h"
 #include "game/ui/Dialogue.h"
-#include "game/world/CameraController.h"
 
 namespace yuki {
 namespace {
@@ -91,21 +89,11 @@ struct Shot {
     }
 };
 
-void LookFromMainCamera(RenderFrame& frame) {
-    Camera* camera = Camera::main();
-    if (!camera) return;
-    frame.camera.position = camera->transform().position();
-    frame.camera.rotation = camera->transform().rotation();
-    frame.camera.fieldOfView = camera->fieldOfView;
-    frame.camera.nearClip = camera->nearClipPlane;
-    frame.camera.farClip = camera->farClipPlane;
-}
-
 void Steps(World& world, int frames) {
     for (int i = 0; i < frames; ++i) world.Step(1.0 / 30);
 }
 
-int View(Shot& shot, GlyphAtlas& atlas) {
+int View(Shot& shot, const char* path) {
     World world;
     MemorySaveStore store;
     GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
@@ -121,18 +109,12 @@ int View(Shot& shot, GlyphAtlas& atlas) {
     Steps(world, 20);
     ZoomPanel& view = *ZoomPanel::instance();
     if (!view.zoomedPrefab) return 1;
-    auto& rotater = *view.zoomedPrefab->GetComponent<ZoomedObjectRotater>();
-    rotater.TurnLeftItemPosZ();
-    LookFromMainCamera(shot.frame);
-    // The renderer's mesh component is not in this tree yet: the shot draws the model the copy is named for.
-    if (auto mesh = ZoomedModels::Mesh(view.zoomedPrefab->name()))
-        shot.AddMesh(*mesh, view.zoomedPrefab->transform().localToWorldMatrix());
-    GameObject* light = CameraController::instance()->playerLight;
-    if (light && light->activeInHierarchy())
-        if (auto* l = light->GetComponent<Light>())
-            shot.frame.pointLights.push_back({light->transform().position(), l->color, l->range, l->intensity});
-    shot.AddUi(world, atlas);
-    return 0;
+    view.zoomedPrefab->GetComponent<ZoomedObjectRotater>()->TurnLeftItemPosZ();
+    // The game's own path from the world to the frame: camera, lights, meshes and UI.
+    SceneRenderer scene(Font::OpenDefault());
+    shot.frame = scene.Build(world, static_cast<int>(kWindow.x), static_cast<int>(kWindow.y));
+    shot.renderer->Render(shot.frame);
+    return shot.renderer->SaveScreenshot(path) ? 0 : 1;
 }
 
 int Models(Shot& shot) {
@@ -177,8 +159,8 @@ int main(int argc, char** argv) {
     GlyphAtlas atlas(*font);
     Shot shot;
     if (!shot.Open()) return 1;
+    if (std::strcmp(argv[1], "view") == 0) return View(shot, argv[2]);
     int result = 2;
-    if (std::strcmp(argv[1], "view") == 0) result = View(shot, atlas);
     if (std::strcmp(argv[1], "models") == 0) result = Models(shot);
     if (std::strcmp(argv[1], "gallery") == 0) result = Gallery(shot, atlas);
     return result == 0 && shot.Save(argv[2]) ? 0 : 1;

@@ -17,6 +17,8 @@
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
+#include "game/inventory/ZoomedModels.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -202,13 +204,19 @@ TEST_F(ZoomView, TheCurrentScenesFieldItemsTakeNoTapsWhileOpen) {
     EXPECT_TRUE(enabled());
 }
 
-TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObject) {
+TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
     for (const Item& item : Shipped().items.itemList) {
         if (item.isImportantItems) continue;
         SCOPED_TRACE(item.zoomedObject);
         view().ShowZoomedObject(item.zoomedObject);
         ASSERT_NE(view().zoomedPrefab, nullptr);
         EXPECT_EQ(view().zoomedPrefab->name(), item.zoomedObject);
+        auto* model = view().zoomedPrefab->GetComponent<MeshRenderer>();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(model->mesh, nullptr);
+        Vec3 size = model->mesh->ComputeBounds().Size();
+        EXPECT_GT(model->mesh->TriangleCount(), 0u);
+        EXPECT_LE(std::max({size.x, size.y, size.z}), ZoomedModels::kExtent);
     }
 }
 
