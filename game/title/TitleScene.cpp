@@ -15,7 +15,7 @@ namespace {
 using namespace PopUpParts;
 
 constexpr int kFaderSortOrder = 1000;
-constexpr int kBands = 32;
+constexpr int kBands = 96;
 constexpr Color kSkyTop{0.42f, 0.55f, 0.72f, 1};
 constexpr Color kSnowBottom{0.97f, 0.98f, 1.0f, 1};
 constexpr Color kTitleColor{0.10f, 0.16f, 0.30f, 1};
