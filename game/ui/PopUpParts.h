@@ -13,7 +13,7 @@ namespace yuki {
 // 1080 x 1920 reference canvas.
 namespace PopUpParts {
 
-inline constexpr Color kPanelColor{0.07f, 0.10f, 0.17f, 0.96f};
+inline constexpr Color kPanelColor{0.07f, 0.10f, 0.17f, 1};
 inline constexpr Color kButtonColor{0.26f, 0.42f, 0.62f, 1};
 inline constexpr Color kTextColor{0.95f, 0.96f, 0.98f, 1};
 

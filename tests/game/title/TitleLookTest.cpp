@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/GameScene.h"
 #include "game/title/TitleScene.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "tests/game/ui/UiPicture.h"
@@ -49,6 +50,28 @@ TEST_F(TitleLook, ExplanationPageOverTheDimmedScreen) {
     ASSERT_TRUE(WritePng("explain_look.png", image));
     EXPECT_LT(Brightness(image.At(270, 480)), 0.2f) << "the panel";
     EXPECT_GT(LightPixels(image, 60, 180, 480, 400, 0.7f), 300) << "the page's text";
+}
+
+TEST_F(TitleLook, RestartConfirmationOverTheSettingsPanelInTheGame) {
+    Time::Reset();
+    World world;
+    MemorySaveStore store;
+    const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    BuildGameScene(store, content);
+    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    PixelImage field = DrawUi(world);
+    ASSERT_TRUE(WritePng("setting_button_look.png", field));
+    SettingPanel::instance()->ShowSettingPanel();
+    world.Step(1.0 / 30);
+    PixelImage panel = DrawUi(world);
+    ASSERT_TRUE(WritePng("setting_look.png", panel));
+    SettingPanel::instance()->StartFromFirst();
+    world.Step(1.0 / 30);
+    PixelImage alert = DrawUi(world);
+    ASSERT_TRUE(WritePng("alert_look.png", alert));
+    // The confirmation's dark panel covers the middle where the settings buttons were.
+    EXPECT_GT(Brightness(panel.At(270, 380)), 0.25f) << "a settings button";
+    EXPECT_LT(Brightness(alert.At(130, 380)), 0.2f) << "the alert's panel";
 }
 
 }  // namespace
