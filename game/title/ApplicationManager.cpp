@@ -23,8 +23,8 @@ constexpr int kBonusStart = 1;
 void ApplicationManager::Awake() {
     if (Screen::height() <= 0) return;
     double factor = std::min(1.0, kMaxScreenHeight / Screen::height());
-    Screen::SetResolution(static_cast<int>(Screen::width() * factor), static_cast<int>(Screen::height() * factor),
-                          true, kRefreshRate);
+    Screen::SetResolution(static_cast<int>(Screen::width() * factor),
+                          static_cast<int>(Screen::height() * factor), true, kRefreshRate);
 }
 
 void ApplicationManager::Start() {
@@ -89,8 +89,9 @@ void ApplicationManager::_Fade(float from, float to, float duration, std::functi
     group->alpha = from;
     _UnHideFader();
     Tweens::Current()
-        .FloatTo(group->gameObject(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
-                 duration)
+        .FloatTo(
+            group->gameObject(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
+            duration)
         .SetEase(Ease::InQuad)
         .OnComplete(std::move(done));
 }

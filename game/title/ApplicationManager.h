@@ -15,7 +15,7 @@ namespace yuki {
 // ending has been reached), shows the credits and quits. The chosen mode reaches the game scene
 // through "TitleSceneButton".
 class ApplicationManager : public ComponentOf<ApplicationManager>, public SingleInstance<ApplicationManager> {
-public:
+  public:
     // Set by the scene builder.
     SaveStore* store = nullptr;
     // Full-screen cover for the fades; while shown it also stops taps.
@@ -33,11 +33,11 @@ public:
     void StartFadeIn(float duration);
     bool ButtonEnable() const { return _buttonEnable; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void _Leave(int titleSceneButton);
     void _Fade(float from, float to, float duration, std::function<void()> done);
     void _PlayButtonSound();

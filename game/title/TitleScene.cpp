@@ -45,7 +45,7 @@ void BuildBackdrop(GameObject& canvas) {
         image.raycastTarget = false;
     }
     // Fixed places, so the screen looks the same each time.
-    constexpr Vec2 flakes[] = {{120, 180},  {310, 640},  {520, 250},  {860, 120}, {960, 560}, {200, 900},
+    constexpr Vec2 flakes[] = {{120, 180},  {310, 640},  {520, 250},  {860, 120}, {960, 560},  {200, 900},
                                {700, 820},  {420, 1150}, {900, 1050}, {80, 1380}, {620, 1500}, {980, 1700},
                                {260, 1760}, {760, 420},  {40, 700},   {560, 1820}};
     for (Vec2 at : flakes) {

@@ -15,7 +15,7 @@ using AlertDialogueMethod = std::function<void()>;
 
 // Asks the player to confirm: the first button runs the held callbacks, the second only closes.
 class AlertDialogue : public ComponentOf<AlertDialogue>, public SingleInstance<AlertDialogue> {
-public:
+  public:
     GameObject* alertDialoguePanel = nullptr;
     // Full screen behind the panel, so nothing else reacts while the alert is open.
     GameObject* rayCastGuard = nullptr;
@@ -26,10 +26,10 @@ public:
     void PushNoButton();
     void CloseAlertDialogue();
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     std::vector<AlertDialogueMethod> _cacheMethod;
 };
 

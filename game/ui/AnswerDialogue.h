@@ -11,7 +11,7 @@ namespace yuki {
 
 // Shows a hint's answer, with its picture when it has one.
 class AnswerDialogue : public ComponentOf<AnswerDialogue>, public SingleInstance<AnswerDialogue> {
-public:
+  public:
     GameObject* answerDialoguePanel = nullptr;
     GameObject* rayCastGuard = nullptr;
     Text* _titleText = nullptr;

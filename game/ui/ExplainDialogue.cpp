@@ -35,7 +35,8 @@ void ExplainDialogue::CloseExplainDialogue() {
 void ExplainDialogue::_ShowOnlyCurrent() {
     for (GameObject* page : _contents)
         if (page) page->SetActive(false);
-    if (_currentContentsOfNum < static_cast<std::int32_t>(_contents.size()) && _contents[_currentContentsOfNum])
+    if (_currentContentsOfNum < static_cast<std::int32_t>(_contents.size()) &&
+        _contents[_currentContentsOfNum])
         _contents[_currentContentsOfNum]->SetActive(true);
 }
 

@@ -11,7 +11,7 @@ namespace yuki {
 // Pages through how to play. It remembers the page for the life of the game scene, so opening it
 // again goes on where the player left off.
 class ExplainDialogue : public ComponentOf<ExplainDialogue>, public SingleInstance<ExplainDialogue> {
-public:
+  public:
     GameObject* explainDialoguePanel = nullptr;
     GameObject* rayCastGuard = nullptr;
     // The pages in order.
@@ -23,11 +23,11 @@ public:
     void CloseExplainDialogue();
     std::int32_t CurrentPage() const { return _currentContentsOfNum; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void _ShowOnlyCurrent();
 
     std::int32_t _currentContentsOfNum = 0;

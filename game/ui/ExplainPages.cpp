@@ -6,7 +6,9 @@ std::vector<ExplainPage> ReadExplainPages(const ContentNode& root) {
     ContentNode list = root["pages"];
     if (!list.IsArray() || list.size() == 0) list.Fail("needs at least one page");
     std::vector<ExplainPage> pages;
-    list.Each([&pages](const ContentNode& page) { pages.push_back({page["title"].String(), page["text"].String()}); });
+    list.Each([&pages](const ContentNode& page) {
+        pages.push_back({page["title"].String(), page["text"].String()});
+    });
     return pages;
 }
 

@@ -22,7 +22,8 @@ GameObject& UiObject(GameObject& parent, std::string name);
 RectTransform& PlaceCentred(GameObject& object, Vec2 offset, Vec2 size);
 // A rectangle given by its top-left corner in the parent and its size.
 RectTransform& PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size);
-Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, Color color = kTextColor);
+Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment,
+              Color color = kTextColor);
 // A filled button with a centred caption; the listener runs on a tap.
 Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Button::Listener onTap,
                          Color color = kButtonColor);

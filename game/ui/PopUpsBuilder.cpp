@@ -50,7 +50,8 @@ Button& AddBottomButton(GameObject& panel, std::string name, std::string caption
     return button;
 }
 
-GameObject& BuildExplainPage(GameObject& panel, const ExplainPage& page, std::size_t index, std::size_t count) {
+GameObject& BuildExplainPage(GameObject& panel, const ExplainPage& page, std::size_t index,
+                             std::size_t count) {
     GameObject& object = UiObject(panel, "ExplainPage" + std::to_string(index));
     object.GetComponent<RectTransform>()->Stretch(0, 0, 0, 240);
     AddTitle(object, page.title);
@@ -108,12 +109,19 @@ ExplainDialogue& BuildExplainDialogue(GameObject& canvas, const std::vector<Expl
     explain.explainDialoguePanel = &panel;
     for (std::size_t i = 0; i < pages.size(); ++i)
         explain._contents.push_back(&BuildExplainPage(panel, pages[i], i, pages.size()));
-    AddBottomButton(panel, "ExplainPreviousButton", "前へ", -320, [&explain] { explain.PushPreviousButton(); })
-        .gameObject().GetComponent<RectTransform>()->sizeDelta.x = 280;
+    AddBottomButton(panel, "ExplainPreviousButton", "前へ", -320,
+                    [&explain] { explain.PushPreviousButton(); })
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->sizeDelta.x = 280;
     AddBottomButton(panel, "ExplainCloseButton", "閉じる", 0, [&explain] { explain.CloseExplainDialogue(); })
-        .gameObject().GetComponent<RectTransform>()->sizeDelta.x = 280;
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->sizeDelta.x = 280;
     AddBottomButton(panel, "ExplainNextButton", "次へ", 320, [&explain] { explain.PushNextButton(); })
-        .gameObject().GetComponent<RectTransform>()->sizeDelta.x = 280;
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->sizeDelta.x = 280;
     root.SetActive(true);
     return explain;
 }
@@ -147,15 +155,20 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
         r.anchoredPosition = {0, top};
         r.sizeDelta = {640, 150};
     };
-    place(AddCaptionButton(box, "GotoTitleButton", "タイトルへ戻る", [&setting] { setting.GotoTitleScene(); }), 200);
-    place(AddCaptionButton(box, "StartFromFirstButton", "最初から始める", [&setting] { setting.StartFromFirst(); }),
+    place(
+        AddCaptionButton(box, "GotoTitleButton", "タイトルへ戻る", [&setting] { setting.GotoTitleScene(); }),
+        200);
+    place(AddCaptionButton(box, "StartFromFirstButton", "最初から始める",
+                           [&setting] { setting.StartFromFirst(); }),
           400);
-    place(AddCaptionButton(box, "SettingCloseButton", "閉じる", [&setting] { setting.CloseSettingPanel(); },
-                           Color{0.36f, 0.38f, 0.44f, 1}),
+    place(AddCaptionButton(
+              box, "SettingCloseButton", "閉じる", [&setting] { setting.CloseSettingPanel(); },
+              Color{0.36f, 0.38f, 0.44f, 1}),
           660);
     setting.settingPanel = &cover;
 
-    Button& open = AddCaptionButton(buttonParent, "SettingButton", "設定", [&setting] { setting.ShowSettingPanel(); });
+    Button& open =
+        AddCaptionButton(buttonParent, "SettingButton", "設定", [&setting] { setting.ShowSettingPanel(); });
     PlaceTopLeft(open.gameObject(), {24, 224}, {180, 130});
     root.SetActive(true);
     return setting;

@@ -7,7 +7,7 @@ namespace yuki {
 
 // Leads back to the title, or restarts the play-through after the player confirms.
 class SettingPanel : public ComponentOf<SettingPanel>, public SingleInstance<SettingPanel> {
-public:
+  public:
     GameObject* settingPanel = nullptr;
 
     void ShowSettingPanel();

@@ -10,7 +10,7 @@ namespace yuki {
 
 // A title and a text: hints and the endings' stories.
 class SimpleDialogue : public ComponentOf<SimpleDialogue>, public SingleInstance<SimpleDialogue> {
-public:
+  public:
     GameObject* simpleDialoguePanel = nullptr;
     GameObject* rayCastGuard = nullptr;
     Text* _titleText = nullptr;

@@ -75,4 +75,4 @@ TEST_F(TitleLook, RestartConfirmationOverTheSettingsPanelInTheGame) {
 }
 
 }  // namespace
-}  // namespace yuki
+}  // namespace yuki::test

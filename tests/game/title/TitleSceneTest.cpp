@@ -1,5 +1,3 @@
-#include "game/title/TitleScene.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +10,7 @@
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/title/TitleScene.h"
 #include "game/ui/SettingPanel.h"
 #include "game/world/TimeController.h"
 
@@ -22,7 +21,7 @@ constexpr double kFrame = 1.0 / 30.0;
 
 // An in-memory store that counts the writes of each key.
 class CountingStore : public SaveStore {
-public:
+  public:
     bool HasKey(std::string_view key) const override { return _rows.contains(std::string(key)); }
     void Delete(std::string_view key) override { _rows.erase(std::string(key)); }
     std::vector<std::string> Keys() const override {
@@ -36,7 +35,7 @@ public:
     }
     std::map<std::string, int> writes;
 
-protected:
+  protected:
     bool _WriteRow(std::string_view key, const Row& row) override {
         ++writes[std::string(key)];
         _rows[std::string(key)] = row;
@@ -48,12 +47,12 @@ protected:
         return it->second;
     }
 
-private:
+  private:
     std::map<std::string, Row> _rows;
 };
 
 class Title : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Application::ResetQuit();
@@ -73,7 +72,7 @@ protected:
 
 // Only the scene's name matters here; the real game scene is built further down.
 class TitleOnly : public Title {
-protected:
+  protected:
     void SetUp() override {
         Title::SetUp();
         world.RegisterScene("GameScene", [] {});
@@ -148,7 +147,7 @@ TEST_F(TitleOnly, TallScreensRenderAtMost1080PixelsHighAt30Hz) {
 
 // The real game scene over the shipped content.
 class TitleAndGame : public Title {
-protected:
+  protected:
     void SetUp() override {
         Title::SetUp();
         RegisterGameScene(world, store, content());
@@ -168,7 +167,8 @@ protected:
     std::map<std::string, std::string> PlaySnapshot() const {
         std::map<std::string, std::string> saved;
         for (auto key : SaveKeys::playThrough)
-            if (auto value = store.Load(key)) saved[std::string(key)] = SaveCodec::Encode(*value).value_or("?");
+            if (auto value = store.Load(key))
+                saved[std::string(key)] = SaveCodec::Encode(*value).value_or("?");
         return saved;
     }
     bool InBonusMode() const { return world.Find("OmakeUICanvas")->activeSelf(); }

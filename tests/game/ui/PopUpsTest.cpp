@@ -28,7 +28,7 @@ GameObject& MakeCanvas(std::string name) {
 }
 
 class PopUps : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         world.RegisterScene("GameScene", [this] { ++gameSceneLoads; });
