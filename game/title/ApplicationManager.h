@@ -31,7 +31,6 @@ class ApplicationManager : public ComponentOf<ApplicationManager>, public Single
     void ShowMainMenu();
     void Quit();
     void StartFadeIn(float duration);
-    bool ButtonEnable() const { return _buttonEnable; }
 
   protected:
     void Awake() override;

@@ -21,7 +21,6 @@ class ExplainDialogue : public ComponentOf<ExplainDialogue>, public SingleInstan
     void PushNextButton();
     void PushPreviousButton();
     void CloseExplainDialogue();
-    std::int32_t CurrentPage() const { return _currentContentsOfNum; }
 
   protected:
     void Awake() override;
