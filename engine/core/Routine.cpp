@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,8 +35,11 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     detail::SetWait(h, {RoutineWait::Kind::NextFrame, 0, 0, {}});
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    detail::SetWait(h, {RoutineWait::Kind::Until, 0, 0, condition});
+void WaitUntil::await_suspend(Routine::Handle h) {
+    detail::SetWait(h, {RoutineWait::Kind::Until, 0, 0, std::move(*condition)});
+    delete std::exchange(condition, nullptr);
 }
+
+void WaitUntil::await_resume() noexcept { delete std::exchange(condition, nullptr); }
 
 }  // namespace yuki

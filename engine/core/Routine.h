@@ -77,12 +77,20 @@ struct NextFrame {
 };
 
 // Goes on at once when the condition already holds; otherwise checks it once per frame.
+//
+// GCC 12 may destroy the temporaries of a co_await expression twice. The awaiter therefore
+// holds only a pointer (the condition goes to the routine's wait when it suspends, and is
+// freed in await_resume when it never had to). A condition whose captures have destructors
+// (a shared_ptr) must still be made outside the co_await:
+//     WaitUntil ready([request] { return request->done; });
+//     co_await ready;
+// Capturing `this` or references needs no such care.
 struct WaitUntil {
-    std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-    bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
+    explicit WaitUntil(std::function<bool()> c) : condition(new std::function<bool()>(std::move(c))) {}
+    bool await_ready() const { return (*condition)(); }
+    void await_suspend(Routine::Handle h);
+    void await_resume() noexcept;
+    std::function<bool()>* condition;
 };
 
 }  // namespace yuki

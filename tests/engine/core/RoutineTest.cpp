@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -29,6 +31,12 @@ public:
             frames.push_back(Time::frameCount());
             co_await NextFrame();
         }
+    }
+    // Waits on a condition that owns something, as a routine waiting on a shared request does.
+    Routine WaitsOnSharedFlag(std::shared_ptr<bool> done) {
+        WaitUntil ready([done] { return *done; });
+        co_await ready;
+        frames.push_back(Time::frameCount());
     }
     Routine HidesItself() {
         co_await NextFrame();
@@ -86,6 +94,20 @@ TEST_F(RoutineTest, RoutineThatHidesItsOwnObjectFinishesItsStepAndStops) {
     Frames(3);
     EXPECT_EQ(stepper.frames, (std::vector<long>{-1}));
     EXPECT_EQ(world.routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ConditionOwningSharedStateIsKeptAndFreedExactlyOnce) {
+    auto done = std::make_shared<bool>(false);
+    stepper.StartRoutine(stepper.WaitsOnSharedFlag(done));
+    Frames(3);
+    EXPECT_GT(done.use_count(), 1) << "the waiting condition holds its own copy";
+    *done = true;
+    Frames(1);
+    EXPECT_EQ(stepper.frames, (std::vector<long>{4}));
+    EXPECT_EQ(done.use_count(), 1) << "and lets it go once, when the wait is over";
+    auto ready = std::make_shared<bool>(true);
+    stepper.StartRoutine(stepper.WaitsOnSharedFlag(ready));
+    EXPECT_EQ(ready.use_count(), 1) << "a condition that already holds is let go at once";
 }
 
 TEST_F(RoutineTest, InactiveObjectCannotStartOne) {
