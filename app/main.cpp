@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/GameWindow.h"
 #include "app/control/ControlSession.h"
 #include "engine/core/Random.h"
 #include "engine/save/SavePath.h"
@@ -14,10 +15,13 @@ namespace {
 
 using namespace yuki;
 
-int RunHeadless(const Options& options, const GameContent& content) {
+std::filesystem::path SaveFile(const Options& options) {
     std::optional<std::filesystem::path> saveDir;
     if (!options.saveDir.empty()) saveDir = options.saveDir;
-    SqliteSaveStore store(SaveFilePath(saveDir));
+    return SaveFilePath(saveDir);
+}
+
+int RunHeadless(const Options& options, SaveStore& store, const GameContent& content) {
     GameHost host(store, content);
     ControlSession session(host);
     if (options.control) {
@@ -45,11 +49,12 @@ int main(int argc, char** argv) {
         std::cout << Usage();
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "yukiyama: the window is not available in this build; run with --headless\n";
+    bool controlled = options.control || !options.scriptFile.empty();
+    if (!options.headless && controlled) {
+        std::cerr << "yukiyama: --control and --script go with --headless\n";
         return 2;
     }
-    if (!options.control && options.scriptFile.empty()) {
+    if (options.headless && !controlled) {
         std::cerr << "yukiyama: --headless needs --control or --script FILE\n";
         return 2;
     }
@@ -64,5 +69,7 @@ int main(int argc, char** argv) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;
     }
-    return RunHeadless(options, content);
+    SqliteSaveStore store(SaveFile(options));
+    if (options.headless) return RunHeadless(options, store, content);
+    return RunGameInWindow(options, store, content);
 }
