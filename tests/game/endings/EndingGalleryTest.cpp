@@ -17,6 +17,10 @@
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
+#include "engine/save/MemorySaveStore.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/foundation/SaveKeys.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/ui/SimpleDialogue.h"
 
@@ -116,6 +120,38 @@ TEST_F(Gallery, AReachedRowsButtonShowsItsNameAndDescription) {
     EXPECT_TRUE(popUp->simpleDialoguePanel->activeInHierarchy());
     EXPECT_EQ(popUp->_titleText->text, "吹雪の果て");
     EXPECT_EQ(popUp->_contents->text, "吹雪の果ての説明。");
+}
+
+// The shipped game scene starting over a store where ending 3 was reached in an earlier play.
+TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
+    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    Time::Reset();
+    Log::Clear();
+    MemorySaveStore store;
+    BoolList flags(content.endings.endingList.size(), false);
+    flags.at(3) = true;
+    store.Save(SaveKeys::EndingFlagList, flags);
+    World world;
+    RegisterGameScene(world, store, content);
+    world.LoadSceneNow("GameScene");
+    world.Step(1.0 / 30);
+
+    EndingScrollView& gallery = *EndingScrollView::instance();
+    EXPECT_FALSE(gallery.scrollView->activeSelf());
+    ASSERT_EQ(gallery.endingContainers.size(), content.endings.endingList.size());
+    GameObject* button = world.Find("MainUICanvas/UpperButtons/EndingGalleryButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Button>()->Click();
+    EXPECT_TRUE(gallery.scrollView->activeSelf());
+    for (std::size_t i = 0; i < gallery.endingContainers.size(); ++i) {
+        const Ending& ending = content.endings.endingList[i];
+        const EndingContainer& row = *gallery.endingContainers[i];
+        SCOPED_TRACE(ending.endingNameForDisplay);
+        bool reached = ending.endingNo == 3;
+        EXPECT_EQ(row._endingNoText->text, "Ending\nNo." + std::to_string(ending.endingNo));
+        EXPECT_EQ(row._titleText->text, reached ? ending.endingNameForDisplay : "???");
+        EXPECT_EQ(row._button->interactable, reached);
+    }
 }
 
 }  // namespace
