@@ -1,5 +1,7 @@
 #include "game/endings/EndingScrollView.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingManager.h"
@@ -12,6 +14,8 @@ void EndingScrollView::SetEndingFlagState() {
     if (endingContainers.empty() && endings && endingContainerPrefab && parentTransform) {
         for (const Ending& ending : endings->GetEndingDataBase().endingList) {
             GameObject& copy = Instantiate(*endingContainerPrefab, &parentTransform->gameObject());
+            // Named by the ending's number, so a row reads as "ui/Ending/3" to the headless control.
+            copy.SetName("Ending" + std::to_string(ending.endingNo));
             // The template may be kept hidden in the scene; its copies are the rows.
             copy.SetActive(true);
             auto* row = copy.GetComponent<EndingContainer>();

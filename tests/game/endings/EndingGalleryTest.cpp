@@ -151,6 +151,7 @@ TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
         EXPECT_EQ(row._endingNoText->text, "Ending\nNo." + std::to_string(ending.endingNo));
         EXPECT_EQ(row._titleText->text, reached ? ending.endingNameForDisplay : "???");
         EXPECT_EQ(row._button->interactable, reached);
+        EXPECT_EQ(row.gameObject().name(), "Ending" + std::to_string(ending.endingNo));
     }
 }
 
