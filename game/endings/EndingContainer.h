@@ -14,7 +14,7 @@ class Text;
 // One row of the endings gallery: the ending's number, and its name with a
 // readable description once the ending has been reached, "???" before.
 class EndingContainer : public ComponentOf<EndingContainer> {
-public:
+  public:
     // Authored parts of the row template.
     Image* _endingStateImage = nullptr;
     Text* _titleText = nullptr;
@@ -32,10 +32,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     std::int32_t _endingNo = 0;
     std::string _title;
     std::string _contents;

@@ -23,7 +23,7 @@ struct EndingStateMark {
 // The endings gallery: one row per authored ending, made once when the game
 // scene starts, each showing whether the ending has ever been reached.
 class EndingScrollView : public ComponentOf<EndingScrollView>, public SingleInstance<EndingScrollView> {
-public:
+  public:
     // Authored: the panel, the row template and the scroll list's content the
     // rows go under; the unreached (0) and reached (1) marks.
     GameObject* scrollView = nullptr;
@@ -38,7 +38,7 @@ public:
     void CloseEndingScrollView();
     const EndingStateMark& GetEndingStateImage(int _num) const;
 
-private:
+  private:
     void _UpdataEndingState();
 };
 

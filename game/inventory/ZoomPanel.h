@@ -15,7 +15,7 @@ class Transform;
 // in front of the camera, lit by the player light, with the world's taps and
 // the clock's darkening held off while it is open.
 class ZoomPanel : public ComponentOf<ZoomPanel>, public SingleInstance<ZoomPanel> {
-public:
+  public:
     // Authored: the view's panel, the placement point, and the items' zoom
     // objects, each a template named as the items' zoomedObject names it.
     GameObject* zoomPanel = nullptr;
@@ -29,10 +29,10 @@ public:
     // Restores the world's taps, the light and the lift even when the view is closed.
     void ClosePanel();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     GameObject* _Template(const std::string& name) const;
     void _DestroyShown();
     static int _CurrentScene();

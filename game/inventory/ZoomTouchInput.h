@@ -13,7 +13,7 @@ namespace yuki {
 // frame's clock has advanced; the frame number tells this frame's news from
 // older state, so nothing has to be cleared between frames.
 class ZoomTouchInput {
-public:
+  public:
     enum class Phase { Began, Moved, Stationary, Ended };
     struct Touch {
         int id = 0;
@@ -30,7 +30,7 @@ public:
     static bool HasPointer();
     static Touch Pointer();
 
-private:
+  private:
     struct Record {
         int id = 0;
         Vec2 position;

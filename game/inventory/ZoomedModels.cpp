@@ -23,7 +23,7 @@ constexpr int kRound = 12;
 
 // Builds one model part by part, each part placed by position, turn (degrees) and scale.
 class Parts {
-public:
+  public:
     Parts& Add(const MeshData& part, Vec3 at, Vec3 turn = {}, Vec3 scale = Vec3::One()) {
         _mesh.Append(part, Mat4::TRS(at, Quat::Euler(turn), scale));
         return *this;
@@ -38,7 +38,7 @@ public:
         return centred;
     }
 
-private:
+  private:
     MeshData _mesh;
 };
 
@@ -62,7 +62,8 @@ MeshData Compass(bool whole) {
 MeshData FireWood() {
     Parts p;
     for (int i = 0; i < 3; ++i)
-        p.Add(Rod(0.045f, 0.36f, i == 1 ? kBark : kWood), {-0.18f, 0.09f * static_cast<float>(i), 0}, {0, 0, -90});
+        p.Add(Rod(0.045f, 0.36f, i == 1 ? kBark : kWood), {-0.18f, 0.09f * static_cast<float>(i), 0},
+              {0, 0, -90});
     p.Add(Rod(0.045f, 0.36f, kWood), {-0.18f, 0.045f, 0.09f}, {0, 0, -90});
     return p.Shown({0, 20, 0});
 }
@@ -130,8 +131,8 @@ MeshData Saw() {
     Parts p;
     p.Add(Box(0.34f, 0.09f, 0.006f, kSteel), {0.05f, 0, 0});
     for (int i = 0; i < 8; ++i)
-        p.Add(MeshBuilder::Cone(0.012f, 0.02f, 4, kSteel), {-0.1f + 0.04f * static_cast<float>(i), -0.065f, 0},
-              {180, 0, 0});
+        p.Add(MeshBuilder::Cone(0.012f, 0.02f, 4, kSteel),
+              {-0.1f + 0.04f * static_cast<float>(i), -0.065f, 0}, {180, 0, 0});
     p.Add(Box(0.1f, 0.11f, 0.03f, kWood), {-0.17f, 0.01f, 0});
     return p.Shown({0, 0, 10});
 }
@@ -224,7 +225,8 @@ MeshData TinPlate() {
     Parts p;
     p.Add(Box(0.28f, 0.2f, 0.01f, kSteel), {});
     for (int i = 0; i < 3; ++i)
-        p.Add(Box(0.04f, 0.04f, 0.004f, kDarkSteel), {-0.08f + 0.08f * static_cast<float>(i), 0.02f, -0.006f});
+        p.Add(Box(0.04f, 0.04f, 0.004f, kDarkSteel),
+              {-0.08f + 0.08f * static_cast<float>(i), 0.02f, -0.006f});
     return p.Shown({0, 15, 0});
 }
 
@@ -252,7 +254,10 @@ const std::map<std::string_view, std::function<MeshData()>>& Table() {
         {"CrowBar", CrowBar},
         {"Rod_Branch", StraightBranch},
         {"Quiz0Hint", [] { return Note(kPaper, 5); }},
-        {"Quiz4Hint", [] { return Note(Color{0.85f, 0.80f, 0.66f, 1}, 3); }},
+        {"Quiz4Hint",
+         [] {
+             return Note(Color{0.85f, 0.80f, 0.66f, 1}, 3);
+         }},
         {"Quiz6Hint", TinPlate},
     };
     return table;

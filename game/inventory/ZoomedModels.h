@@ -12,7 +12,7 @@ namespace yuki {
 // Every model is centred on its origin, faces the camera (-Z) and fits in a
 // cube of kExtent metres, so any item fills the view alike at the placement point.
 class ZoomedModels {
-public:
+  public:
     static constexpr float kExtent = 0.5f;
 
     // The model named as an item record's zoomedObject names it; nothing for an unknown name.

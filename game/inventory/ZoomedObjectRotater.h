@@ -11,7 +11,7 @@ namespace yuki {
 // buttons turn it in 45-degree steps. Each showing gets a fresh copy, so each
 // starts untouched.
 class ZoomedObjectRotater : public ComponentOf<ZoomedObjectRotater> {
-public:
+  public:
     // Authored: the pivot, degrees per frame for every 100 pixels of drag,
     // pinch pixels per unit of scale factor, and the scale factor's bounds.
     Transform* baseTranseform = nullptr;
@@ -29,11 +29,11 @@ public:
     void TurnRightItemPosZ();
     void TurnLeftItemPosZ();
 
-protected:
+  protected:
     void Start() override { initScale = transform().localScale; }
     void Update() override;
 
-private:
+  private:
     void _Pinch();
     void _Drag();
     void _RotateAround(Vec3 pivotAxis, float degrees);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,6 @@
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
-#include "engine/save/MemorySaveStore.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
@@ -41,7 +41,7 @@ const std::vector<Authored> kEndings = {
 };
 
 class Gallery : public ::testing::Test {
-protected:
+  protected:
     Gallery() {
         Time::Reset();
         Log::Clear();
@@ -89,7 +89,8 @@ TEST_F(Gallery, UnreachedRowsShowQuestionMarksAndTheirNumbersInListOrder) {
     for (std::size_t i = 0; i < kEndings.size(); ++i) ExpectRow(i, false);
     // Each row is its own copy, under the scroll list, in list order.
     for (std::size_t i = 0; i < kEndings.size(); ++i)
-        EXPECT_EQ(&gallery->endingContainers[i]->transform(), &gallery->parentTransform->GetChild(static_cast<int>(i)));
+        EXPECT_EQ(&gallery->endingContainers[i]->transform(),
+                  &gallery->parentTransform->GetChild(static_cast<int>(i)));
 }
 
 TEST_F(Gallery, AReachedEndingShowsOnTheNextOpeningWithoutRebuilding) {

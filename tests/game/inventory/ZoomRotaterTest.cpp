@@ -27,7 +27,7 @@ bool Near(Quat a, Quat b) { return Angle(a, b) < 0.01f; }
 
 // A zoomed item turned about a tilted pivot it is held off from, as in the view.
 class Rotater : public ::testing::Test {
-protected:
+  protected:
     Rotater() {
         Time::Reset();
         ZoomTouchInput::Reset();
@@ -121,7 +121,8 @@ TEST_F(Rotater, PinchScalesByTheChangeOfDistanceWithinItsBounds) {
                    Case{300, {100}, 0.5f}, Case{300, {100, 200}, 1}}) {
         SCOPED_TRACE(c.v);
         rotater->v = 1;
-        Frame({Pointer(Type::PointerDown, 1, {200, 900}), Pointer(Type::PointerDown, 2, {200 + c.start, 900})});
+        Frame(
+            {Pointer(Type::PointerDown, 1, {200, 900}), Pointer(Type::PointerDown, 2, {200 + c.start, 900})});
         for (float spread : c.spreads) Frame({Pointer(Type::PointerMove, 2, {200 + spread, 900})});
         EXPECT_FLOAT_EQ(rotater->v, c.v);
         EXPECT_TRUE(Near(Item().localScale, Vec3{2 * c.v, 2 * c.v, 2 * c.v}));

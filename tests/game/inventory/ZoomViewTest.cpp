@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/TapRouter.h"
@@ -18,13 +20,11 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
-#include "engine/physics/Collider.h"
 #include "game/world/ScreenManager.h"
 
 namespace yuki {
@@ -49,7 +49,7 @@ std::optional<RenderCamera> MainCamera() {
 
 // The shipped game scene on a fresh store, tapped as a player taps it.
 class ZoomView : public ::testing::Test {
-protected:
+  protected:
     static constexpr Vec2 kWindow{1080, 1920};
 
     ZoomView() {
@@ -71,7 +71,8 @@ protected:
                 if (!camera) return std::nullopt;
                 Vec4 clip = camera->ViewProjection(kWindow.x / kWindow.y) * Vec4{p.x, p.y, p.z, 1};
                 if (clip.w <= 0) return std::nullopt;
-                return Vec2{(clip.x / clip.w + 1) * 0.5f * kWindow.x, (1 - clip.y / clip.w) * 0.5f * kWindow.y};
+                return Vec2{(clip.x / clip.w + 1) * 0.5f * kWindow.x,
+                            (1 - clip.y / clip.w) * 0.5f * kWindow.y};
             });
         ItemBox::instance()->SetItem(ItemName::Knife);
         ItemBox::instance()->SetItem(ItemName::Rope);
@@ -88,12 +89,14 @@ protected:
     bool CanTap(const std::string& name) const {
         auto targets = router.Targets();
         return std::any_of(targets.begin(), targets.end(), [&](const TapTarget& t) {
-            return t.path.size() >= name.size() && t.path.compare(t.path.size() - name.size(), name.size(), name) == 0;
+            return t.path.size() >= name.size() &&
+                   t.path.compare(t.path.size() - name.size(), name.size(), name) == 0;
         });
     }
     void Tap(const std::string& name) {
         for (const TapTarget& t : router.Targets())
-            if (t.path.size() >= name.size() && t.path.compare(t.path.size() - name.size(), name.size(), name) == 0) {
+            if (t.path.size() >= name.size() &&
+                t.path.compare(t.path.size() - name.size(), name.size(), name) == 0) {
                 router.TapAt(t.point);
                 world.Step(1.0 / 30);
                 return;
@@ -135,7 +138,8 @@ TEST_F(ZoomView, TheSecondTapOnTheSelectedItemOpensItAndCloseRestoresTheScene) {
     ASSERT_NE(view().zoomedPrefab, nullptr);
     EXPECT_EQ(view().zoomedPrefab->name(), "Knife");
     EXPECT_EQ(view().zoomedPrefab->parent(), &view().targetHierarchy->gameObject());
-    EXPECT_LT(Distance(view().zoomedPrefab->transform().position(), view().targetHierarchy->position()), 1e-5f);
+    EXPECT_LT(Distance(view().zoomedPrefab->transform().position(), view().targetHierarchy->position()),
+              1e-5f);
     EXPECT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());  // the description comes with it
     EXPECT_TRUE(LightOn());
     EXPECT_FALSE(LiftOn());
@@ -195,8 +199,12 @@ TEST_F(ZoomView, TheCurrentScenesFieldItemsTakeNoTapsWhileOpen) {
     CameraController::instance()->ChangeCurrentSceneImmediately(1);
     const auto& colliders = FieldItemManager::instance()->itemCollidersList.at(1);
     ASSERT_FALSE(colliders.empty());
-    auto enabled = [&] { return std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); }); };
-    auto disabled = [&] { return std::none_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); }); };
+    auto enabled = [&] {
+        return std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); });
+    };
+    auto disabled = [&] {
+        return std::none_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->enabled(); });
+    };
     ASSERT_TRUE(enabled());
     view().ShowZoomedObject("Knife");
     EXPECT_TRUE(disabled());
