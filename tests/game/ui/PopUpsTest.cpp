@@ -75,16 +75,11 @@ TEST_F(PopUps, ExplanationPagesStopAtBothEndsAndReopenWhereLeft) {
     EXPECT_EQ(ShownPages(), std::vector<int>{});
     explain->ShowExplainDialogue();
     EXPECT_EQ(ShownPages(), std::vector<int>{0});
-    struct Step {
-        void (ExplainDialogue::*push)();
-        int page;
-    };
-    const Step steps[] = {{&ExplainDialogue::PushPreviousButton, 0}, {&ExplainDialogue::PushNextButton, 1},
-                          {&ExplainDialogue::PushNextButton, 2},     {&ExplainDialogue::PushNextButton, 2},
-                          {&ExplainDialogue::PushPreviousButton, 1}, {&ExplainDialogue::PushNextButton, 2}};
-    for (const Step& step : steps) {
-        (explain->*step.push)();
-        EXPECT_EQ(ShownPages(), std::vector<int>{step.page});
+    // Each step: the button (true for next) and the page shown after it.
+    const std::pair<bool, int> steps[] = {{false, 0}, {true, 1}, {true, 2}, {true, 2}, {false, 1}, {true, 2}};
+    for (auto [next, page] : steps) {
+        next ? explain->PushNextButton() : explain->PushPreviousButton();
+        EXPECT_EQ(ShownPages(), std::vector<int>{page});
     }
     explain->CloseExplainDialogue();
     EXPECT_FALSE(explain->rayCastGuard->activeInHierarchy());
