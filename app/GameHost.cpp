@@ -1,11 +1,5 @@
 #include "app/GameHost.h"
 
-#include <set>
-
-#include "app/ControlNames.h"
-#include "app/GameStateJson.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
 #include "game/foundation/GameScene.h"
@@ -61,17 +55,6 @@ void GameHost::_AimTapsThroughMainCamera() {
         });
 }
 
-std::vector<ControlTarget> GameHost::Targets() {
-    std::vector<ControlTarget> targets;
-    std::set<std::string> named;
-    // A target with several shapes is listed once, at its first reachable shape.
-    for (const TapTarget& t : _router.Targets()) {
-        std::string name = ControlName(t);
-        if (named.insert(name).second) targets.push_back({std::move(name), t.point});
-    }
-    return targets;
-}
-
 void GameHost::Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
     InputEvent e;
     e.type = type;
@@ -83,11 +66,5 @@ void GameHost::Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
 void GameHost::RunFrames(int frames) {
     for (int i = 0; i < frames && Running(); ++i) _loop.RunFrame();
 }
-
-nlohmann::json GameHost::State() { return GameStateJson(_world); }
-
-std::vector<std::string> GameHost::NewLogLines() { return Log::TakeNew(); }
-
-bool GameHost::Running() const { return !_quit && !Application::quitRequested(); }
 
 }  // namespace yuki

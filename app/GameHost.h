@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/control/ControlHost.h"
+#include "app/control/GameControlHost.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -13,20 +13,18 @@ namespace yuki {
 // The real game without a window, for the control protocol: its own world stepped at a fixed
 // 1/30 s on the headless back end, with taps routed as on a phone. The store and the content must
 // outlive the host.
-class GameHost : public ControlHost {
+class GameHost : public GameControlHost {
   public:
     GameHost(SaveStore& store, const GameContent& content);
 
     World& world() { return _world; }
 
-    std::vector<ControlTarget> Targets() override;
     void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override;
     void RunFrames(int frames) override;
-    double FrameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
-    nlohmann::json State() override;
-    std::vector<std::string> NewLogLines() override;
-    bool Running() const override;
-    void Quit() override { _quit = true; }
+
+  protected:
+    World& _GameWorld() override { return _world; }
+    const TapRouter& _Taps() const override { return _router; }
 
   private:
     void _AimTapsThroughMainCamera();
@@ -35,7 +33,6 @@ class GameHost : public ControlHost {
     HeadlessBackend _backend;
     FrameLoop _loop{_world, _backend};
     TapRouter _router{_world};
-    bool _quit = false;
 };
 
 }  // namespace yuki

@@ -1,22 +1,98 @@
 #include "app/GameWindow.h"
 
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/control/ControlSession.h"
+#include "app/control/InputLines.h"
+#include "app/control/WindowControlHost.h"
 #include "app/window/WindowRun.h"
+#include "app/window/WindowedGame.h"
 #include "engine/core/World.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/save/MemorySaveStore.h"
 #include "game/foundation/GameScene.h"
 #include "game/title/TitleScene.h"
+#include "game/world/CameraController.h"
 
 namespace yuki {
+namespace {
+
+// The game as it opens for the player: on the title, over their save.
+std::function<void(World&)> TitleFirst(SaveStore& store, const GameContent& content) {
+    return [&store, &content](World& world) {
+        RegisterGameScene(world, store, content);
+        RegisterTitleScene(world, store);
+        world.LoadSceneNow("TitleScene");
+    };
+}
+
+// Every viewpoint of every scene of the camera.
+std::vector<std::function<void()>> CameraViews(World&) {
+    std::vector<std::function<void()>> views;
+    CameraController* camera = CameraController::instance();
+    if (!camera) return views;
+    for (int scene = 0; scene < camera->SceneCount(); ++scene)
+        for (int direction = 0; camera->HasSceneDirection(scene, direction); ++direction)
+            views.push_back([camera, scene, direction] { camera->SetSceneState(scene, direction); });
+    return views;
+}
+
+// Commands from standard input while the window goes on drawing between them.
+int ServeWhileDrawing(ControlSession& session, WindowControlHost& host, WindowedGame& game) {
+    InputLines input(STDIN_FILENO);
+    while (host.Running() && !input.Ended()) {
+        if (auto line = input.Next())
+            session.Answer(*line, std::cout);
+        else
+            game.RunFrame();
+    }
+    return 0;
+}
+
+int Control(const Options& options, WindowRun run) {
+    std::ifstream script;
+    if (!options.scriptFile.empty()) {
+        script.open(options.scriptFile);
+        if (!script) {
+            std::cerr << "yukiyama: cannot read " << options.scriptFile << "\n";
+            return 2;
+        }
+    }
+    run.fixedStepSeconds = HeadlessBackend::kFrameSeconds;
+    // A script's frames go as fast as they render; between typed commands the window keeps its pace.
+    if (!options.control) run.frameRate = 0;
+    auto game = WindowedGame::Create(run);
+    if (!game) return 1;
+    WindowControlHost host(*game);
+    ControlSession session(host);
+    if (options.control) return ServeWhileDrawing(session, host, *game);
+    return session.RunScript(script, std::cout, std::cerr);
+}
+
+}  // namespace
 
 int RunGameInWindow(const Options& options, SaveStore& store, const GameContent& content) {
     WindowRun run;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;
-    run.setup = [&store, &content](World& world) {
-        RegisterGameScene(world, store, content);
-        RegisterTitleScene(world, store);
-        world.LoadSceneNow("TitleScene");
-    };
+    if (options.control || !options.scriptFile.empty()) {
+        run.setup = TitleFirst(store, content);
+        return Control(options, run);
+    }
+    if (run.benchSeconds > 0) {
+        auto benchStore = std::make_shared<MemorySaveStore>();
+        run.setup = [benchStore, &content](World& world) {
+            RegisterGameScene(world, *benchStore, content);
+            world.LoadSceneNow("GameScene");
+        };
+        run.benchViews = CameraViews;
+        return RunWindowed(run);
+    }
+    run.setup = TitleFirst(store, content);
     return RunWindowed(run);
 }
 

@@ -50,10 +50,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool controlled = options.control || !options.scriptFile.empty();
-    if (!options.headless && controlled) {
-        std::cerr << "yukiyama: --control and --script go with --headless\n";
-        return 2;
-    }
     if (options.headless && !controlled) {
         std::cerr << "yukiyama: --headless needs --control or --script FILE\n";
         return 2;

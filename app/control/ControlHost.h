@@ -29,6 +29,11 @@ public:
     virtual std::vector<std::string> NewLogLines() = 0;
     virtual bool Running() const = 0;
     virtual void Quit() = 0;
+    // Writes the last frame drawn as PNG; answers why not, or nothing when written.
+    virtual std::string Screenshot(const std::string& file) {
+        (void)file;
+        return "no picture without a window";
+    }
 };
 
 }  // namespace yuki

@@ -120,6 +120,9 @@ json ControlSession::Execute(std::string_view line) {
         _CollectLog();
         answer = Ok();
         answer["lines"] = std::exchange(_unreadLog, {});
+    } else if (command == "screenshot") {
+        std::string why = rest.empty() ? "usage: screenshot FILE.png" : _host.Screenshot(std::string(rest));
+        answer = why.empty() ? Ok() : Fail(why);
     } else if (command == "expect") {
         answer = _Expect(rest);
     } else if (command == "quit") {
@@ -217,10 +220,12 @@ json ControlSession::_ExpectLog(std::string_view text) {
 
 void ControlSession::Serve(std::istream& in, std::ostream& out) {
     std::string line;
-    while (_host.Running() && std::getline(in, line)) {
-        if (Trim(line).empty()) continue;
-        out << Execute(line).dump() << std::endl;
-    }
+    while (_host.Running() && std::getline(in, line)) Answer(line, out);
+}
+
+void ControlSession::Answer(std::string_view line, std::ostream& out) {
+    if (Trim(line).empty()) return;
+    out << Execute(line).dump() << std::endl;
 }
 
 int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostream& err) {

@@ -12,7 +12,7 @@ namespace yuki {
 
 // The headless control protocol: one command a line, one JSON answer each.
 //   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS
-//   advance SECONDS | targets | state | log | quit
+//   advance SECONDS | targets | state | log | screenshot FILE.png | quit
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT
 //   expect log TEXT | expect target NAME | expect no-target NAME
@@ -24,6 +24,8 @@ public:
 
     // Answers every line of `in` on `out` until quit or the end of input.
     void Serve(std::istream& in, std::ostream& out);
+    // Serve's step: answers one line on `out`, unless it is blank.
+    void Answer(std::string_view line, std::ostream& out);
     // Runs a script; answers 0, or 1 after reporting the first failed line on `err`.
     int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
 

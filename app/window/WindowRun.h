@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace yuki {
 
@@ -16,9 +17,16 @@ struct WindowRun {
     std::string screenshotFile;
     double screenshotAfter = 0;
     double benchSeconds = 0;
+    // The pace the window keeps, frames a second; 0: as fast as frames go.
+    double frameRate = 30;
+    // Game seconds a frame advances, whatever it took; 0: the real time it took.
+    double fixedStepSeconds = 0;
     // Fills the world before the first frame: registers the scenes and loads the first one
     // (world.RegisterScene + world.LoadSceneNow). Empty: the built-in test scene.
     std::function<void(World& world)> setup;
+    // For the bench: ways to place the camera once the first scene runs; the bench measures the one
+    // whose frame draws the most meshes. Empty: the first scene as it opens.
+    std::function<std::vector<std::function<void()>>(World& world)> benchViews;
 };
 
 // The SDL window, the 30 Hz frame loop, taps, the renderer and the sound, until the window closes or

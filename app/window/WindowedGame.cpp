@@ -2,15 +2,19 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
 #include <cstdio>
 
 #include "app/window/TestScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
 #include "engine/render/DriverPin.h"
 #include "engine/render/SceneCamera.h"
+#include "engine/render/ViewFrustum.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/VisualEffect.h"
 #include "engine/scene/Volume.h"
@@ -46,9 +50,10 @@ bool WindowedGame::_Start() {
     options.height = _run.height;
     bool measuring = _run.benchSeconds > 0;
     options.hidden = measuring || !_run.screenshotFile.empty();
-    options.vsync = !measuring;
+    bool unpaced = measuring || _run.frameRate <= 0;
+    options.vsync = !unpaced;
     // The bench measures as fast as frames go; the game keeps its 30 Hz.
-    if (measuring) options.frameRate = 1e6;
+    options.frameRate = unpaced ? 1e6 : _run.frameRate;
     _backend = SdlBackend::Create(options);
     if (!_backend) return false;
     PinLoadedLibraries();
@@ -67,9 +72,11 @@ bool WindowedGame::_Start() {
     else
         LoadTestScene(*_world);
     _taps = std::make_unique<TapRouter>(*_world);
+    _taps->SetWindowSize(_Drawable());
     _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _Drawable()); },
                      [this](Vec3 world) { return MainCameraWorldToScreen(world, _Drawable()); });
-    _loop = std::make_unique<FrameLoop>(*_world, *_backend);
+    _stepped = std::make_unique<SteppedBackend>(*_backend, _run.fixedStepSeconds);
+    _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
     _loop->SetRenderer([this] { _Draw(); });
     return true;
@@ -77,6 +84,7 @@ bool WindowedGame::_Start() {
 
 WindowedGame::~WindowedGame() {
     _loop.reset();
+    _stepped.reset();
     _taps.reset();
     _world.reset();
     if (AudioSource::output() == _mixer.get()) AudioSource::SetOutput(nullptr);
@@ -101,6 +109,15 @@ void WindowedGame::_OnInput(const std::vector<InputEvent>& events) {
         e.position = {e.position.x * sx, e.position.y * sy};
         _taps->Handle(e);
     }
+}
+
+void WindowedGame::Push(InputEvent e) {
+    // Window pixels, which _OnInput scales to the drawable the taps are routed in.
+    Vec2 drawable = _Drawable();
+    Vec2 at = _taps->ToWindow(e.position);
+    e.position = {at.x * static_cast<float>(_backend->Width()) / std::max(drawable.x, 1.0f),
+                  at.y * static_cast<float>(_backend->Height()) / std::max(drawable.y, 1.0f)};
+    _stepped->Push(e);
 }
 
 void WindowedGame::_Draw() {
@@ -161,7 +178,35 @@ double WindowedGame::_TimedBareFrame() {
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }
 
+std::size_t WindowedGame::_MeshesInView() {
+    RenderFrame frame = _scene->Build(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+    ViewFrustum frustum(frame.camera.ViewProjection(static_cast<float>(frame.width) / std::max(frame.height, 1)));
+    return static_cast<std::size_t>(std::count_if(frame.items.begin(), frame.items.end(), [&](const DrawItem& item) {
+        return item.mesh && item.mesh->VertexCount() > 0 &&
+               frustum.Sees(ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model));
+    }));
+}
+
+void WindowedGame::_ShowHeaviestView() {
+    if (!_run.benchViews) return;
+    // The scene's Start steps place its camera and managers first.
+    _loop->RunFrame();
+    auto views = _run.benchViews(*_world);
+    std::size_t best = 0, most = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        views[i]();
+        _loop->RunFrame();
+        std::size_t meshes = _MeshesInView();
+        if (meshes > most) std::tie(best, most) = std::tuple(i, meshes);
+    }
+    if (views.empty()) return;
+    views[best]();
+    Log::Info("bench view " + std::to_string(best) + " of " + std::to_string(views.size()) + ": " +
+              std::to_string(most) + " meshes in view");
+}
+
 void WindowedGame::Bench(double seconds) {
+    _ShowHeaviestView();
     _ShowBenchLook();
     for (int i = 0; i < kBenchWarmUpFrames; ++i) {
         _TimedSceneFrame();

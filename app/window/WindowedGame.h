@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/window/FrameStats.h"
+#include "app/window/SteppedBackend.h"
 #include "app/window/WindowRun.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerOutput.h"
@@ -31,6 +32,15 @@ class WindowedGame {
     // The alternating scene and bare frames; prints the figures.
     void Bench(double seconds);
 
+    // For a control script: one frame; false once the game or the window asked to quit.
+    bool RunFrame() { return _loop->RunFrame(); }
+    // Input for the next frame, in reference-canvas units, as a finger would give it.
+    void Push(InputEvent e);
+    // The last frame drawn, as PNG.
+    bool SaveScreenshot(const std::string& file) const { return _renderer->SaveScreenshot(file); }
+    World& world() { return *_world; }
+    const TapRouter& taps() const { return *_taps; }
+
   private:
     explicit WindowedGame(const WindowRun& run) : _run(run) {}
     bool _Start();
@@ -38,11 +48,14 @@ class WindowedGame {
     void _Draw();
     Vec2 _Drawable() const;
     void _ShowBenchLook();
+    void _ShowHeaviestView();
+    std::size_t _MeshesInView();
     double _TimedSceneFrame();
     double _TimedBareFrame();
 
     WindowRun _run;
     std::unique_ptr<SdlBackend> _backend;
+    std::unique_ptr<SteppedBackend> _stepped;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<AudioDevice> _audio;

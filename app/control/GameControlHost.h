@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/control/ControlHost.h"
+#include "engine/core/World.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/ui/TapRouter.h"
+
+namespace yuki {
+
+// What the game's hosts share, with or without a window: targets named as in ControlNames, the state,
+// the log and quitting. Every frame a command runs advances the game a fixed 1/30 s, so a script
+// answers alike in both.
+class GameControlHost : public ControlHost {
+  public:
+    std::vector<ControlTarget> Targets() override;
+    double FrameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
+    nlohmann::json State() override;
+    std::vector<std::string> NewLogLines() override;
+    bool Running() const override;
+    void Quit() override { _quit = true; }
+
+  protected:
+    virtual World& _GameWorld() = 0;
+    virtual const TapRouter& _Taps() const = 0;
+
+  private:
+    bool _quit = false;
+};
+
+}  // namespace yuki

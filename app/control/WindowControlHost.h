@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/control/GameControlHost.h"
+#include "app/window/WindowedGame.h"
+
+namespace yuki {
+
+// The game in its window, for the control protocol: the commands' frames are drawn as they run.
+class WindowControlHost : public GameControlHost {
+  public:
+    // Runs the scene's first frame, as the headless host does, so that the first command sees it.
+    explicit WindowControlHost(WindowedGame& game);
+
+    void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override;
+    void RunFrames(int frames) override;
+    std::string Screenshot(const std::string& file) override;
+
+  protected:
+    World& _GameWorld() override { return _game.world(); }
+    const TapRouter& _Taps() const override { return _game.taps(); }
+
+  private:
+    WindowedGame& _game;
+};
+
+}  // namespace yuki

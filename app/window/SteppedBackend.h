@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/Backend.h"
+
+namespace yuki {
+
+// The window's back end with a fixed game step, and with input a control script adds to the window's own.
+// Scripts then see the same frames as without a window, however slowly the picture renders.
+class SteppedBackend final : public Backend {
+  public:
+    SteppedBackend(Backend& window, double stepSeconds) : _window(window), _step(stepSeconds) {}
+
+    // Delivered with the next frame, in window pixels.
+    void Push(const InputEvent& e) { _pushed.push_back(e); }
+
+    double BeginFrame(std::vector<InputEvent>& events) override {
+        double seconds = _window.BeginFrame(events);
+        events.insert(events.end(), _pushed.begin(), _pushed.end());
+        _pushed.clear();
+        return _step > 0 ? _step : seconds;
+    }
+    void EndFrame() override { _window.EndFrame(); }
+    int Width() const override { return _window.Width(); }
+    int Height() const override { return _window.Height(); }
+    bool HasWindow() const override { return _window.HasWindow(); }
+
+  private:
+    Backend& _window;
+    double _step;
+    std::vector<InputEvent> _pushed;
+};
+
+}  // namespace yuki
