@@ -13,7 +13,8 @@ HintDialogues LinkHintDialogues() {
     d.showAlertDialogue = [](const std::string& contents, std::function<void()> yes) {
         if (auto* alert = AlertDialogue::instance()) alert->ShowAlertDialogue(contents, std::move(yes));
     };
-    d.showAnswerDialogue = [](const std::string& title, const std::string& contents, const std::string& image) {
+    d.showAnswerDialogue = [](const std::string& title, const std::string& contents,
+                              const std::string& image) {
         if (auto* dialogue = AnswerDialogue::instance()) dialogue->ShowAnswerDialogue(title, contents, image);
     };
     return d;

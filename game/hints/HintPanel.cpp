@@ -17,7 +17,8 @@ void HintPanel::CreateHintContainerPrefab() {
         GameObject& row = Instantiate(*hintContainerTemplate, &hintContainerParent->gameObject());
         auto* container = row.GetComponent<HintContainer>();
         container->dialogues = dialogues;
-        container->SetHintData(hint.hintName, hint.hintTitle, hint.hint1, hint.hint2, hint.answer, hint.answerImage);
+        container->SetHintData(hint.hintName, hint.hintTitle, hint.hint1, hint.hint2, hint.answer,
+                               hint.answerImage);
         _hintContainers.push_back(container);
     }
     _SetGeneratedAnswers();
@@ -31,10 +32,11 @@ void HintPanel::_SetGeneratedAnswers() {
     if (auto* quiz2 = Quiz2::instance())
         _ReSetAnswer(HintName::Quiz2Hint, "答えの経路は「" + quiz2->GetAnswerString() + "」の順番です");
     if (auto* quiz4 = Quiz4::instance())
-        _ReSetAnswer(HintName::Quiz4Hint,
-                     "「数字=□」に着目して、一辺が５マスの数列の数字を塗りつぶします。塗りつぶした部分がデジタル数字に"
-                     "見え、裏面の「？」に当てはめると、答えは「" +
-                         quiz4->GetQuiz4AnswerString() + "」になります。");
+        _ReSetAnswer(
+            HintName::Quiz4Hint,
+            "「数字=□」に着目して、一辺が５マスの数列の数字を塗りつぶします。塗りつぶした部分がデジタル数字に"
+            "見え、裏面の「？」に当てはめると、答えは「" +
+                quiz4->GetQuiz4AnswerString() + "」になります。");
 }
 
 // By row position, as the rows stand in HintName order.

@@ -11,7 +11,8 @@ namespace yuki {
 
 // The full-screen advert between moments of play. The first controller lives on across scene
 // loads and keeps one advert loading for the next occasion; later ones stand aside.
-class AdmobInterstitialAd : public ComponentOf<AdmobInterstitialAd>, public SingleInstance<AdmobInterstitialAd> {
+class AdmobInterstitialAd : public ComponentOf<AdmobInterstitialAd>,
+                            public SingleInstance<AdmobInterstitialAd> {
   public:
     AdmobInterstitialAd() = default;
     AdmobInterstitialAd(const AdmobInterstitialAd& other)

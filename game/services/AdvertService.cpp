@@ -17,7 +17,8 @@ std::unique_ptr<AdvertService>& Current() {
 AdvertService& Adverts() { return *Current(); }
 
 void UseAdvertService(std::unique_ptr<AdvertService> service) {
-    Current() = service ? std::move(service) : std::make_unique<PlaceholderAdverts>(ShippedAdvertSettings().placeholder);
+    Current() = service ? std::move(service)
+                        : std::make_unique<PlaceholderAdverts>(ShippedAdvertSettings().placeholder);
 }
 
 }  // namespace yuki

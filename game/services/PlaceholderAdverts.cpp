@@ -181,7 +181,8 @@ std::unique_ptr<InterstitialAd> PlaceholderAdverts::CreateInterstitialAd(const s
 }
 
 std::unique_ptr<RewardedAd> PlaceholderAdverts::CreateRewardedAd(const std::string& adUnitId) {
-    return std::make_unique<PlaceholderRewarded>(BuildView(PlaceholderAdView::Kind::Rewarded, adUnitId, _tuning));
+    return std::make_unique<PlaceholderRewarded>(
+        BuildView(PlaceholderAdView::Kind::Rewarded, adUnitId, _tuning));
 }
 
 }  // namespace yuki

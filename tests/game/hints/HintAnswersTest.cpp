@@ -31,11 +31,14 @@ PlaceholderAdView* ShowingAdvert(World& world) {
 TEST(HintAnswers, GeneratedPuzzlesNameTheirAnswersInRows1And4And14) {
     MemorySaveStore store;
     test::HintScene scene(store);
-    EXPECT_EQ(scene.Row(H::Quiz1Hint).answer, "答えの経路の合計値は「" + std::to_string(Quiz1::instance()->GetQuiz1Answer()) +
+    EXPECT_EQ(scene.Row(H::Quiz1Hint).answer, "答えの経路の合計値は「" +
+                                                  std::to_string(Quiz1::instance()->GetQuiz1Answer()) +
                                                   "」です。足してそのようになる経路を選びます。");
-    EXPECT_EQ(scene.Row(H::Quiz2Hint).answer, "答えの経路は「" + Quiz2::instance()->GetAnswerString() + "」の順番です");
+    EXPECT_EQ(scene.Row(H::Quiz2Hint).answer,
+              "答えの経路は「" + Quiz2::instance()->GetAnswerString() + "」の順番です");
     const std::string& quiz4 = scene.Row(H::Quiz4Hint).answer;
-    EXPECT_NE(quiz4.find("答えは「" + Quiz4::instance()->GetQuiz4AnswerString() + "」になります。"), std::string::npos);
+    EXPECT_NE(quiz4.find("答えは「" + Quiz4::instance()->GetQuiz4AnswerString() + "」になります。"),
+              std::string::npos);
     EXPECT_EQ(quiz4.rfind("「数字=□」に着目して", 0), 0u);
     // The other rows keep their authored answers.
     EXPECT_EQ(scene.Row(H::Quiz0Hint).answer, test::ShippedContent().hints.hintsList[0].answer);
@@ -46,7 +49,8 @@ TEST(HintAnswers, RowsAreBuiltOnceInHintOrder) {
     test::HintScene scene(store);
     scene.panel->CreateHintContainerPrefab();
     ASSERT_EQ(scene.panel->hintContainers().size(), 22u);
-    for (std::size_t i = 0; i < 22; ++i) EXPECT_EQ(scene.panel->hintContainers()[i]->hintName, static_cast<H>(i));
+    for (std::size_t i = 0; i < 22; ++i)
+        EXPECT_EQ(scene.panel->hintContainers()[i]->hintName, static_cast<H>(i));
 }
 
 TEST(HintAnswers, DecliningTheNoticeShowsNoAdvertAndNoAnswer) {

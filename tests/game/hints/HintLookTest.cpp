@@ -28,12 +28,14 @@ int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f);
 class HintLook : public GlTest {
   protected:
     PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
-            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
+        std::vector<UiDrawList::Quad> quads =
+            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
+                                  [](int page) { return TextureHandle(page + 1); });
         pages.clear();
         for (int i = 0; i < atlas.PageCount(); ++i) {
             const AtlasPage& page = atlas.Page(i);
-            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+            pages.push_back(
+                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
         }
         RenderFrame frame;
         frame.width = kWidth;

@@ -18,11 +18,22 @@ using E = EventName;
 using H = HintName;
 
 // One fact of the play's state.
-struct Have { I item; };
-struct Tick { I item; };
-struct Field { I object; bool shown; };
-struct Flag { E event; };
-struct Clock { float minutes; };
+struct Have {
+    I item;
+};
+struct Tick {
+    I item;
+};
+struct Field {
+    I object;
+    bool shown;
+};
+struct Flag {
+    E event;
+};
+struct Clock {
+    float minutes;
+};
 struct Survived {};
 using Fact = std::variant<Have, Tick, Field, Flag, Clock, Survived>;
 
@@ -30,7 +41,9 @@ void Apply(const Fact& fact) {
     struct {
         void operator()(Have f) { ItemBox::instance()->SetItem(f.item); }
         void operator()(Tick f) { RequiredItemBox::instance()->SetItem(f.item); }
-        void operator()(Field f) { FieldItemManager::instance()->ChangeActiveStateWithOutSave(f.object, f.shown); }
+        void operator()(Field f) {
+            FieldItemManager::instance()->ChangeActiveStateWithOutSave(f.object, f.shown);
+        }
         void operator()(Flag f) { EventManager::instance()->ChangeEventFlag(f.event, true); }
         void operator()(Clock f) { TimeController::instance()->SetCurrentTime(f.minutes); }
         void operator()(Survived) { EndingManager::instance()->survivedFlag = true; }
@@ -132,7 +145,8 @@ TEST(HintRows, EachRowFollowsItsRuleWhenThePanelOpens) {
 TEST(HintRows, RowsOfOneStageShowTogether) {
     MemorySaveStore store;
     test::HintScene scene(store);
-    for (Fact f : std::vector<Fact>{Flag{E::Quiz2}, Field{I::Terrain_Base, false}, Field{I::Obstacle_tree, false}})
+    for (Fact f :
+         std::vector<Fact>{Flag{E::Quiz2}, Field{I::Terrain_Base, false}, Field{I::Obstacle_tree, false}})
         Apply(f);
     scene.panel->ShowHintPanel();
     EXPECT_TRUE(scene.Visible(H::WhereIsQuiz3Hint));

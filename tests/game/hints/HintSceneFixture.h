@@ -10,14 +10,14 @@
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/hints/HintContainer.h"
-#include "game/inventory/FieldItem.h"
-#include "game/world/FieldItemManager.h"
 #include "game/hints/HintPanel.h"
 #include "game/hints/HintsBuilder.h"
+#include "game/inventory/FieldItem.h"
 #include "game/services/AdvertService.h"
 #include "game/services/AdvertSettings.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/world/FieldItemManager.h"
 
 namespace yuki::test {
 

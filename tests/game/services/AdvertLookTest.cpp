@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Texture.h"
@@ -12,12 +14,10 @@
 #include "engine/ui/UiTextGlyphs.h"
 #include "game/services/AdmobBanner.h"
 #include "game/services/AdmobInterstitialAd.h"
+#include "game/services/PlaceholderAdView.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
-#include "game/services/PlaceholderAdView.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace yuki {
 namespace {
@@ -30,12 +30,14 @@ int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f);
 class AdvertLook : public GlTest {
   protected:
     PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
-            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
+        std::vector<UiDrawList::Quad> quads =
+            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
+                                  [](int page) { return TextureHandle(page + 1); });
         pages.clear();
         for (int i = 0; i < atlas.PageCount(); ++i) {
             const AtlasPage& page = atlas.Page(i);
-            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+            pages.push_back(
+                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
         }
         RenderFrame frame;
         frame.width = kWidth;

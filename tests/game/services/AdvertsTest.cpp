@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/services/AdmobBanner.h"
 #include "game/services/AdmobInterstitialAd.h"
@@ -13,7 +14,6 @@
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/world/SoundManager.h"
-#include "engine/scene/AudioSource.h"
 
 namespace yuki {
 namespace {
@@ -45,7 +45,8 @@ struct Adverts : ::testing::Test {
     std::vector<PlaceholderAdView*> Views(PlaceholderAdView::Kind kind) const {
         std::vector<PlaceholderAdView*> found;
         for (const auto& root : world.roots())
-            if (auto* v = root->GetComponent<PlaceholderAdView>(); v && v->kind == kind && !root->destroyPending())
+            if (auto* v = root->GetComponent<PlaceholderAdView>();
+                v && v->kind == kind && !root->destroyPending())
                 found.push_back(v);
         return found;
     }
@@ -155,8 +156,10 @@ TEST_F(Adverts, EachSceneStartReplacesTheBannerAndGoesWithItsScene) {
     world.LoadSceneNow("GameScene");
     Seconds(1.1);
     auto lines = Log::Lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "HandleAdLoaded event received"; }));
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text.rfind("Ad Height: ", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text == "HandleAdLoaded event received"; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text.rfind("Ad Height: ", 0) == 0; }));
     EXPECT_TRUE(OnlyView(PlaceholderAdView::Kind::Banner).screen->activeSelf());
 
     world.LoadSceneNow("GameScene");

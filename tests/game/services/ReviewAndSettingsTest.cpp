@@ -35,7 +35,8 @@ struct ScriptedReviews : ReviewService {
 };
 
 TEST(StoreReview, TheManagerIsMadeOnFirstUseAndLaunchesOnlyAfterASuccessfulRequest) {
-    for (auto [answer, expected] : {std::pair{ReviewErrorCode::NoError, 1}, {ReviewErrorCode::ServiceUnavailable, 0}}) {
+    for (auto [answer, expected] :
+         {std::pair{ReviewErrorCode::NoError, 1}, {ReviewErrorCode::ServiceUnavailable, 0}}) {
         World world;
         Time::Reset();
         int launches = 0;
