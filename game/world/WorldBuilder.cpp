@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/SceneEnvironment.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "game/events/EventsBuilder.h"
@@ -14,6 +15,7 @@
 #include "game/world/CameraTapBinding.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
+#include "game/world/SceneryBuilder.h"
 
 namespace yuki {
 namespace {
@@ -85,8 +87,9 @@ ColliderList BuildTapGroups(GameObject& scene, const WorldScene& content) {
 
 // An item bound to an event or a zoom keeps its FieldItem for its saved presence, switched off so
 // that a tap does not pick it up.
-FieldItem* BuildFieldItem(GameObject& items, const WorldFieldItem& content) {
+FieldItem* BuildFieldItem(GameObject& items, const WorldFieldItem& content, SceneryBuilder& scenery) {
     GameObject& object = BuildTarget(items, content.name, content.target);
+    scenery.BuildModel(object, content.model);
     auto& item = object.AddComponent<FieldItem>();
     item.itemName = content.item;
     if (content.event) BindEventObject(object, *content.event, content.subType);
@@ -96,11 +99,22 @@ FieldItem* BuildFieldItem(GameObject& items, const WorldFieldItem& content) {
     return &item;
 }
 
+// Winter air: blue shade, and a haze that swallows the far hills so that one scene is all the camera sees.
+void BuildAir(GameObject& root) {
+    auto& air = root.AddComponent<SceneEnvironment>();
+    Color haze{0.80f, 0.85f, 0.92f, 1};
+    air.ambient = {0.52f, 0.57f, 0.68f, 1};
+    air.fog = {true, haze, 1.4f};
+    air.sky = {true, {0.40f, 0.58f, 0.84f, 1}, 0.5f};
+}
+
 }  // namespace
 
 WorldObjects BuildWorld(const WorldContent& content) {
     WorldObjects world;
     world.root = &GameObject::Create("world");
+    BuildAir(*world.root);
+    SceneryBuilder scenery;
     for (std::size_t n = 0; n < content.scenes.size(); ++n) {
         const WorldScene& scene = content.scenes[n];
         GameObject& object = GameObject::Create(std::to_string(n), world.root);
@@ -108,16 +122,18 @@ WorldObjects BuildWorld(const WorldContent& content) {
             {BuildViewpoints(object, "views", scene.views), BuildViewpoints(object, "zooms", scene.zooms)});
         world.colliderList.push_back(BuildTapGroups(object, scene));
         world.fieldItemsColliderList.push_back(&GameObject::Create("items", &object));
+        scenery.BuildScenery(object, scene.scenery);
     }
     for (const WorldFieldItem& item : content.fieldItems)
         world.fieldItems.push_back(
-            BuildFieldItem(*world.fieldItemsColliderList[static_cast<std::size_t>(item.scene)], item));
+            BuildFieldItem(*world.fieldItemsColliderList[static_cast<std::size_t>(item.scene)], item, scenery));
     return world;
 }
 
 CameraController& BuildCamera(const WorldObjects& world) {
     GameObject& object = GameObject::Create("camera");
-    object.AddComponent<Camera>();
+    // The scene-event check sets it after each move; until then, the reach of an ordinary scene.
+    object.AddComponent<Camera>().farClipPlane = 90;
     auto& camera = object.AddComponent<CameraController>();
     camera._cameraPositionsList = world.cameraPositionsList;
     GameObject& light = GameObject::Create("playerLight", &object);

@@ -119,7 +119,7 @@ struct SceneReader {
     std::int32_t scene;
 
     WorldScene Read(const ContentNode& n) const {
-        CheckFields(n, {"scene", "name", "views", "zooms", "move", "event", "zoom"});
+        CheckFields(n, {"scene", "name", "views", "zooms", "move", "event", "zoom", "scenery"});
         if (n["scene"].Int() != scene) n["scene"].Fail("must be " + std::to_string(scene));
         WorldScene s;
         s.name = n.String("name", "");
@@ -129,6 +129,7 @@ struct SceneReader {
         s.move = ReadGroup<WorldMoveTarget>(n, "move", [&](const ContentNode& t) { return _Move(t); });
         s.event = ReadGroup<WorldEventTarget>(n, "event", [&](const ContentNode& t) { return _Event(t); });
         s.zoom = ReadGroup<WorldZoomTarget>(n, "zoom", [&](const ContentNode& t) { return _Zoom(t, s); });
+        if (auto scenery = n.Find("scenery")) s.scenery = ReadScenery(*scenery);
         return s;
     }
 
@@ -188,7 +189,7 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, const std::v
     std::set<std::pair<std::int32_t, std::string>> names;
     list.Each([&](const ContentNode& n) {
         CheckFields(n, {"item", "scene", "name", "active", "position", "rotation", "shapes", "event",
-                        "subType", "zoom"});
+                        "subType", "zoom", "model"});
         WorldFieldItem item;
         item.item = ReadNamed<ItemName>(n["item"]);
         ContentNode scene = n["scene"];
@@ -204,6 +205,7 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, const std::v
         item.active = n.Bool("active", true);
         item.target = ReadTarget(n, false);
         ReadFieldItemBinding(n, scenes[static_cast<std::size_t>(item.scene)], item);
+        if (auto model = n.Find("model")) item.model = ReadProps(*model);
         items.push_back(std::move(item));
     });
     return items;

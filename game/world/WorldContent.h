@@ -8,6 +8,7 @@
 #include "engine/content/ContentNode.h"
 #include "engine/core/Math.h"
 #include "game/foundation/Enums.h"
+#include "game/world/Scenery.h"
 
 namespace yuki {
 
@@ -21,10 +22,13 @@ namespace yuki {
 //                "zooms": [...like views...],          scene 6 needs zoom 0 (bonus mode)
 //                "move":  [{"to": 1, "shapes": [...]}],
 //                "event": [{"event": "Fishing", "subType": 0, "shapes": [...]}],
-//                "zoom":  [{"zoom": 0, "shapes": [...]}]}],
+//                "zoom":  [{"zoom": 0, "shapes": [...]}],
+//                "scenery": {...terrain and props, see Scenery.h...}}],
 //    "fieldItems": [{"item": "Knife", "scene": 0, "name": "...", "active": true, "shapes": [...]},
 //                   {"item": "EventBivouacCollider", "scene": 7, "event": "CanBivouac", "subType": 0, ...},
 //                   {"item": "Zoom_SnowCaveCollider", "scene": 7, "zoom": 1, ...}]}
+//
+// A field item's "model" (props in its own space) is what the player sees of it.
 //
 // Targets and field items take an optional "position" and "rotation" (Euler
 // degrees); shapes lie in their space: {"kind": "box", "center": [..], "size": [..]}
@@ -84,6 +88,7 @@ struct WorldScene {
     std::vector<WorldMoveTarget> move;
     std::vector<WorldEventTarget> event;
     std::vector<WorldZoomTarget> zoom;
+    WorldScenery scenery;
 };
 
 struct WorldFieldItem {
@@ -99,6 +104,7 @@ struct WorldFieldItem {
     std::optional<EventName> event;
     std::int32_t subType = 0;
     std::optional<std::int32_t> zoom;
+    std::vector<WorldProp> model;
 };
 
 struct WorldContent {

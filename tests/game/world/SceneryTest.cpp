@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/inventory/FieldItem.h"
+#include "game/world/SceneryBuilder.h"
+#include "game/world/WorldBuilder.h"
+#include "game/world/WorldContent.h"
+
+namespace yuki {
+namespace {
+
+using nlohmann::json;
+
+TEST(Scenery, EveryKindHasAShape) {
+    for (const std::string& kind : PropKinds())
+        EXPECT_GT(SceneryBuilder::PropMesh(kind, 1).TriangleCount(), 0u) << kind;
+}
+
+TEST(Scenery, HillsRaiseChannelsCutAndTiltLeans) {
+    WorldTerrain t;
+    t.center = {100, 0};
+    t.roughness = 0;
+    t.tilt = {0, 0.5f};
+    t.hills = {{{100, 20}, 6, 10}};
+    t.channels = {{{80, -20}, {120, -20}, 4, 3}};
+    EXPECT_FLOAT_EQ(t.HeightAt(100, 0), 0);
+    EXPECT_FLOAT_EQ(t.HeightAt(100, 20), 10 + 6);
+    EXPECT_FLOAT_EQ(t.HeightAt(100, -20), -10 - 3);
+    EXPECT_FLOAT_EQ(t.HeightAt(100, -30), -15);
+}
+
+json World(json scenery, json model) {
+    json scenes = json::array();
+    for (int n = 0; n < 10; ++n) scenes.push_back({{"scene", n}, {"views", {{{"position", {0, 1, 0}}}}}});
+    scenes[6]["zooms"] = {{{"position", {0, 1, 1}}}};
+    scenes[1]["scenery"] = std::move(scenery);
+    return {{"scenes", scenes}, {"fieldItems", {{{"item", "Fish"}, {"scene", 1}, {"model", std::move(model)}}}}};
+}
+
+std::string ErrorOf(const json& w) {
+    try {
+        ReadWorldContent(ContentNode::Parse(w.dump(), "w.json"));
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(Scenery, FaultsNameTheirPlace) {
+    EXPECT_EQ(ErrorOf(World({{"props", {{{"kind", "palm"}}}}}, json::array())),
+              "w.json: /scenes/1/scenery/props/0/kind: no prop kind \"palm\"");
+    EXPECT_EQ(ErrorOf(World({{"terrain", {{"cells", 1}}}}, json::array())),
+              "w.json: /scenes/1/scenery/terrain/cells: must be 2 to 200");
+    EXPECT_EQ(ErrorOf(World(json::object(), {{{"kind", "fish"}, {"scale", {1, 0, 1}}}})),
+              "w.json: /fieldItems/0/model/0/scale: must be above 0");
+    EXPECT_EQ(ErrorOf(World({{"trees", 3}}, json::array())), "w.json: /scenes/1/scenery: unknown field \"trees\"");
+}
+
+// A prop stands on the ground; an item's model goes with the item, so hiding the item hides it.
+TEST(Scenery, PropsStandOnTheGroundAndModelsFollowTheirItem) {
+    yuki::World world;
+    json w = World({{"terrain", {{"roughness", 0}, {"base", 2}}}, {"props", {{{"kind", "rock"}, {"position", {3, 0.5, 4}}}}}},
+                   {{{"kind", "fish"}}});
+    WorldObjects objects = BuildWorld(ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")));
+    Transform* rock = objects.root->transform().Find("1/scenery/rock");
+    ASSERT_NE(rock, nullptr);
+    EXPECT_FLOAT_EQ(rock->localPosition.y, 2.5f);
+    GameObject& fish = objects.fieldItems[0]->gameObject();
+    Transform* model = fish.transform().Find("fish");
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(model->gameObject().GetComponent<MeshRenderer>(), nullptr);
+    fish.SetActive(false);
+    EXPECT_FALSE(model->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace yuki
