@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/render/PixelImage.h"
+
+namespace yuki {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The opening of a new game: the title's start button, then the first line of its dialogue.
+constexpr const char* kOpening = R"(advance 1
+expect target ui/StartButton
+tap ui/StartButton
+advance 3
+expect state scene == "GameScene"
+expect target ui/NextButton
+targets
+state
+)";
+
+struct Outcome {
+    int exitCode;
+    std::string out, err;
+};
+
+std::string Read(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// The real executable, each run in a save folder of its own; standard input from `input`.
+class WindowPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "yuki-window-play-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome Play(const std::string& arguments, const std::string& input) {
+        std::string name = "run" + std::to_string(++_runs);
+        fs::create_directory(dir / name);
+        std::ofstream(dir / name / "in.txt") << input;
+        std::string command = std::string(YUKI_GAME_BINARY) + " --seed 3 --save-dir " + (dir / name).string() + " " +
+                              arguments + " < " + (dir / name / "in.txt").string() + " > " +
+                              (dir / name / "out").string() + " 2> " + (dir / name / "err").string();
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / name / "out"), Read(dir / name / "err")};
+    }
+    Outcome Script(const std::string& mode, const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        return Play(mode + " --script " + (dir / "script.txt").string(), "");
+    }
+
+    fs::path dir;
+
+  private:
+    int _runs = 0;
+};
+
+TEST_F(WindowPlay, AScriptInTheWindowAnswersAsWithoutOne) {
+    Outcome headless = Script("--headless", kOpening);
+    Outcome windowed = Script("", kOpening);
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.err;
+    EXPECT_EQ(windowed.out, headless.out);
+    EXPECT_NE(windowed.out.find("ui/NextButton"), std::string::npos);
+}
+
+TEST_F(WindowPlay, CommandsOnStandardInputDriveTheWindowUntilQuit) {
+    Outcome run = Play("--control",
+                       "advance 1\ntap ui/StartButton\nadvance 3\nexpect state scene == \"GameScene\"\nquit\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n")
+        << "nothing after quit";
+}
+
+TEST_F(WindowPlay, ScreenshotWritesTheGameFrameAndHeadlessHasNone) {
+    fs::path shot = dir / "opening.png";
+    std::string script = std::string(kOpening) + "screenshot " + shot.string() + "\n";
+    Outcome windowed = Script("", script);
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.err;
+    auto image = ReadPng(shot.string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 540);
+    EXPECT_EQ(image->height, 960);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4)
+        colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
+    EXPECT_GT(colours.size(), 100u) << "the game's buttons and text, not a cleared screen";
+
+    fs::remove(shot);
+    Outcome headless = Script("--headless", script);
+    EXPECT_EQ(headless.exitCode, 1);
+    EXPECT_NE(headless.out.find(R"({"error":"no picture without a window","ok":false})"), std::string::npos);
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(WindowPlay, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    Outcome run = Script("", "screenshot " + (dir / "no-such-folder" / "shot.png").string() + "\nadvance 1\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("line 1: screenshot"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace yuki
