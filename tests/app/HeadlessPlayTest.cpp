@@ -47,7 +47,11 @@ class HeadlessPlay : public ::testing::Test {
 };
 
 TEST_F(HeadlessPlay, AScriptPlaysTheGameSceneAndItsProgressIsThereOnTheNextStart) {
-    Run first = PlayScript(R"(expect state scene == "GameScene"
+    Run first = PlayScript(R"(expect state scene == "TitleScene"
+advance 1.1
+tap ui/StartButton
+advance 1.1
+expect state scene == "GameScene"
 expect state camera.scene == 0
 expect state clock == 40
 expect log SceneStateKeyがないためロードできません
@@ -64,6 +68,8 @@ tap ui/NextButton
 tap ui/NextButton
 advance 0.5
 expect state dialogue.open == false
+tap ui/ExplainCloseButton
+advance 0.5
 expect target ui/TurnRight
 tap ui/ChecklistButton
 advance 0.5
@@ -81,7 +87,10 @@ expect state camera.direction == 1
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
-    Run second = PlayScript(R"(expect state camera.scene == 1
+    Run second = PlayScript(R"(advance 1.1
+tap ui/StartButton
+advance 1.1
+expect state camera.scene == 1
 expect state camera.direction == 1
 expect state clock == 50
 expect state eventFlags contains OPEvent
@@ -91,16 +100,16 @@ expect state eventFlags contains OPEvent
 }
 
 TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
-    Run run = PlayScript("expect state camera.scene == 4\ntap ui/TurnRight\n");
+    Run run = PlayScript("expect state scene == \"GameScene\"\ntap ui/StartButton\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("line 1: expect state camera.scene == 4: camera.scene is 0, expected 4"),
+    EXPECT_NE(run.err.find("line 1: expect state scene == \"GameScene\": scene is \"TitleScene\", expected \"GameScene\""),
               std::string::npos);
 }
 
-TEST_F(HeadlessPlay, WithoutAWindowTheGameSaysSoAndStops) {
-    Run run = Play("");
+TEST_F(HeadlessPlay, AMisusedCommandLineStopsAtOnce) {
+    Run run = Play("--headless");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("the window is not available in this build"), std::string::npos);
+    EXPECT_NE(run.err.find("--headless needs --control or --script FILE"), std::string::npos);
     EXPECT_EQ(Play("--headless --bogus").exitCode, 2);
 }
 
