@@ -9,6 +9,9 @@ namespace yuki {
 
 namespace {
 
+// The banner strip is 160 units tall; the window keeps a small gap above it.
+constexpr float kClearOfBanner = 180;
+
 RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
     auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = anchorMin;
@@ -51,8 +54,9 @@ Dialogue& BuildDialogue(GameObject& canvas) {
     guard.AddComponent<Image>().color = Color::Clear();
 
     GameObject& box = GameObject::Create("DialogueBox", &root);
-    Place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 560});
-    box.AddComponent<Image>().color = Color{0.06f, 0.08f, 0.14f, 0.88f};
+    // Clear of the advert banner along the bottom edge, and nearly opaque over the field's buttons.
+    Place(box, {0, 1}, {1, 1}, {0.5f, 1}, {0, -kClearOfBanner}, {-60, 560});
+    box.AddComponent<Image>().color = Color{0.06f, 0.08f, 0.14f, 0.96f};
     box.transform().localScale = Vec3::Zero();
 
     // The whole window advances, so the target is as large as the text.
