@@ -29,7 +29,7 @@ TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     for (int i = 0; i < 60; ++i) world.Step(1.0 / 30);
     PixelImage typed = DrawUi(world);
     ASSERT_TRUE(WritePng("dialogue_typed.png", typed));
-    EXPECT_GT(LightPixels(typed, 460, 880, 520, 935, 0.6f), 20) << "the next arrow at the bottom right";
+    EXPECT_GT(LightPixels(typed, 460, 810, 520, 865, 0.6f), 20) << "the next arrow at the bottom right";
     dialogue.DisplayNextSentence();
     world.Step(1.0 / 30);
 
@@ -39,10 +39,10 @@ TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     EXPECT_LT(Brightness(image.At(270, 700)), 0.2f);
     EXPECT_GT(Brightness(image.At(270, 300)), 0.5f);
     // Typed text shows inside the window; both option captions are drawn on light buttons.
-    EXPECT_GT(LightPixels(image, 30, 690, 510, 750, 0.6f), 200);
-    EXPECT_GT(Brightness(image.At(60, 885)), 0.8f);
-    EXPECT_GT(Brightness(image.At(480, 885)), 0.8f);
-    EXPECT_GT(LightPixels(image, 60, 860, 250, 910, 0.8f), 0) << "yes button";
+    EXPECT_GT(LightPixels(image, 30, 620, 510, 680, 0.6f), 200);
+    EXPECT_GT(Brightness(image.At(60, 815)), 0.8f);
+    EXPECT_GT(Brightness(image.At(480, 815)), 0.8f);
+    EXPECT_GT(LightPixels(image, 60, 790, 250, 840, 0.8f), 0) << "yes button";
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ protected:
         }
     }
     // Option buttons: the left one answers yes.
-    void TapYes() { Tap({300, 1770}); }
-    void TapNo() { Tap({780, 1770}); }
+    void TapYes() { Tap({300, 1630}); }
+    void TapNo() { Tap({780, 1630}); }
 
     World world;
     TapRouter router{world};
