@@ -3,6 +3,7 @@
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
 #include "game/foundation/GameScene.h"
+#include "game/inventory/ZoomTouchInput.h"
 #include "game/title/TitleScene.h"
 
 namespace yuki {
@@ -27,7 +28,10 @@ GameHost::GameHost(SaveStore& store, const GameContent& content) {
     _router.SetWindowSize({static_cast<float>(_backend.Width()), static_cast<float>(_backend.Height())});
     _AimTapsThroughMainCamera();
     _loop.SetInputHandler([this](const std::vector<InputEvent>& events) {
-        for (const InputEvent& e : events) _router.Handle(e);
+        for (const InputEvent& e : events) {
+            _router.Handle(e);
+            ZoomTouchInput::Handle(e);
+        }
     });
     RegisterGameScene(_world, store, content);
     RegisterTitleScene(_world, store);

@@ -14,6 +14,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/save/MemorySaveStore.h"
 #include "game/foundation/GameScene.h"
+#include "game/inventory/ZoomTouchInput.h"
 #include "game/title/TitleScene.h"
 #include "game/world/CameraController.h"
 
@@ -76,6 +77,7 @@ int Control(const Options& options, WindowRun run) {
 
 int RunGameInWindow(const Options& options, SaveStore& store, const GameContent& content) {
     WindowRun run;
+    run.onPointer = ZoomTouchInput::Handle;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+
+#include "engine/platform/Backend.h"
 #include <vector>
 
 namespace yuki {
@@ -24,6 +26,9 @@ struct WindowRun {
     // Fills the world before the first frame: registers the scenes and loads the first one
     // (world.RegisterScene + world.LoadSceneNow). Empty: the built-in test scene.
     std::function<void(World& world)> setup;
+    // Sees every pointer event, in window pixels, beside the tap router (views that follow a held
+    // finger or two, like the zoomed item view).
+    std::function<void(const InputEvent& event)> onPointer;
     // For the bench: ways to place the camera once the first scene runs; the bench measures the one
     // whose frame draws the most meshes. Empty: the first scene as it opens.
     std::function<std::vector<std::function<void()>>(World& world)> benchViews;

@@ -108,6 +108,7 @@ void WindowedGame::_OnInput(const std::vector<InputEvent>& events) {
     for (InputEvent e : events) {
         e.position = {e.position.x * sx, e.position.y * sy};
         _taps->Handle(e);
+        if (_run.onPointer) _run.onPointer(e);
     }
 }
 
