@@ -170,6 +170,8 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
     Button& open =
         AddCaptionButton(buttonParent, "SettingButton", "設定", [&setting] { setting.ShowSettingPanel(); });
     PlaceTopLeft(open.gameObject(), {24, 224}, {180, 130});
+    // Drawn first on the main interface, so the panels that open over the field also cover it.
+    open.transform().SetAsFirstSibling();
     root.SetActive(true);
     return setting;
 }
