@@ -18,48 +18,16 @@
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/game/ui/UiPicture.h"
 
 namespace yuki {
 namespace {
 
 constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
 
-class AdvertLook : public GlTest {
-  protected:
-    PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads =
-            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
-                                  [](int page) { return TextureHandle(page + 1); });
-        pages.clear();
-        for (int i = 0; i < atlas.PageCount(); ++i) {
-            const AtlasPage& page = atlas.Page(i);
-            pages.push_back(
-                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
-        }
-        RenderFrame frame;
-        frame.width = kWidth;
-        frame.height = kHeight;
-        for (const UiDrawList::Quad& q : quads) {
-            UiQuad quad;
-            quad.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
-            quad.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
-            quad.color = q.color;
-            quad.texture = q.texture ? pages[q.texture - 1].get() : nullptr;
-            quad.clip = true;
-            quad.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-            frame.ui.push_back(quad);
-        }
-        renderer->Render(frame);
-        return renderer->ReadPixels();
-    }
-
-    std::unique_ptr<Font> font = Font::OpenDefault();
-    GlyphAtlas atlas{*font};
-    std::vector<std::unique_ptr<Texture>> pages;
-};
+class AdvertLook : public test::UiPictureTest {};
 
 TEST_F(AdvertLook, BannerAlongTheBottomAndAnInterstitialThatClosesAfterItsDelay) {
     World world;

@@ -18,53 +18,12 @@
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/game/ui/UiPicture.h"
 
 namespace yuki {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-// Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
-class NavigationLook : public GlTest {
-  protected:
-    PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads =
-            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
-                                  [](int page) { return TextureHandle(page + 1); });
-        for (int i = 0; i < atlas.PageCount(); ++i) {
-            const AtlasPage& page = atlas.Page(i);
-            pages.push_back(
-                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
-        }
-        RenderFrame frame;
-        frame.width = kWidth;
-        frame.height = kHeight;
-        for (const UiDrawList::Quad& q : quads) {
-            UiQuad quad;
-            quad.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
-            quad.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
-            quad.color = q.color;
-            quad.texture = q.texture ? pages[q.texture - 1].get() : nullptr;
-            quad.clip = true;
-            quad.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-            frame.ui.push_back(quad);
-        }
-        renderer->Render(frame);
-        return renderer->ReadPixels();
-    }
-
-    std::unique_ptr<Font> font = Font::OpenDefault();
-    GlyphAtlas atlas{*font};
-    std::vector<std::unique_ptr<Texture>> pages;
-};
-
-int LightPixels(const PixelImage& image, int x0, int y0, int x1, int y1, float than) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Brightness(image.At(x, y)) > than;
-    return n;
-}
+class NavigationLook : public test::UiPictureTest {};
 
 // Lays a top-strip button in as the panels' builders would.
 void AddUpperButton(UpperUIButton& upper, const char* caption) {
