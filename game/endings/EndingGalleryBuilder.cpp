@@ -11,10 +11,15 @@
 #include "engine/ui/Text.h"
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingScrollView.h"
+#include "game/ui/PopUpParts.h"
 
 namespace yuki {
 
 namespace {
+
+using PopUpParts::UiObject;
+using PopUpParts::PlaceTopLeft;
+using PopUpParts::AddImage;
 
 // Reference canvas units.
 constexpr float kWindowMargin = 40;
@@ -32,29 +37,7 @@ constexpr Color kUnreachedMark{0.38f, 0.40f, 0.46f, 1};
 constexpr Color kReachedMark{1.00f, 0.78f, 0.18f, 1};
 constexpr Color kNumberColor{0.75f, 0.80f, 0.90f, 1};
 
-GameObject& UiObject(GameObject& parent, std::string name) {
-    GameObject& object = GameObject::Create(std::move(name), &parent);
-    object.AddComponent<RectTransform>();
-    return object;
-}
-
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
-// A rectangle of the parent given by its top-left corner and size.
-void PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
-    RectTransform& r = RectOf(object);
-    r.anchorMin = r.anchorMax = {0, 0};
-    r.pivot = {0, 0};
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-}
-
-Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
 
 Text& AddText(GameObject& object, std::string text, float size, TextAnchor alignment, Color color) {
     auto& label = object.AddComponent<Text>();

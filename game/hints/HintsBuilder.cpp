@@ -9,9 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
+#include "game/ui/PopUpParts.h"
 
 namespace yuki {
 namespace {
+
+using PopUpParts::UiObject;
+using PopUpParts::AddImage;
 
 // Reference canvas units.
 constexpr float kWindowMargin = 40;
@@ -28,20 +32,7 @@ constexpr Color kHintButtonColor{0.22f, 0.36f, 0.55f, 1};
 constexpr Color kAnswerButtonColor{0.62f, 0.40f, 0.16f, 1};
 constexpr Color kCloseColor{0.35f, 0.38f, 0.44f, 1};
 
-GameObject& UiObject(GameObject& parent, std::string name) {
-    GameObject& object = GameObject::Create(std::move(name), &parent);
-    object.AddComponent<RectTransform>();
-    return object;
-}
-
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
-Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
 
 Text& AddText(GameObject& parent, std::string text, float size, TextAnchor alignment) {
     GameObject& object = UiObject(parent, "Text");

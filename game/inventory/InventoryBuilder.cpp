@@ -17,10 +17,15 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
+#include "game/ui/PopUpParts.h"
 
 namespace yuki {
 
 namespace {
+
+using PopUpParts::UiObject;
+using PopUpParts::PlaceTopLeft;
+using PopUpParts::AddImage;
 
 // Reference canvas units.
 constexpr float kBannerStrip = 160;  // kept free at the very bottom for the advert banner
@@ -41,29 +46,7 @@ constexpr Color kMarkOpenColor{0.70f, 0.72f, 0.78f, 1};
 constexpr Color kButtonColor{0.22f, 0.36f, 0.55f, 1};
 constexpr Color kAlertButtonColor{0.68f, 0.22f, 0.20f, 1};
 
-GameObject& UiObject(GameObject& parent, std::string name) {
-    GameObject& object = GameObject::Create(std::move(name), &parent);
-    object.AddComponent<RectTransform>();
-    return object;
-}
-
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
-// A rectangle of the parent given by its top-left corner and size.
-void PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
-    RectTransform& r = RectOf(object);
-    r.anchorMin = r.anchorMax = {0, 0};
-    r.pivot = {0, 0};
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-}
-
-Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
 
 Text& AddText(GameObject& object, std::string text, float size, TextAnchor alignment, Color color) {
     auto& label = object.AddComponent<Text>();

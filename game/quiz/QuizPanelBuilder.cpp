@@ -25,10 +25,14 @@
 #include "game/quiz/QuizBoardParts.h"
 #include "game/quiz/QuizManager.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/ui/PopUpParts.h"
 
 namespace yuki {
 
 namespace {
+
+using PopUpParts::UiObject;
+using PopUpParts::PlaceTopLeft;
 
 // Reference canvas units. The window leaves the top buttons (the way back
 // out of the zoomed view) and the inventory bar at the bottom free.
@@ -47,21 +51,7 @@ constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.96f};
 constexpr Color kDialColor{0.93f, 0.95f, 0.98f, 1};
 constexpr Color kAnswerColor{0.22f, 0.36f, 0.55f, 1};
 
-GameObject& UiObject(GameObject& parent, std::string name) {
-    GameObject& object = GameObject::Create(std::move(name), &parent);
-    object.AddComponent<RectTransform>();
-    return object;
-}
-
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
-// A rectangle of the parent given by its top-left corner and size.
-void PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
-    RectTransform& rect = RectOf(object);
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-}
 
 Text& AddLabel(GameObject& parent, std::string text, float size, Color color) {
     GameObject& object = UiObject(parent, "Label");

@@ -26,6 +26,13 @@ RectTransform& PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
     return r;
 }
 
+Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
+    auto& image = object.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
 Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, Color color) {
     auto& label = object.AddComponent<Text>();
     label.text = std::move(text);

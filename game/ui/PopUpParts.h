@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,8 @@ GameObject& UiObject(GameObject& parent, std::string name);
 RectTransform& PlaceCentred(GameObject& object, Vec2 offset, Vec2 size);
 // A rectangle given by its top-left corner in the parent and its size.
 RectTransform& PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size);
+// A plain colour fill; only fills that take taps hide what lies beneath from them.
+Image& AddImage(GameObject& object, Color color, bool catchesTaps);
 Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment,
               Color color = kTextColor);
 // A filled button with a centred caption; the listener runs on a tap.
