@@ -19,12 +19,12 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/game/ui/UiPicture.h"
 
 namespace yuki {
 namespace {
 
 constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 Item Named(ItemName name, std::string display) {
     Item item;
@@ -34,33 +34,8 @@ Item Named(ItemName name, std::string display) {
 }
 
 // Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
-class InventoryLook : public GlTest {
+class InventoryLook : public test::UiPictureTest {
 protected:
-    PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
-            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
-        pages.clear();
-        for (int i = 0; i < atlas.PageCount(); ++i) {
-            const AtlasPage& page = atlas.Page(i);
-            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
-        }
-        RenderFrame frame;
-        frame.width = kWidth;
-        frame.height = kHeight;
-        for (const UiDrawList::Quad& q : quads) {
-            UiQuad quad;
-            quad.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
-            quad.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
-            quad.color = q.color;
-            quad.texture = q.texture ? pages[q.texture - 1].get() : nullptr;
-            quad.clip = true;
-            quad.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-            frame.ui.push_back(quad);
-        }
-        renderer->Render(frame);
-        return renderer->ReadPixels();
-    }
-
     void BuildScene() {
         Time::Reset();
         canvas.AddComponent<Canvas>();
@@ -87,9 +62,6 @@ protected:
         world.Step(1.0 / 30);
     }
 
-    std::unique_ptr<Font> font = Font::OpenDefault();
-    GlyphAtlas atlas{*font};
-    std::vector<std::unique_ptr<Texture>> pages;
     World world;
     GameObject& canvas = GameObject::Create("Canvas");
     ItemBox* box = nullptr;
