@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -70,7 +71,7 @@ int Control(const Options& options, WindowRun run) {
     WindowControlHost host(*game);
     ControlSession session(host);
     if (options.control) return ServeWhileDrawing(session, host, *game);
-    return session.RunScript(script, std::cout, std::cerr);
+    return session.RunScript(script, std::cout, std::cerr, std::filesystem::path(options.scriptFile).parent_path());
 }
 
 }  // namespace

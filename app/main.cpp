@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -33,7 +34,7 @@ int RunHeadless(const Options& options, SaveStore& store, const GameContent& con
         std::cerr << "yukiyama: cannot read " << options.scriptFile << "\n";
         return 2;
     }
-    return session.RunScript(script, std::cout, std::cerr);
+    return session.RunScript(script, std::cout, std::cerr, std::filesystem::path(options.scriptFile).parent_path());
 }
 
 }  // namespace

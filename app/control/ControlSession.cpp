@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -228,19 +229,44 @@ void ControlSession::Answer(std::string_view line, std::ostream& out) {
     out << Execute(line).dump() << std::endl;
 }
 
-int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
+int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostream& err,
+                              const std::filesystem::path& folder) {
+    return _RunLines(script, "", folder, out, err, 0);
+}
+
+int ControlSession::_RunLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
+                              std::ostream& out, std::ostream& err, int depth) {
     std::string line;
     for (int number = 1; _host.Running() && std::getline(script, line); ++number) {
         std::string_view text = Trim(line);
         if (text.empty() || text.front() == '#') continue;
+        std::string where = (name.empty() ? "" : name + " ") + "line " + std::to_string(number) + ": ";
+        if (text.starts_with("include ")) {
+            if (_Include(Trim(text.substr(8)), folder, out, err, depth) == 0) continue;
+            err << where << text << '\n';
+            return 1;
+        }
         json answer = Execute(text);
         out << answer.dump() << '\n';
         if (!answer["ok"].get<bool>()) {
-            err << "line " << number << ": " << text << ": " << answer["error"].get<std::string>() << '\n';
+            err << where << text << ": " << answer["error"].get<std::string>() << '\n';
             return 1;
         }
     }
     return 0;
+}
+
+// Shared beginnings of plays live in files of their own; a file that includes itself stops at a depth.
+int ControlSession::_Include(std::string_view file, const std::filesystem::path& folder, std::ostream& out,
+                             std::ostream& err, int depth) {
+    constexpr int kDeepestInclude = 8;
+    std::filesystem::path path = folder / std::string(file);
+    std::ifstream included(path);
+    if (!included || depth >= kDeepestInclude) {
+        err << (included ? "includes nested too deep: " : "cannot read ") << path.string() << '\n';
+        return 1;
+    }
+    return _RunLines(included, std::string(file), path.parent_path(), out, err, depth + 1);
 }
 
 }  // namespace yuki

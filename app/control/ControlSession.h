@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +17,7 @@ namespace yuki {
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT
 //   expect log TEXT | expect target NAME | expect no-target NAME
+//   include FILE (another script, named from the folder of the one that includes it)
 class ControlSession {
 public:
     explicit ControlSession(ControlHost& host) : _host(host) {}
@@ -27,9 +29,14 @@ public:
     // Serve's step: answers one line on `out`, unless it is blank.
     void Answer(std::string_view line, std::ostream& out);
     // Runs a script; answers 0, or 1 after reporting the first failed line on `err`.
-    int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
+    int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
+                  const std::filesystem::path& folder = {});
 
 private:
+    int _RunLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
+                  std::ostream& out, std::ostream& err, int depth);
+    int _Include(std::string_view file, const std::filesystem::path& folder, std::ostream& out,
+                 std::ostream& err, int depth);
     nlohmann::json _Tap(Vec2 at);
     nlohmann::json _Drag(Vec2 from, Vec2 to, double seconds);
     nlohmann::json _Pinch(Vec2 centre, float scale, double seconds);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/control/ControlSession.h"
@@ -76,6 +80,39 @@ tap ui/TurnRight
     EXPECT_EQ(session.RunScript(script, out, err), 1);
     EXPECT_EQ(err.str(), "line 9: expect state camera.direction == 2: camera.direction is 1, expected 2\n");
     EXPECT_TRUE(host.traffic.empty()) << "nothing after the failure runs";
+}
+
+TEST(ControlSession, IncludedScriptsRunInPlaceAndTheirFailuresNameTheirFile) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("yuki-include-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "parts");
+    std::ofstream(folder / "parts" / "start.txt") << "tap ui/TurnRight\ninclude more.txt\n";
+    std::ofstream(folder / "parts" / "more.txt") << "advance 1\nexpect state camera.scene == 4\n";
+    std::ofstream(folder / "self.txt") << "include self.txt\n";
+    struct Case {
+        std::string script, error;
+        int frames;
+    } cases[] = {
+        {"include parts/start.txt\ntap ui/Slot/0\n",
+         "more.txt line 2: expect state camera.scene == 4: camera.scene is 3, expected 4\n"
+         "parts/start.txt line 2: include more.txt\nline 1: include parts/start.txt\n", 32},
+        {"include nothing.txt\n", "cannot read " + (folder / "nothing.txt").string() + "\nline 1: include nothing.txt\n", 0},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        ControlSession session(host);
+        std::istringstream script(c.script);
+        std::ostringstream out, err;
+        EXPECT_EQ(session.RunScript(script, out, err, folder), 1);
+        EXPECT_EQ(err.str(), c.error);
+        EXPECT_EQ(host.frames, c.frames) << "the included lines ran, the line after the failure did not";
+    }
+    FakeHost host;
+    ControlSession session(host);
+    std::istringstream script("include self.txt\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(session.RunScript(script, out, err, folder), 1);
+    EXPECT_NE(err.str().find("includes nested too deep"), std::string::npos) << err.str();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ControlSession, LogExpectationsKeepOrderAndLogCommandDrains) {
