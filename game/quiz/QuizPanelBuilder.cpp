@@ -1,6 +1,5 @@
 #include "game/quiz/QuizPanelBuilder.h"
 
-#include <iterator>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -50,8 +49,6 @@ constexpr Vec2 kCellSpacing{10, 10};
 
 constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.96f};
 constexpr Color kDialColor{0.93f, 0.95f, 0.98f, 1};
-constexpr Color kMarkColor{0.30f, 0.36f, 0.46f, 1};
-constexpr float kDialMarkHeight = 56;
 constexpr Color kAnswerColor{0.22f, 0.36f, 0.55f, 1};
 
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
@@ -143,24 +140,12 @@ void AddGeneratedBoard(GameObject& content, GameObject*& buttonTemplate, Transfo
     parentTransform = &grid.transform();
 }
 
-// The dials are shown in a shuffled order, so each wears the number the clue note calls it by.
-void AddDialMark(GameObject& dial, std::size_t place) {
-    static const char* const kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
-    if (place >= std::size(kMarks)) return;
-    RectTransform& rect = RectOf(AddLabel(dial, kMarks[place], 44, kMarkColor).gameObject());
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0.5f, 1};
-    rect.sizeDelta = {0, kDialMarkHeight};
-}
-
 void BuildQuiz0(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, 0, "数字を合わせる");
     auto& quiz = object.AddComponent<Quiz0>();
     GameObject& row = AddRow(object, kDialSize.y);
     for (std::int32_t answer : content.quiz0Answers) {
         auto& dial = AddDial<NumButton>(row, kDialSize, 120);
-        AddDialMark(dial.gameObject(), quiz.numButtons.size());
         dial.answerOfNum = answer;
         quiz.numButtons.push_back(&dial);
         quiz._transeforms.push_back(&dial.gameObject());

@@ -201,19 +201,5 @@ TEST(FixedAnswerPuzzleTest, Quiz0ShufflesOnlyTheDisplayOrderOncePerScene) {
     EXPECT_EQ(orders.size(), 6u) << "every order of three dials turns up, the unchanged one too";
 }
 
-// The clue note names the dials ① to ④; after the shuffle only their marks tell them apart.
-TEST(FixedAnswerPuzzleTest, Quiz0DialsWearTheirClueNumbersWhereverTheShuffleSetsThem) {
-    PuzzleBoard board(FixtureQuizzes(), 7);
-    const std::vector<std::string> marks{"①", "②", "③"};
-    const auto& dials = Quiz0::instance()->numButtons;
-    ASSERT_EQ(dials.size(), marks.size());
-    for (std::size_t i = 0; i < dials.size(); ++i) {
-        std::vector<std::string> texts;
-        for (const Text* text : dials[i]->gameObject().GetComponentsInChildren<Text>(true))
-            texts.push_back(text->text);
-        EXPECT_EQ(texts, (std::vector<std::string>{"0", marks[i]})) << "dial " << i;
-    }
-}
-
 }  // namespace
 }  // namespace yuki::test
