@@ -23,6 +23,7 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -287,6 +288,14 @@ TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
         }
         for (const std::string& spot : offered) EXPECT_TRUE(seen.contains(spot)) << spot;
     }
+}
+
+TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {
+    QuizPanel& quiz = *QuizPanel::instance();
+    quiz.ShowSelectQuizPanel(1);
+    EXPECT_TRUE(WorldTargets().empty());
+    quiz.CloseQuizPanel();
+    EXPECT_EQ(WorldTargets(), worldTargets);
 }
 
 TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
