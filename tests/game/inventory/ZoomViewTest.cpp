@@ -259,34 +259,62 @@ TEST_F(ZoomView, TappingTheZoomedRopeWithTheKnifeAtHandMakesSnowshoes) {
 }
 
 // Whatever the field offers in a scene can be tapped from one of its views or zoom points: a spot out of
-// every picture is a step the player can never take.
+// every picture is a step the player can never take. Checked as the day starts, and as the field stands
+// once the river is open and the snow cave dug.
 TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
+    struct Change {
+        ItemName object;
+        bool shown;
+    };
+    struct Field {
+        std::vector<Change> changes;
+        std::vector<int> scenes;  // the scenes the changes touch; none: all
+    };
+    const std::vector<Field> fields = {
+        {{}, {}},
+        {{{ItemName::DropRock, false},
+         {ItemName::GimicIce, false},
+         {ItemName::RiverWater, true},
+         {ItemName::Fish, true},
+         {ItemName::EventBivouacCollider, false},
+         {ItemName::Terrain_NoBase, false},
+         {ItemName::Terrain_Base, true},
+         {ItemName::Zoom_SnowCaveCollider, true}},
+         {7, 8}}};
     CameraController& camera = *CameraController::instance();
-    for (int scene = 0; scene < camera.SceneCount(); ++scene) {
-        SCOPED_TRACE("scene " + std::to_string(scene));
-        camera.SetSceneState(scene, 0);
-        camera.ChangeCurrentSceneImmediately(scene);
-        CloseDialogue();
-        const std::string own = "world/" + std::to_string(scene) + "/";
-        std::set<std::string> offered;
-        for (Collider* collider : Physics::LiveColliders(world)) {
-            const std::string path = ObjectPath(collider->gameObject());
-            if (path.starts_with(own) && !TapRouter::HandlersFor(collider->gameObject()).empty())
-                offered.insert(path);
-        }
-        std::set<std::string> seen;
-        const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
-        for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
-            if (view < points.List.size()) {
-                camera.SetSceneState(scene, static_cast<int>(view));
-            } else {
-                camera.SetSceneState(scene, 0);
-                camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
+    for (const Field& field : fields) {
+        for (const Change& change : field.changes)
+            FieldItemManager::instance()->ChangeActiveStateWithOutSave(change.object, change.shown);
+        std::vector<int> scenes = field.scenes;
+        if (scenes.empty())
+            for (int scene = 0; scene < camera.SceneCount(); ++scene) scenes.push_back(scene);
+        for (int scene : scenes) {
+            SCOPED_TRACE("scene " + std::to_string(scene) + " after " + std::to_string(field.changes.size()) +
+                         " changes");
+            camera.SetSceneState(scene, 0);
+            camera.ChangeCurrentSceneImmediately(scene);
+            CloseDialogue();
+            const std::string own = "world/" + std::to_string(scene) + "/";
+            std::set<std::string> offered;
+            for (Collider* collider : Physics::LiveColliders(world)) {
+                const std::string path = ObjectPath(collider->gameObject());
+                if (path.starts_with(own) && !TapRouter::HandlersFor(collider->gameObject()).empty())
+                    offered.insert(path);
             }
-            world.Step(1.0 / 30);
-            seen.merge(WorldTargets());
+            std::set<std::string> seen;
+            const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
+            for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
+                if (view < points.List.size()) {
+                    camera.SetSceneState(scene, static_cast<int>(view));
+                } else {
+                    camera.SetSceneState(scene, 0);
+                    camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
+                }
+                world.Step(1.0 / 30);
+                seen.merge(WorldTargets());
+            }
+            for (const std::string& spot : offered) EXPECT_TRUE(seen.contains(spot)) << spot;
         }
-        for (const std::string& spot : offered) EXPECT_TRUE(seen.contains(spot)) << spot;
     }
 }
 

@@ -280,7 +280,8 @@ item("DropRock", s, s.ground(270, 9, 3, 1.0), [m("rock", scale=(1.6, 1.3, 1.5), 
 hole = [round(s.X - 1.7, 2), 0.64, 7.2]
 item("GimicIce", s, hole, [m("ice", scale=(2.6, 1, 2.2), rot=(0, 15, 0)), m("drift", pos=(0, -0.1, 0), scale=(1.3, 0.2, 1.1), seed=6)])
 item("RiverWater", s, hole, [m("water", pos=(0, 0.01, 0), scale=(2.4, 1, 2.0), rot=(0, 15, 0))], active=False, shapes=(2.4, 1, 1.0), event="FetchWater")
-s.event.append({"event": "Fishing", "position": [hole[0], hole[1], hole[2]+1.0], "shapes": [{"kind": "box", "center": [0, 0, 0], "size": [2.4, 1, 1.0]}]})
+# the line goes in beyond the water's edge, above it, so both can be tapped once the hole is open
+s.event.append({"event": "Fishing", "position": [hole[0], hole[1]+0.6, hole[2]+1.2], "shapes": [{"kind": "box", "center": [0, 0, 0], "size": [2.4, 1.2, 1.0]}]})
 item("Fish", s, [hole[0]+1.4, hole[1]+0.1, hole[2]-1.4], [m("fish", scale=(2, 0.8, 3.2))], active=False, shapes=(1, 0.8, 1))
 s.prop("bottle", 0, 6.2, 1.0, up=0.55, rot=(80, 30, 0), scale=(1.4, 1.4, 1.4))
 s.ev("GetBottle", 0, 6.2, 1.0, up=0.7, size=(1.6, 1.2, 1.6))
