@@ -1,5 +1,7 @@
 #include "app/GameStateJson.h"
 
+#include "engine/ui/Text.h"
+#include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
@@ -85,7 +87,16 @@ void AddPanels(json& state) {
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
     if (auto* hints = HintPanel::instance(); hints && Shown(hints->hintPanel)) panels.push_back("hints");
+    if (auto* endings = EndingManager::instance(); endings && Shown(endings->endingPanel)) panels.push_back("ending");
     state["panels"] = panels;
+}
+
+// What the ending screen reads, once it shows.
+void AddEnding(json& state) {
+    auto* endings = EndingManager::instance();
+    if (!endings || !Shown(endings->endingPanel)) return;
+    auto text = [](const Text* t) { return t ? t->text : std::string(); };
+    state["ending"] = {{"number", text(endings->endingNoText)}, {"title", text(endings->titleText)}};
 }
 
 // The rows of the hint list that are shown, as the panel decided when it last opened.
@@ -111,6 +122,7 @@ json GameStateJson(const World& world) {
     AddDialogue(state);
     AddPanels(state);
     AddHints(state);
+    AddEnding(state);
     return state;
 }
 
