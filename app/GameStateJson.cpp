@@ -6,6 +6,7 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/title/OmakeMode.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
@@ -85,6 +86,16 @@ void AddPanels(json& state) {
     state["panels"] = panels;
 }
 
+// Bonus mode, while its interface is shown: whether the notes are open and which page they show.
+void AddBonus(json& state) {
+    auto* bonus = OmakeMode::instance();
+    if (!bonus || !bonus->gameObject().activeInHierarchy()) return;
+    state["bonus"] = {{"notes", bonus->NotesShown()},
+                      {"page", bonus->CurrentPage()},
+                      {"pages", bonus->PageCount()},
+                      {"title", bonus->CurrentTitle()}};
+}
+
 }  // namespace
 
 json GameStateJson(const World& world) {
@@ -97,6 +108,7 @@ json GameStateJson(const World& world) {
     AddEventFlags(state);
     AddDialogue(state);
     AddPanels(state);
+    AddBonus(state);
     return state;
 }
 

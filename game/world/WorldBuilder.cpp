@@ -99,16 +99,16 @@ FieldItem* BuildFieldItem(GameObject& items, const WorldFieldItem& content, Scen
     return &item;
 }
 
-// Winter air: blue shade, and a haze that swallows the far hills so that one scene is all the camera sees.
-void BuildAir(GameObject& root) {
+}  // namespace
+
+SceneEnvironment& BuildAir(GameObject& root) {
     auto& air = root.AddComponent<SceneEnvironment>();
     Color haze{0.80f, 0.85f, 0.92f, 1};
     air.ambient = {0.52f, 0.57f, 0.68f, 1};
     air.fog = {true, haze, 1.4f};
     air.sky = {true, {0.40f, 0.58f, 0.84f, 1}, 0.5f};
+    return air;
 }
-
-}  // namespace
 
 WorldObjects BuildWorld(const WorldContent& content) {
     WorldObjects world;
