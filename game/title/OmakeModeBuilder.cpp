@@ -10,10 +10,13 @@ using namespace PopUpParts;
 constexpr Color kVeil{0.05f, 0.08f, 0.15f, 0.45f};
 constexpr Color kNotesFill{0.06f, 0.09f, 0.16f, 0.86f};
 constexpr Color kQuietText{0.72f, 0.80f, 0.92f, 1};
-// Above the banner advert along the bottom edge.
+// Everything stays above the banner advert along the bottom edge (its top at 1760).
 constexpr Vec2 kNotesSize{1000, 1000};
-constexpr float kButtonRow = 870;
-constexpr Vec2 kButtonSize{290, 120};
+constexpr float kNotesTop = 560;
+constexpr float kButtonRow = 875;
+constexpr Vec2 kButtonSize{290, 110};
+constexpr float kBottomRow = 1600;
+constexpr Vec2 kBottomButtonSize{480, 130};
 
 Text& TextAt(GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize,
              TextAnchor alignment, Color color = kTextColor) {
@@ -40,18 +43,18 @@ void BuildHeader(GameObject& canvas, const OmakeNotes& notes) {
 GameObject& BuildPage(GameObject& panel, const ExplainPage& page, std::size_t index, std::size_t count) {
     GameObject& object = UiObject(panel, "OmakePage" + std::to_string(index));
     object.GetComponent<RectTransform>()->Stretch();
-    TextAt(object, "OmakePageTitle", {50, 90}, {900, 90}, page.title, 58, TextAnchor::MiddleLeft);
-    TextAt(object, "OmakePageText", {60, 200}, {880, 580}, page.text, 40, TextAnchor::UpperLeft);
-    TextAt(object, "OmakePageNumber", {0, 790}, {1000, 60},
+    TextAt(object, "OmakePageTitle", {50, 80}, {900, 90}, page.title, 58, TextAnchor::MiddleLeft);
+    TextAt(object, "OmakePageText", {60, 185}, {880, 610}, page.text, 40, TextAnchor::UpperLeft);
+    TextAt(object, "OmakePageNumber", {0, 805}, {1000, 55},
            std::to_string(index + 1) + " / " + std::to_string(count), 38, TextAnchor::MiddleCenter, kQuietText);
     return object;
 }
 
 void BuildNotes(GameObject& canvas, const OmakeNotes& notes, OmakeMode& mode) {
     GameObject& panel = UiObject(canvas, "OmakeNotes");
-    PlaceTopLeft(panel, {40, 560}, kNotesSize);
+    PlaceTopLeft(panel, {40, kNotesTop}, kNotesSize);
     AddImage(panel, kNotesFill, true);
-    TextAt(panel, "OmakeNotesTitle", {50, 24}, {900, 60}, notes.notesTitle, 38, TextAnchor::MiddleLeft, kQuietText);
+    TextAt(panel, "OmakeNotesTitle", {50, 20}, {900, 60}, notes.notesTitle, 38, TextAnchor::MiddleLeft, kQuietText);
     for (std::size_t i = 0; i < notes.pages.size(); ++i) {
         mode._pages.push_back(&BuildPage(panel, notes.pages[i], i, notes.pages.size()));
         mode._pageTitles.push_back(notes.pages[i].title);
@@ -66,9 +69,11 @@ void BuildNotes(GameObject& canvas, const OmakeNotes& notes, OmakeMode& mode) {
 
 void BuildBottomButtons(GameObject& canvas, OmakeMode& mode) {
     mode.notesButton =
-        &ButtonAt(canvas, "OmakeNotesButton", "覚え書き", {40, 1600}, {480, 130}, [&mode] { mode.ShowNotes(); })
+        &ButtonAt(canvas, "OmakeNotesButton", "覚え書き", {40, kBottomRow}, kBottomButtonSize,
+                  [&mode] { mode.ShowNotes(); })
              .gameObject();
-    ButtonAt(canvas, "OmakeTitleButton", "タイトルへ", {560, 1600}, {480, 130}, [&mode] { mode.GoToTitleScene(); });
+    ButtonAt(canvas, "OmakeTitleButton", "タイトルへ", {560, kBottomRow}, kBottomButtonSize,
+             [&mode] { mode.GoToTitleScene(); });
 }
 
 }  // namespace

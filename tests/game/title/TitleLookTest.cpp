@@ -50,14 +50,23 @@ TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
     const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
     BuildGameScene(store, content);
     for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    auto light = [](Color c) { return Brightness(c) > 0.75f; };
     PixelImage notes = Draw(world);
     ASSERT_TRUE(WritePng("bonus_look.png", notes));
-    OmakeMode::instance()->CloseNotes();
+    // Every page's text ends above its page number: nothing light at the left of the number's row.
+    OmakeMode& bonus = *OmakeMode::instance();
+    for (int page = 0; page < bonus.PageCount(); ++page) {
+        PixelImage drawn = Draw(world);
+        ASSERT_TRUE(WritePng("bonus_page_" + std::to_string(page) + ".png", drawn));
+        EXPECT_EQ(Count(drawn, 50, 683, 200, 710, light), 0) << "page " << page << " runs over";
+        bonus.PushNextButton();
+        world.Step(1.0 / 30);
+    }
+    bonus.CloseNotes();
     for (int i = 0; i < 30 * 13; ++i) world.Step(1.0 / 30);
     PixelImage view = Draw(world);
     ASSERT_TRUE(WritePng("bonus_view_look.png", view));
 
-    auto light = [](Color c) { return Brightness(c) > 0.75f; };
     auto dark = [](Color c) { return Brightness(c) < 0.2f; };
     // The notes: a dark panel with the page's light text, the view above it.
     EXPECT_GT(Count(notes, 40, 330, 500, 700, dark), 40000);
