@@ -8,6 +8,7 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/title/OmakeMode.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
@@ -88,6 +89,16 @@ void AddPanels(json& state) {
     state["panels"] = panels;
 }
 
+// Bonus mode, while its interface is shown: whether the notes are open and which page they show.
+void AddBonus(json& state) {
+    auto* bonus = OmakeMode::instance();
+    if (!bonus || !bonus->gameObject().activeInHierarchy()) return;
+    state["bonus"] = {{"notes", bonus->NotesShown()},
+                      {"page", bonus->CurrentPage()},
+                      {"pages", bonus->PageCount()},
+                      {"title", bonus->CurrentTitle()}};
+}
+
 // The rows of the hint list that are shown, as the panel decided when it last opened.
 void AddHints(json& state) {
     auto* panel = HintPanel::instance();
@@ -111,6 +122,7 @@ json GameStateJson(const World& world) {
     AddDialogue(state);
     AddPanels(state);
     AddHints(state);
+    AddBonus(state);
     return state;
 }
 
