@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -78,31 +79,40 @@ PixelImage CutOut(const PixelImage& overBlack, const PixelImage& overWhite) {
     return picture;
 }
 
-PixelImage Outlined(const PixelImage& picture, float radius, Color color) {
-    PixelImage out = picture;
-    int reach = static_cast<int>(std::ceil(radius));
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            // The rim is as solid as the most solid pixel within the radius.
-            float rim = 0;
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= picture.width || sy >= picture.height) continue;
-                    if (static_cast<float>(dx * dx + dy * dy) > radius * radius) continue;
-                    rim = std::max(rim, Channel(picture, sx, sy, 3));
-                }
-            float a = Channel(picture, x, y, 3);
-            float total = a + rim * (1 - a);
-            std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                             static_cast<std::size_t>(x)) * 4;
-            const float rimColour[3] = {color.r, color.g, color.b};
-            for (int c = 0; c < 3; ++c) {
-                float mixed = Channel(picture, x, y, c) * a + rimColour[c] * rim * (1 - a);
-                out.rgba[i + static_cast<std::size_t>(c)] = total > 0 ? Byte(mixed / total) : 0;
+// The most solid alpha within `reach` pixels along one axis (0 = x, 1 = y) of each pixel.
+std::vector<float> SpreadAlong(const std::vector<float>& alpha, int width, int height, int reach, int axis) {
+    std::vector<float> spread(alpha.size(), 0.0f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float most = 0;
+            for (int d = -reach; d <= reach; ++d) {
+                int sx = axis == 0 ? x + d : x, sy = axis == 0 ? y : y + d;
+                if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+                most = std::max(most, alpha[static_cast<std::size_t>(sy * width + sx)]);
             }
-            out.rgba[i + 3] = Byte(total);
+            spread[static_cast<std::size_t>(y * width + x)] = most;
         }
+    return spread;
+}
+
+PixelImage Outlined(const PixelImage& picture, float radius, Color color) {
+    std::vector<float> alpha(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            alpha[static_cast<std::size_t>(y * picture.width + x)] = Channel(picture, x, y, 3);
+    // A square rim, spread along x then y: as good as a round one at a few pixels, and cheap.
+    int reach = static_cast<int>(std::lround(radius));
+    std::vector<float> rim = SpreadAlong(SpreadAlong(alpha, picture.width, picture.height, reach, 0),
+                                         picture.width, picture.height, reach, 1);
+    PixelImage out = picture;
+    const float rimColour[3] = {color.r, color.g, color.b};
+    for (std::size_t p = 0; p < alpha.size(); ++p) {
+        float a = alpha[p], r = rim[p] * (1 - a), total = a + r;
+        for (std::size_t c = 0; c < 3; ++c) {
+            float mixed = static_cast<float>(picture.rgba[p * 4 + c]) / 255.0f * a + rimColour[c] * r;
+            out.rgba[p * 4 + c] = total > 0 ? Byte(mixed / total) : 0;
+        }
+        out.rgba[p * 4 + 3] = Byte(total);
     }
     return out;
 }

@@ -32,7 +32,7 @@ PixelImage RenderMeshPicture(Renderer& renderer, const Mesh& mesh, const MeshPic
 // size give an empty picture.
 PixelImage CutOut(const PixelImage& overBlack, const PixelImage& overWhite);
 
-// `picture` over a rim of `color`, `radius` pixels wide around everything it covers.
+// `picture` over a rim of `color` reaching `radius` pixels (rounded) out along both axes from all it covers.
 PixelImage Outlined(const PixelImage& picture, float radius, Color color);
 
 // Half the width and height: each 2 x 2 block averaged by coverage, so a see-through edge keeps the

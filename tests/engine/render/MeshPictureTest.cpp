@@ -66,10 +66,10 @@ TEST(Outlined, ARimOfTheRadiusGoesAroundTheShapeAndLeavesItAlone) {
     Put(picture, 2, 2, {250, 250, 250, 255});
     PixelImage rimmed = Outlined(picture, 1, Color{0, 0, 1, 1});
     EXPECT_EQ(PixelAt(rimmed, 2, 2), (std::vector<int>{250, 250, 250, 255}));
-    for (auto [x, y] : {std::pair{1, 2}, {3, 2}, {2, 1}, {2, 3}})
+    for (auto [x, y] : {std::pair{1, 2}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {3, 3}})
         EXPECT_EQ(PixelAt(rimmed, x, y), (std::vector<int>{0, 0, 255, 255})) << x << "," << y;
-    EXPECT_EQ(PixelAt(rimmed, 1, 1)[3], 0) << "a corner lies beyond the radius";
-    EXPECT_EQ(PixelAt(rimmed, 0, 2)[3], 0);
+    for (auto [x, y] : {std::pair{0, 2}, {4, 2}, {2, 0}, {0, 0}})
+        EXPECT_EQ(PixelAt(rimmed, x, y)[3], 0) << x << "," << y << " lies beyond the radius";
 }
 
 }  // namespace
