@@ -1,6 +1,8 @@
 #include "app/GameStateJson.h"
 
 #include "game/events/EventManager.h"
+#include "game/hints/HintContainer.h"
+#include "game/hints/HintPanel.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
@@ -82,7 +84,18 @@ void AddPanels(json& state) {
         panels.push_back("dialogue");
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
+    if (auto* hints = HintPanel::instance(); hints && Shown(hints->hintPanel)) panels.push_back("hints");
     state["panels"] = panels;
+}
+
+// The rows of the hint list that are shown, as the panel decided when it last opened.
+void AddHints(json& state) {
+    auto* panel = HintPanel::instance();
+    if (!panel) return;
+    json rows = json::array();
+    for (const HintContainer* row : panel->hintContainers())
+        if (row && row->gameObject().activeSelf()) rows.push_back(std::string(EnumText(row->hintName)));
+    state["hints"] = rows;
 }
 
 }  // namespace
@@ -97,6 +110,7 @@ json GameStateJson(const World& world) {
     AddEventFlags(state);
     AddDialogue(state);
     AddPanels(state);
+    AddHints(state);
     return state;
 }
 
