@@ -83,7 +83,7 @@ float BarHeight(std::int32_t slotOfNum) {
     return static_cast<float>(Rows(slotOfNum)) * SlotSize(slotOfNum) + 2 * kBarPadding;
 }
 
-// The hidden template the bar copies: base tile with its button, frame, picture and caption.
+// The hidden template the bar copies: the cell with its button, then tile, frame, well, picture and caption.
 GameObject& BuildSlotTemplate(GameObject& parent, float size) {
     GameObject& object = UiObject(parent, "SlotTemplate");
     // Hidden before its parts are added: a template never wakes, so its copies start clean.
