@@ -1,5 +1,9 @@
 #include "app/GameStateJson.h"
 
+#include <cmath>
+
+#include "engine/scene/SoundMix.h"
+
 #include "game/events/EventManager.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -7,6 +11,7 @@
 #include "game/inventory/Slot.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
 
@@ -85,6 +90,21 @@ void AddPanels(json& state) {
     state["panels"] = panels;
 }
 
+// The player's comforts as chosen, and the mixer's levels they give, in whole percent.
+void AddSettings(json& state) {
+    auto* settings = PlayerSettings::instance();
+    if (!settings) return;
+    const PlayerPreferences& p = settings->preferences();
+    static const char* speeds[] = {"normal", "fast", "instant"};
+    const SoundLevels& mix = SoundMix::Current();
+    auto percent = [](float gain) { return static_cast<int>(std::lround(gain * 100)); };
+    state["settings"] = {{"effectsVolume", p.effectsVolume},
+                         {"fieldVolume", p.fieldVolume},
+                         {"muted", p.muted},
+                         {"textSpeed", speeds[static_cast<int>(p.textSpeed)]},
+                         {"mixer", {{"effects", percent(mix.EffectsGain())}, {"loops", percent(mix.LoopsGain())}}}};
+}
+
 }  // namespace
 
 json GameStateJson(const World& world) {
@@ -97,6 +117,7 @@ json GameStateJson(const World& world) {
     AddEventFlags(state);
     AddDialogue(state);
     AddPanels(state);
+    AddSettings(state);
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/PlayerShortcuts.h"
 #include "app/control/ControlSession.h"
 #include "app/control/InputLines.h"
 #include "app/control/WindowControlHost.h"
@@ -79,6 +80,7 @@ int Control(const Options& options, WindowRun run) {
 int RunGameInWindow(const Options& options, SaveStore& store, const GameContent& content) {
     WindowRun run;
     run.onPointer = ZoomTouchInput::Handle;
+    run.bindInput = BindPlayerShortcuts;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;

@@ -1,6 +1,7 @@
 #include "engine/ui/TapRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -51,9 +52,40 @@ void TapRouter::Handle(const InputEvent& event) {
             SetWindowSize({static_cast<float>(event.width), static_cast<float>(event.height)});
             break;
         case InputEvent::Type::Key:
+            if (auto bound = _keys.find(event.key); bound != _keys.end()) _TapButtonNamed(bound->second);
+            break;
         case InputEvent::Type::Quit:
+        case InputEvent::Type::Focus:
             break;
     }
+}
+
+void TapRouter::BindKey(int key, std::vector<std::string> buttons) { _keys[key] = std::move(buttons); }
+
+void TapRouter::BindFlick(std::string leftward, std::string rightward) {
+    _flickLeft = std::move(leftward);
+    _flickRight = std::move(rightward);
+}
+
+bool TapRouter::_TapButtonNamed(const std::vector<std::string>& names) {
+    UiTree tree = UiTree::Collect(*_world, _window);
+    for (const std::string& name : names) {
+        for (int i = 0; i < static_cast<int>(tree.nodes().size()); ++i) {
+            GameObject& object = *tree.nodes()[i].object;
+            if (object.name() != name) continue;
+            if (std::optional<Vec2> at = _ButtonPoint(tree, i)) {
+                _Tap(*at, object.GetComponent<Button>());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TapRouter::_IsFlick(const Press& press, Vec2 at) const {
+    if (press.overUi || press.pinched || Time::time() - press.since > flickSeconds) return false;
+    Vec2 moved = ToReference(at) - ToReference(press.start);
+    return std::abs(moved.x) >= flickDistance && std::abs(moved.x) >= 2 * std::abs(moved.y);
 }
 
 void TapRouter::TapAt(Vec2 referencePoint) {
@@ -79,6 +111,7 @@ void TapRouter::_Down(int id, Vec2 at) {
     press.since = Time::time();
     UiTree tree = UiTree::Collect(*_world, _window);
     if (int hit = tree.Raycast(at); hit >= 0) {
+        press.overUi = true;
         Button* button = tree.ButtonAt(hit);
         if (button && tree.Interactable(*button)) {
             press.button = button;
@@ -98,6 +131,7 @@ void TapRouter::_Down(int id, Vec2 at) {
 void TapRouter::_StartPinch() {
     for (Press& p : _presses) {
         _EndTap(p);
+        p.pinched = true;
         p.scroll = nullptr;
     }
     _pinchDistance = _FingerDistance();
@@ -137,7 +171,12 @@ void TapRouter::_Up(int id, Vec2 at) {
     const Button* pressed = Alive(press.button, press.buttonLife);
     bool tap = press.tap;
     _EndTap(press);
-    if (tap) _Tap(at, pressed);
+    if (tap) {
+        _Tap(at, pressed);
+    } else if (_IsFlick(press, at)) {
+        const std::string& button = ToReference(at).x < ToReference(press.start).x ? _flickLeft : _flickRight;
+        if (!button.empty()) _TapButtonNamed({button});
+    }
 }
 
 void TapRouter::_Tap(Vec2 at, const Button* pressed) {

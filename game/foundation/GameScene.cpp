@@ -14,6 +14,7 @@
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -110,6 +111,8 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
+    // Before start-up, so that the opening talk already types at the player's speed.
+    if (auto* settings = PlayerSettings::instance()) settings->LoadPreferences(store);
     save.StartUp();
 }
 

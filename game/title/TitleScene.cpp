@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/services/AdvertSettings.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/ui/PlayerPreferences.h"
 #include "game/ui/PopUpParts.h"
 #include "game/world/SoundManager.h"
 
@@ -129,6 +130,8 @@ ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits) {
     // The first of each is kept across loads; later arrivals at the title reuse them.
     BuildSoundManager();
     BuildAdmobInterstitialAd(ShippedAdvertSettings());
+    // The title music starts at the player's level.
+    PlayerPreferences::Load(store).ApplySound();
 
     GameObject& canvas = BuildCanvas("TitleCanvas", 0);
     BuildBackdrop(canvas);

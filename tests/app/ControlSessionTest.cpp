@@ -15,6 +15,7 @@ namespace {
 class FakeHost : public ControlHost {
 public:
     std::vector<std::string> traffic;
+    std::vector<InputEvent> sent;
     std::vector<std::string> pendingLog;
     int frames = 0;
     bool running = true;
@@ -27,6 +28,7 @@ public:
         traffic.push_back(std::string(names[int(type)]) + " " + std::to_string(int(at.x)) + "," +
                           std::to_string(int(at.y)) + " #" + std::to_string(id));
     }
+    void Send(const InputEvent& e) override { sent.push_back(e); }
     void RunFrames(int n) override { frames += n; }
     double FrameSeconds() const override { return 1.0 / 30; }
     nlohmann::json State() override { return state; }
