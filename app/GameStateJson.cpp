@@ -90,25 +90,26 @@ void AddPanels(json& state) {
     state["panels"] = panels;
 }
 
-// The player's comforts as chosen, and the mixer's levels they give, in whole percent.
+// The player's comforts as chosen in the settings panel.
 void AddSettings(json& state) {
     auto* settings = PlayerSettings::instance();
     if (!settings) return;
     const PlayerPreferences& p = settings->preferences();
     static const char* speeds[] = {"normal", "fast", "instant"};
-    const SoundLevels& mix = SoundMix::Current();
-    auto percent = [](float gain) { return static_cast<int>(std::lround(gain * 100)); };
     state["settings"] = {{"effectsVolume", p.effectsVolume},
                          {"fieldVolume", p.fieldVolume},
                          {"muted", p.muted},
-                         {"textSpeed", speeds[static_cast<int>(p.textSpeed)]},
-                         {"mixer", {{"effects", percent(mix.EffectsGain())}, {"loops", percent(mix.LoopsGain())}}}};
+                         {"textSpeed", speeds[static_cast<int>(p.textSpeed)]}};
 }
 
 }  // namespace
 
 json GameStateJson(const World& world) {
-    json state = {{"scene", world.sceneName()}};
+    // The levels the player's settings give the mixer, in whole percent; the title plays under them too.
+    const SoundLevels& mix = SoundMix::Current();
+    auto percent = [](float gain) { return static_cast<int>(std::lround(gain * 100)); };
+    json state = {{"scene", world.sceneName()},
+                  {"mixer", {{"effects", percent(mix.EffectsGain())}, {"loops", percent(mix.LoopsGain())}}}};
     if (world.sceneName() != "GameScene") return state;
     AddCamera(state);
     AddClock(state);

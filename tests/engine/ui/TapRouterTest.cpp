@@ -207,6 +207,85 @@ TEST_F(Taps, TwoFingersPinchAndNeitherTaps) {
     EXPECT_EQ(b.clicks, 0);
 }
 
+TEST_F(Taps, AKeyTapsTheFirstOfItsButtonsThatATapCouldReach) {
+    Clickable open = MakeButton("Open", {0, 0, 200, 200});
+    Clickable close = MakeButton("Close", {300, 0, 200, 200});
+    router.BindKey(1, {"Open", "Close"});
+    router.BindKey(2, {"Missing"});
+    auto key = [this](int code) {
+        InputEvent e;
+        e.type = InputEvent::Type::Key;
+        e.key = code;
+        router.Handle(e);
+    };
+    key(1);
+    EXPECT_EQ(open.clicks, 1);
+    EXPECT_EQ(close.clicks, 0);
+    Panel("Cover", {0, 0, 250, 250});
+    key(1);
+    EXPECT_EQ(open.clicks, 1) << "a covered button cannot be tapped, so its key passes on";
+    EXPECT_EQ(close.clicks, 1);
+    close.button.interactable = false;
+    key(1);
+    key(2);
+    key(3);
+    EXPECT_EQ(TotalClicks(), 2);
+}
+
+// A flick from `from` to `to` over `seconds`, and the button it taps: 'L' (towards the left), 'R' or none.
+struct FlickCase {
+    const char* name;
+    Vec2 from, to;
+    double seconds;
+    char taps;
+};
+
+class Flicks : public Taps, public ::testing::WithParamInterface<FlickCase> {};
+
+TEST_P(Flicks, TapTheButtonOfTheirSideOnlyWhenFastFarAndSidewaysOverTheView) {
+    Clickable left = MakeButton("L", {0, 1700, 200, 200});
+    Clickable right = MakeButton("R", {880, 1700, 200, 200});
+    Panel("Bar", {0, 0, 1080, 300});
+    TapCounter* world = nullptr;
+    Target("Ground", {540, 1000}, 10, world);
+    router.BindFlick("L", "R");
+    const FlickCase& c = GetParam();
+    Press(c.from);
+    Move(Lerp(c.from, c.to, 0.5f));
+    Time::Advance(c.seconds);
+    Move(c.to);
+    Release(c.to);
+    EXPECT_EQ(left.clicks, c.taps == 'L' ? 1 : 0);
+    EXPECT_EQ(right.clicks, c.taps == 'R' ? 1 : 0);
+    EXPECT_EQ(world->taps, 0) << "a flick is no tap on what lies under it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Flicks,
+    ::testing::Values(FlickCase{"TowardsTheLeft", {800, 1000}, {400, 1000}, 0.2, 'L'},
+                      FlickCase{"TowardsTheRight", {300, 1000}, {700, 1100}, 0.2, 'R'},
+                      FlickCase{"ShortDrag", {540, 1000}, {400, 1000}, 0.2, 0},
+                      FlickCase{"SlowDrag", {800, 1000}, {400, 1000}, 1.0, 0},
+                      FlickCase{"Steep", {800, 800}, {500, 1000}, 0.2, 0},
+                      FlickCase{"StartedOnTheInterface", {800, 100}, {400, 100}, 0.2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Taps, AFlickTowardsAHiddenButtonDoesNothing) {
+    Clickable left = MakeButton("L", {0, 1700, 200, 200});
+    router.BindFlick("L", "R");
+    auto flick = [this] {
+        Press({800, 1000});
+        Move({400, 1000});
+        Release({400, 1000});
+    };
+    left.object.SetActive(false);
+    flick();
+    left.object.SetActive(true);
+    EXPECT_EQ(left.clicks, 0);
+    flick();
+    EXPECT_EQ(left.clicks, 1);
+}
+
 TEST_F(Taps, TargetsListWhatATapCanReachWithAPointThatReachesIt) {
     router.SetWindowSize({540, 960});
     GameObject& panel = Widget("Panel", {0, 0, 1080, 1920});
