@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SlideGroup.h"
 #include "engine/ui/UiTree.h"
 
 namespace yuki {
@@ -117,6 +118,11 @@ void TapRouter::_Down(int id, Vec2 at) {
             press.button = button;
             press.buttonLife = button->gameObject().lifeToken();
             button->SetPressed(true);
+            if (GameObject* row = button->gameObject().parent(); row && row->GetComponent<SlideGroup>()) {
+                press.slideRow = row;
+                press.slideLife = row->lifeToken();
+                press.slid = button;
+            }
         }
         if (ScrollRect* scroll = tree.ScrollAt(hit)) {
             press.scroll = scroll;
@@ -158,8 +164,21 @@ void TapRouter::_Move(int id, Vec2 at) {
     }
     if (press->tap && (ToReference(at) - ToReference(press->start)).Length() > tapSlop) _EndTap(*press);
     if (press->tap) return;
+    if (press->slideRow) _Slide(*press, at);
     if (ScrollRect* scroll = Alive(press->scroll, press->scrollLife); scroll && scroll->isActiveAndEnabled())
         scroll->ScrollBy((at.y - previous.y) / press->scrollScale);
+}
+
+void TapRouter::_Slide(Press& press, Vec2 at) {
+    if (press.slideLife.expired()) return;
+    UiTree tree = UiTree::Collect(*_world, _window);
+    int hit = tree.Raycast(at);
+    Button* button = hit >= 0 ? tree.ButtonAt(hit) : nullptr;
+    if (!button || button == press.slid || button->gameObject().parent() != press.slideRow ||
+        !tree.Interactable(*button))
+        return;
+    press.slid = button;
+    button->Click();
 }
 
 void TapRouter::_Up(int id, Vec2 at) {

@@ -97,6 +97,10 @@ private:
         LifeToken buttonLife;
         ScrollRect* scroll = nullptr;
         LifeToken scrollLife;
+        // The row of buttons a press that began on one of them slides over, and the last one it clicked.
+        GameObject* slideRow = nullptr;
+        LifeToken slideLife;
+        const Button* slid = nullptr;
         float scrollScale = 1;
     };
 
@@ -107,6 +111,7 @@ private:
     void _EndTap(Press& press);
     void _StartPinch();
     bool _IsFlick(const Press& press, Vec2 at) const;
+    void _Slide(Press& press, Vec2 at);
     // Taps the first of these buttons a tap can reach; false when none.
     bool _TapButtonNamed(const std::vector<std::string>& names);
     Press* _Find(int id);

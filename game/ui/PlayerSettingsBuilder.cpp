@@ -1,4 +1,5 @@
 // The settings panel's rows for sound and typing speed.
+#include "engine/ui/SlideGroup.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpParts.h"
 
@@ -26,7 +27,7 @@ Button& AddRowButton(GameObject& box, std::string name, std::string caption, Vec
     return button;
 }
 
-// "−", a bar of steps, "+"; tapping a step sets the volume to it.
+// "−", a bar of steps, "+"; tapping a step, or sliding a finger along the bar, sets the volume to it.
 std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::string label, float top,
                                  PlayerSettings& settings, void (PlayerSettings::*set)(int),
                                  int PlayerPreferences::*volume) {
@@ -36,15 +37,18 @@ std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::
     };
     AddRowButton(box, name + "Down", "−", {kControlsLeft, top}, 100, change(-1));
     std::vector<Image*> steps;
-    float left = kControlsLeft + 110;
+    const float barLeft = kControlsLeft + 110;
+    GameObject& bar = UiObject(box, name + "Bar");
+    PlaceTopLeft(bar, {barLeft, top}, {kStepWidth * PlayerPreferences::kVolumeSteps, kRowHeight});
+    bar.AddComponent<SlideGroup>();
     for (int step = 1; step <= PlayerPreferences::kVolumeSteps; ++step) {
-        GameObject& object = UiObject(box, name + "Level" + std::to_string(step));
-        PlaceTopLeft(object, {left, top + 20}, {kStepWidth - kStepGap, kRowHeight - 40});
+        GameObject& object = UiObject(bar, name + "Level" + std::to_string(step));
+        PlaceTopLeft(object, {kStepWidth * static_cast<float>(step - 1), 20}, {kStepWidth - kStepGap, kRowHeight - 40});
         steps.push_back(&AddImage(object, {}, true));
         object.AddComponent<Button>().AddListener([&settings, set, step] { (settings.*set)(step); });
-        left += kStepWidth;
     }
-    AddRowButton(box, name + "Up", "+", {left + 10 - kStepGap, top}, 100, change(+1));
+    const float barRight = barLeft + kStepWidth * PlayerPreferences::kVolumeSteps;
+    AddRowButton(box, name + "Up", "+", {barRight + 10 - kStepGap, top}, 100, change(+1));
     return steps;
 }
 

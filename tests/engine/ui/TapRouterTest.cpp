@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SlideGroup.h"
 #include "engine/ui/TapRouter.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -205,6 +206,24 @@ TEST_F(Taps, TwoFingersPinchAndNeitherTaps) {
     EXPECT_FLOAT_EQ(pinches[0], 2);
     EXPECT_FLOAT_EQ(pinches[1], 0.5f);
     EXPECT_EQ(b.clicks, 0);
+}
+
+TEST_F(Taps, AFingerSlidingAlongARowClicksEachButtonItMovesOnto) {
+    GameObject& row = Widget("Row", {0, 0, 400, 100});
+    row.AddComponent<SlideGroup>();
+    std::vector<Clickable> steps;
+    for (int i = 0; i < 4; ++i) steps.push_back(MakeButton("Step", {100.0f * i, 0, 90, 100}, &row));
+    Clickable outside = MakeButton("Outside", {400, 0, 100, 100});
+    steps[2].button.interactable = false;
+    Press({50, 50});
+    for (float x : {140.0f, 160.0f, 250.0f, 350.0f, 450.0f, 150.0f, 40.0f}) Move({x, 50});
+    Release({40, 50});
+    std::vector<int> clicks;
+    for (const Clickable& c : steps) clicks.push_back(c.clicks);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2, 0, 1})) << "once per arrival, the disabled step skipped";
+    EXPECT_EQ(outside.clicks, 0) << "only the row's own buttons";
+    router.TapAt({50, 50});
+    EXPECT_EQ(steps[0].clicks, 2) << "a tap on a step is still a tap";
 }
 
 TEST_F(Taps, AKeyTapsTheFirstOfItsButtonsThatATapCouldReach) {
