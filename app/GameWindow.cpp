@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/PlayerShortcuts.h"
 #include "app/control/ControlSession.h"
 #include "app/control/InputLines.h"
 #include "app/control/WindowControlHost.h"
@@ -96,6 +97,7 @@ int RunGameInWindow(const Options& options, SaveStore& store, const GameContent&
     WindowRun run;
     run.onPointer = ZoomTouchInput::Handle;
     run.drawPictures = ItemPictures(content);
+    run.bindInput = BindPlayerShortcuts;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;

@@ -11,6 +11,7 @@ namespace yuki {
 
 class Renderer;
 class UiTextures;
+class TapRouter;
 class World;
 
 // How the windowed game runs. With a screenshot file it renders until `screenshotAfter` seconds of game
@@ -35,6 +36,8 @@ struct WindowRun {
     // Sees every pointer event, in window pixels, beside the tap router (views that follow a held
     // finger or two, like the zoomed item view).
     std::function<void(const InputEvent& event)> onPointer;
+    // Gives the tap router, once it is made, the keys and flicks that stand for buttons.
+    std::function<void(TapRouter& taps)> bindInput;
     // For the bench: ways to place the camera once the first scene runs; the bench measures the one
     // whose frame draws the most meshes. Empty: the first scene as it opens.
     std::function<std::vector<std::function<void()>>(World& world)> benchViews;

@@ -80,6 +80,8 @@ bool WindowedGame::_Start() {
     _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
     _loop->SetRenderer([this] { _Draw(); });
+    _loop->SetPauseListener([this](bool paused) { _audio->SetSuspended(paused); });
+    if (_run.bindInput) _run.bindInput(*_taps);
     return true;
 }
 
