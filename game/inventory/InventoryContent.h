@@ -28,8 +28,8 @@ struct ZoomedEvent {
 // The inventory's authored shape: the number of slots and the checklist rows
 // in the order of their saved list.
 struct InventoryContent {
-    // The bar must fit one row of large touch targets across the portrait screen.
-    static constexpr std::int32_t maxSlots = 8;
+    // Two rows of large touch targets across the portrait screen.
+    static constexpr std::int32_t maxSlots = 16;
 
     std::int32_t slotOfNum = 0;
     std::vector<RequiredItemRow> requiredItems;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventsBuilder.h"
+#include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
 #include "game/inventory/ZoomedObjectRotater.h"
@@ -31,7 +32,7 @@ constexpr Vec3 kPlacement{0, 0.06f, 0.9f};
 constexpr Color kButtonColor{0.05f, 0.07f, 0.10f, 0.55f};
 constexpr Vec2 kTurnSize{180, 240};
 constexpr float kMargin = 24;
-constexpr float kTurnBottom = 400;
+constexpr float kAboveBar = 20;  // the arrows stand just clear of the inventory's slots
 constexpr Vec2 kCloseSize{360, 150};
 constexpr float kCloseTop = 230;
 
@@ -118,11 +119,12 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
 }
 
 void BuildTurnButtons(GameObject& group) {
-    CaptionButton(group, "TurnLeftItem", {0, 1}, {kMargin, -kTurnBottom}, kTurnSize, "左\n回転", 60)
+    const float bottom = InventoryBarReach() + kAboveBar;
+    CaptionButton(group, "TurnLeftItem", {0, 1}, {kMargin, -bottom}, kTurnSize, "左\n回転", 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnLeftItemPosZ();
         });
-    CaptionButton(group, "TurnRightItem", {1, 1}, {-kMargin, -kTurnBottom}, kTurnSize, "右\n回転", 60)
+    CaptionButton(group, "TurnRightItem", {1, 1}, {-kMargin, -bottom}, kTurnSize, "右\n回転", 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnRightItemPosZ();
         });

@@ -115,16 +115,17 @@ void LinkCompassStand(const WorldObjects& world) {
     }
 }
 
+}  // namespace
+
 // Winter air: blue shade, and a haze that swallows the far hills so that one scene is all the camera sees.
-void BuildAir(GameObject& root) {
+SceneEnvironment& BuildAir(GameObject& root) {
     auto& air = root.AddComponent<SceneEnvironment>();
     Color haze{0.80f, 0.85f, 0.92f, 1};
     air.ambient = {0.52f, 0.57f, 0.68f, 1};
     air.fog = {true, haze, 1.4f};
     air.sky = {true, {0.40f, 0.58f, 0.84f, 1}, 0.5f};
+    return air;
 }
-
-}  // namespace
 
 WorldObjects BuildWorld(const WorldContent& content) {
     WorldObjects world;
