@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/save/SqliteSaveStore.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/SaveKeys.h"
+
 namespace yuki {
 namespace {
 
@@ -35,6 +39,16 @@ class HeadlessPlay : public ::testing::Test {
         return Play(
             "--headless --seed 7 --save-dir " + _dir.string() + " --script " + (_dir / "script.txt").string(),
             script);
+    }
+
+    // A save folder whose play has made the call for help and nothing else of the checklist.
+    void SaveACalledForHelpPlay() const {
+        const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+        BoolList ticks;
+        for (const RequiredItemRow& row : content.inventory.requiredItems)
+            ticks.push_back(row.itemName == ItemName::CallForHelp);
+        SqliteSaveStore store(_dir / "save.db");
+        ASSERT_TRUE(store.Save(SaveKeys::OwnedRequiredItems, ticks));
     }
 
   private:
@@ -97,6 +111,28 @@ expect state eventFlags contains OPEvent
 )");
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.err.find("SceneStateKeyがないためロードできません"), std::string::npos);
+}
+
+// The checklist's button asks first; a declined question leaves it there, and the confirmed one brings the
+// same night as the clock's end of the day (the night steps are the clock scenario's).
+TEST_F(HeadlessPlay, TheChecklistsButtonAsksUntilConfirmedAndBringsTheNightOfTheClock) {
+    SaveACalledForHelpPlay();
+    const std::string steps = YUKI_SCENARIO_STEPS;
+    const std::string ask = R"(tap ui/ChecklistButton
+advance 1
+tap ui/GameOverButton
+advance 1
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+advance 1
+expect state dialogue.options == ["夜を越す","まだ動く"]
+)";
+    Run run = PlayScript("include " + steps + "/opening.inc\nexpect state checklist == [\"CallForHelp\"]\n" + ask +
+                         "tap ui/NoButton\nadvance 1.5\nexpect state dialogue.open == false\n"
+                         "expect state camera.scene == 0\n" +
+                         ask + "tap ui/YesButton\ninclude " + steps + "/night-without-shelter.inc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
