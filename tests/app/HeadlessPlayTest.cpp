@@ -41,14 +41,10 @@ class HeadlessPlay : public ::testing::Test {
             script);
     }
 
-    // A save folder whose play has made the call for help and nothing else of the checklist.
-    void SaveACalledForHelpPlay() const {
-        const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-        BoolList ticks;
-        for (const RequiredItemRow& row : content.inventory.requiredItems)
-            ticks.push_back(row.itemName == ItemName::CallForHelp);
+    // What an earlier play left in the save folder.
+    void Saved(std::string_view key, const SaveValue& value) const {
         SqliteSaveStore store(_dir / "save.db");
-        ASSERT_TRUE(store.Save(SaveKeys::OwnedRequiredItems, ticks));
+        ASSERT_TRUE(store.Save(key, value));
     }
 
   private:
@@ -116,7 +112,11 @@ expect state eventFlags contains OPEvent
 // The checklist's button asks first; a declined question leaves it there, and the confirmed one brings the
 // same night as the clock's end of the day (the night steps are the clock scenario's).
 TEST_F(HeadlessPlay, TheChecklistsButtonAsksUntilConfirmedAndBringsTheNightOfTheClock) {
-    SaveACalledForHelpPlay();
+    // A play that has made the call for help and nothing else of the checklist.
+    BoolList ticks;
+    for (const RequiredItemRow& row : LoadGameContent(YUKI_CONTENT_DIR).inventory.requiredItems)
+        ticks.push_back(row.itemName == ItemName::CallForHelp);
+    Saved(SaveKeys::OwnedRequiredItems, ticks);
     const std::string steps = YUKI_SCENARIO_STEPS;
     const std::string ask = R"(tap ui/ChecklistButton
 advance 1
@@ -132,6 +132,39 @@ expect state dialogue.options == ["夜を越す","まだ動く"]
                          "tap ui/NoButton\nadvance 1.5\nexpect state dialogue.open == false\n"
                          "expect state camera.scene == 0\n" +
                          ask + "tap ui/YesButton\ninclude " + steps + "/night-without-shelter.inc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// Survived once: the bonus button stays after a restart of the play from the settings panel.
+TEST_F(HeadlessPlay, RestartingFromTheSettingsKeepsTheBonusButton) {
+    Saved(SaveKeys::SurvivedFlag, true);
+    const std::string opening = "include " + std::string(YUKI_SCENARIO_STEPS) + "/opening.inc\n";
+    Run run = PlayScript("advance 1.1\nexpect target ui/OmakeButton\nexpect state scene == \"TitleScene\"\n" +
+                         opening + R"(tap ui/SettingButton
+advance 0.5
+tap ui/StartFromFirstButton
+advance 0.5
+tap ui/AlertYesButton
+advance 3.5
+expect state clock == 40
+expect log CurrentTimeがないため初期値を設定する
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+advance 0.5
+tap ui/ExplainCloseButton
+advance 0.5
+tap ui/SettingButton
+advance 0.5
+tap ui/GotoTitleButton
+advance 6
+tap ui/CloseButton
+advance 0.5
+expect state scene == "TitleScene"
+expect target ui/OmakeButton
+)");
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
