@@ -135,6 +135,11 @@ expect state dialogue.options == ["夜を越す","まだ動く"]
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+// The five lines of a new play's opening and its explanation, read through.
+constexpr const char* kOpeningTalk =
+    "tap ui/NextButton\ntap ui/NextButton\ntap ui/NextButton\ntap ui/NextButton\ntap ui/NextButton\n"
+    "advance 0.5\ntap ui/ExplainCloseButton\nadvance 0.5\n";
+
 // Survived once: the bonus button stays after a restart of the play from the settings panel.
 TEST_F(HeadlessPlay, RestartingFromTheSettingsKeepsTheBonusButton) {
     Saved(SaveKeys::SurvivedFlag, true);
@@ -148,15 +153,7 @@ tap ui/AlertYesButton
 advance 3.5
 expect state clock == 40
 expect log CurrentTimeがないため初期値を設定する
-tap ui/NextButton
-tap ui/NextButton
-tap ui/NextButton
-tap ui/NextButton
-tap ui/NextButton
-advance 0.5
-tap ui/ExplainCloseButton
-advance 0.5
-tap ui/SettingButton
+)" + std::string(kOpeningTalk) + R"(tap ui/SettingButton
 advance 0.5
 tap ui/GotoTitleButton
 advance 6
