@@ -13,7 +13,9 @@
 #include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/title/OmakeModeBuilder.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -99,6 +101,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildSoundManager();
     BuildScreenManager(mainCanvas.AddComponent<CanvasGroup>());
     BuildCanvasManager(managers, mainCanvas, omakeCanvas);
+    BuildOmakeMode(omakeCanvas, ShippedOmakeNotes());
     GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
     BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
@@ -111,6 +114,8 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
+    // Before start-up, so that the opening talk already types at the player's speed.
+    if (auto* settings = PlayerSettings::instance()) settings->LoadPreferences(store);
     save.StartUp();
 }
 
