@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "tests/app/monkey/MonkeyPlayer.h"
+
+namespace yuki {
+namespace {
+
+const GameContent& Content() {
+    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    return content;
+}
+
+int EnvNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+void PrintFigures(std::uint64_t seed, const MonkeyFigures& f) {
+    std::cout << "seed " << seed << ": " << f.steps << " steps, " << f.taps << " taps, " << f.restarts
+              << " restarts (" << f.reloadsCompared << " compared), " << f.gameLoads << " game scene loads, "
+              << f.endings << " ending screens, clock up to " << f.latestClock << ", scenes seen " << std::hex
+              << f.scenesSeen << std::dec << "\n";
+}
+
+// A short random play per seed, in every build.
+class MonkeyPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyPlay, NeverBreaksTheGame) {
+    MonkeyPlayer player(Content(), GetParam());
+    auto fault = player.Play(EnvNumber("YUKI_MONKEY_STEPS", 400));
+    PrintFigures(GetParam(), player.figures());
+    EXPECT_FALSE(fault) << *fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, ::testing::Range(1, 7));
+
+TEST(Monkey, ASeedPlaysTheSameStepsAgain) {
+    auto stepsOf = [](std::uint64_t seed) {
+        MonkeyPlayer player(Content(), seed);
+        player.Play(150);
+        return player.steps();
+    };
+    EXPECT_EQ(stepsOf(11), stepsOf(11));
+}
+
+// The long run, by hand: YUKI_MONKEY_SEEDS=FIRST[-LAST] YUKI_MONKEY_STEPS=N.
+TEST(Monkey, LongRun) {
+    const char* seeds = std::getenv("YUKI_MONKEY_SEEDS");
+    if (!seeds || !*seeds) GTEST_SKIP() << "set YUKI_MONKEY_SEEDS=FIRST[-LAST] to run";
+    std::string range(seeds);
+    auto dash = range.find('-');
+    std::uint64_t first = std::stoull(range.substr(0, dash));
+    std::uint64_t last = dash == std::string::npos ? first : std::stoull(range.substr(dash + 1));
+    int steps = EnvNumber("YUKI_MONKEY_STEPS", 2000);
+    MonkeyFigures total;
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
+        MonkeyPlayer player(Content(), seed);
+        auto fault = player.Play(steps);
+        PrintFigures(seed, player.figures());
+        const MonkeyFigures& f = player.figures();
+        total.steps += f.steps;
+        total.taps += f.taps;
+        total.restarts += f.restarts;
+        total.reloadsCompared += f.reloadsCompared;
+        total.gameLoads += f.gameLoads;
+        total.endings += f.endings;
+        total.latestClock = std::max(total.latestClock, f.latestClock);
+        total.scenesSeen |= f.scenesSeen;
+        EXPECT_FALSE(fault) << *fault;
+    }
+    std::cout << "all seeds " << first << "-" << last << ": ";
+    PrintFigures(last, total);
+}
+
+}  // namespace
+}  // namespace yuki
