@@ -37,6 +37,7 @@ class MonkeyGame {
     void ForgetLog();
 
     // Loads of the game scene so far, and the clock the store held just before the latest one.
+    const SaveStore& store() const { return *_store; }
     int gameLoads() const { return _gameLoads; }
     std::optional<float> storedClockAtLoad() const { return _storedClockAtLoad; }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/Constants.h"
+#include "tests/app/monkey/SavedState.h"
 
 namespace yuki {
 namespace {
@@ -88,6 +89,7 @@ std::optional<std::string> MonkeyPlayer::_Step() {
     if (fault) return fault;
     if (!_game.Running()) return _Restart();
     if (auto clock = _CheckClock()) return clock;
+    if (auto saved = _CheckSaved()) return saved;
     return _WaitForSomethingToTap();
 }
 
@@ -199,6 +201,19 @@ std::optional<std::string> MonkeyPlayer::_CheckClock() {
     }
     _lastClock = clock;
     return fault;
+}
+
+// Every change is saved the moment it is made, so the store holds what the game shows, whenever
+// the process might end; the night erases the play, so it is left out.
+std::optional<std::string> MonkeyPlayer::_CheckSaved() {
+    if (!_game.InGameScene() || _game.GameOver()) return std::nullopt;
+    json shown = _game.State();
+    json saved = SavedState(_game.store(), shown);
+    for (auto& [part, value] : saved.items()) {
+        if (shown.value(part, json()) != value)
+            return "the store holds " + part + " " + value.dump() + ", the game shows " + shown.value(part, json()).dump();
+    }
+    return std::nullopt;
 }
 
 // Until the night is over the player must always find something to tap, at once or after a

@@ -48,6 +48,7 @@ class MonkeyPlayer {
     std::optional<std::string> _Restart();
     std::optional<std::string> _Resume(const nlohmann::json& before);
     std::optional<std::string> _CheckClock();
+    std::optional<std::string> _CheckSaved();
     std::optional<std::string> _WaitForSomethingToTap();
     std::string _Report(const std::string& fault);
     int _Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(_rng); }
