@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/Constants.h"
+#include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/SavedState.h"
 
 namespace yuki {
@@ -28,8 +29,8 @@ constexpr const char* kOneFrame = "advance 0.03";
 constexpr std::array<const char*, 6> kSavedParts = {"scene", "camera", "clock", "inventory", "checklist",
                                                     "eventFlags"};
 
-std::uint64_t SeedGame(std::uint64_t seed) {
-    Random::Seed(seed);
+std::uint64_t SeedGame(std::uint64_t seed, bool scripted) {
+    Random::Seed(scripted ? kScenarioSeed : seed);
     Log::SetEcho(false);
     Log::Clear();
     return seed;
@@ -61,10 +62,11 @@ std::string Seconds(double seconds) {
 
 }  // namespace
 
-MonkeyPlayer::MonkeyPlayer(const GameContent& content, std::uint64_t seed)
-    : _seed(seed), _rng(SeedGame(seed)), _game(content) {}
+MonkeyPlayer::MonkeyPlayer(const GameContent& content, std::uint64_t seed, std::vector<std::string> leadIn)
+    : _seed(seed), _leadIn(std::move(leadIn)), _rng(SeedGame(seed, !_leadIn.empty())), _game(content) {}
 
 std::optional<std::string> MonkeyPlayer::Play(int steps) {
+    if (auto fault = _FollowLeadIn()) return _Report(*fault);
     for (int i = 0; i < steps; ++i) {
         ++_figures.steps;
         auto fault = _Step();
@@ -72,6 +74,26 @@ std::optional<std::string> MonkeyPlayer::Play(int steps) {
         if (fault) return _Report(*fault);
         if (i % 100 == 99) _game.ForgetLog();
     }
+    return std::nullopt;
+}
+
+// The scripted play must run as written; the same checks hold after each of its commands.
+std::optional<std::string> MonkeyPlayer::_FollowLeadIn() {
+    for (const std::string& command : _leadIn) {
+        ++_figures.leadInCommands;
+        if (command == "restart") {
+            // Each process of a scripted play starts over the same seed.
+            Random::Seed(kScenarioSeed);
+            _Restart(false);
+            continue;
+        }
+        _steps.push_back(command);
+        json answer = _game.Execute(command);
+        if (!answer["ok"].get<bool>()) return "the lead-in's " + command + " answered " + answer.dump();
+        if (auto clock = _CheckClock()) return clock;
+        if (auto saved = _CheckSaved()) return saved;
+    }
+    _game.ForgetLog();
     return std::nullopt;
 }
 
@@ -139,8 +161,8 @@ const ControlTarget& MonkeyPlayer::_Pick(const std::vector<ControlTarget>& targe
     return *pick;
 }
 
-std::optional<std::string> MonkeyPlayer::_Restart() {
-    bool resumable = _game.Running() && _game.InGameScene() && !_game.GameOver() && !_game.EndingShown();
+std::optional<std::string> MonkeyPlayer::_Restart(bool resume) {
+    bool resumable = resume && _game.Running() && _game.InGameScene() && !_game.GameOver() && !_game.EndingShown();
     json before = _game.State();
     _steps.push_back("restart");
     _game.Restart();

@@ -16,6 +16,7 @@ namespace yuki {
 // What a monkey play went through, for the long run's figures.
 struct MonkeyFigures {
     int steps = 0;
+    int leadInCommands = 0;
     int taps = 0;
     int restarts = 0;
     int reloadsCompared = 0;
@@ -33,19 +34,24 @@ struct MonkeyFigures {
 // tappable until an ending screen shows.
 class MonkeyPlayer {
   public:
-    MonkeyPlayer(const GameContent& content, std::uint64_t seed);
+    // With a lead-in (control commands, "restart" between processes), the play first follows it,
+    // over the game seed the scripted plays were written for, and goes on at random from there.
+    MonkeyPlayer(const GameContent& content, std::uint64_t seed, std::vector<std::string> leadIn = {});
 
-    // Plays up to `steps` steps; answers the first fault, with the seed and every step taken.
+    // Plays the lead-in, then up to `steps` steps; answers the first fault, with the seed and
+    // every command given.
     std::optional<std::string> Play(int steps);
     const MonkeyFigures& figures() const { return _figures; }
     const std::vector<std::string>& steps() const { return _steps; }
 
   private:
+    std::optional<std::string> _FollowLeadIn();
     std::optional<std::string> _Step();
     void _Do(const std::string& command);
     std::optional<std::string> _TapSomething();
     const ControlTarget& _Pick(const std::vector<ControlTarget>& targets);
-    std::optional<std::string> _Restart();
+    // Ends the process and starts again; `resume` goes on from the title into the saved play.
+    std::optional<std::string> _Restart(bool resume = true);
     std::optional<std::string> _Resume(const nlohmann::json& before);
     std::optional<std::string> _CheckClock();
     std::optional<std::string> _CheckSaved();
@@ -54,6 +60,7 @@ class MonkeyPlayer {
     int _Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(_rng); }
 
     std::uint64_t _seed;
+    std::vector<std::string> _leadIn;
     std::mt19937_64 _rng;
     MonkeyGame _game;
     std::vector<std::string> _steps;

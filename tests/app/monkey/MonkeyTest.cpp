@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyPlayer.h"
 
 namespace yuki {
@@ -20,8 +21,22 @@ int EnvNumber(const char* name, int fallback) {
     return text && *text ? std::atoi(text) : fallback;
 }
 
+// Even seeds start part way into one of the scripted plays (YUKI_MONKEY_SCENARIOS names another
+// folder of them), so that the monkey also reaches what random taps alone never open.
+std::vector<std::string> LeadInFor(std::uint64_t seed) {
+    static const auto plays = [] {
+        const char* folder = std::getenv("YUKI_MONKEY_SCENARIOS");
+        return ScenarioPlays(folder && *folder ? folder : YUKI_SCENARIO_DIR);
+    }();
+    if (seed % 2 != 0 || plays.empty()) return {};
+    const auto& play = plays[(seed / 2) % plays.size()];
+    std::mt19937_64 cut(seed);
+    auto length = std::uniform_int_distribution<std::size_t>(0, play.size())(cut);
+    return {play.begin(), play.begin() + static_cast<std::ptrdiff_t>(length)};
+}
+
 void PrintFigures(std::uint64_t seed, const MonkeyFigures& f) {
-    std::cout << "seed " << seed << ": " << f.steps << " steps, " << f.taps << " taps, " << f.restarts
+    std::cout << "seed " << seed << ": " << f.leadInCommands << " scripted commands, " << f.steps << " steps, " << f.taps << " taps, " << f.restarts
               << " restarts (" << f.reloadsCompared << " compared), " << f.gameLoads << " game scene loads, "
               << f.endings << " ending screens, clock up to " << f.latestClock << ", scenes seen " << std::hex
               << f.scenesSeen << std::dec << "\n";
@@ -31,7 +46,7 @@ void PrintFigures(std::uint64_t seed, const MonkeyFigures& f) {
 class MonkeyPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeyPlay, NeverBreaksTheGame) {
-    MonkeyPlayer player(Content(), GetParam());
+    MonkeyPlayer player(Content(), GetParam(), LeadInFor(GetParam()));
     auto fault = player.Play(EnvNumber("YUKI_MONKEY_STEPS", 400));
     PrintFigures(GetParam(), player.figures());
     EXPECT_FALSE(fault) << *fault;
@@ -41,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, ::testing::Range(1, 7));
 
 TEST(Monkey, ASeedPlaysTheSameStepsAgain) {
     auto stepsOf = [](std::uint64_t seed) {
-        MonkeyPlayer player(Content(), seed);
+        MonkeyPlayer player(Content(), seed, LeadInFor(seed));
         player.Play(150);
         return player.steps();
     };
@@ -59,12 +74,13 @@ TEST(Monkey, LongRun) {
     int steps = EnvNumber("YUKI_MONKEY_STEPS", 2000);
     MonkeyFigures total;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        MonkeyPlayer player(Content(), seed);
+        MonkeyPlayer player(Content(), seed, LeadInFor(seed));
         auto fault = player.Play(steps);
         PrintFigures(seed, player.figures());
         const MonkeyFigures& f = player.figures();
         total.steps += f.steps;
         total.taps += f.taps;
+        total.leadInCommands += f.leadInCommands;
         total.restarts += f.restarts;
         total.reloadsCompared += f.reloadsCompared;
         total.gameLoads += f.gameLoads;
