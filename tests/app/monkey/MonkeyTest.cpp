@@ -39,7 +39,7 @@ void PrintFigures(std::uint64_t seed, const MonkeyFigures& f) {
     std::cout << "seed " << seed << ": " << f.leadInCommands << " scripted commands, " << f.steps << " steps, " << f.taps << " taps, " << f.restarts
               << " restarts (" << f.reloadsCompared << " compared), " << f.gameLoads << " game scene loads, "
               << f.endings << " ending screens, clock up to " << f.latestClock << ", scenes seen " << std::hex
-              << f.scenesSeen << std::dec << "\n";
+              << f.scenesSeen << std::dec << std::endl;
 }
 
 // A short random play per seed, in every build.
