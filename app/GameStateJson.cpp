@@ -5,6 +5,8 @@
 #include "engine/scene/SoundMix.h"
 
 #include "game/events/EventManager.h"
+#include "game/hints/HintContainer.h"
+#include "game/hints/HintPanel.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
@@ -87,6 +89,7 @@ void AddPanels(json& state) {
         panels.push_back("dialogue");
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
+    if (auto* hints = HintPanel::instance(); hints && Shown(hints->hintPanel)) panels.push_back("hints");
     state["panels"] = panels;
 }
 
@@ -100,6 +103,16 @@ void AddSettings(json& state) {
                          {"fieldVolume", p.fieldVolume},
                          {"muted", p.muted},
                          {"textSpeed", speeds[static_cast<int>(p.textSpeed)]}};
+}
+
+// The rows of the hint list that are shown, as the panel decided when it last opened.
+void AddHints(json& state) {
+    auto* panel = HintPanel::instance();
+    if (!panel) return;
+    json rows = json::array();
+    for (const HintContainer* row : panel->hintContainers())
+        if (row && row->gameObject().activeSelf()) rows.push_back(std::string(EnumText(row->hintName)));
+    state["hints"] = rows;
 }
 
 }  // namespace
@@ -119,6 +132,7 @@ json GameStateJson(const World& world) {
     AddDialogue(state);
     AddPanels(state);
     AddSettings(state);
+    AddHints(state);
     return state;
 }
 

@@ -75,7 +75,8 @@ void BuildGalleryAndZoomView(GameObject& canvas, const GameContent& content, Gam
     if (auto* upper = UpperUIButton::instance(); upper && upper->upperUIButton)
         BuildEndingGalleryButton(*upper->upperUIButton, gallery);
     auto* bottom = BottomUIButton::instance();
-    BuildZoomPanel(canvas, camera, content.items, bottom ? bottom->zoomedObjectButtons : nullptr);
+    BuildZoomPanel(canvas, camera, content.items, content.inventory.zoomedEvents,
+                   bottom ? bottom->zoomedObjectButtons : nullptr);
 }
 
 // The hint list with its button in the upper strip, and the adverts it and the bottom strip use.

@@ -14,6 +14,7 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/TapRouter.h"
+#include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/inventory/ItemBox.h"
@@ -210,6 +211,48 @@ TEST_F(ZoomView, TheCurrentScenesFieldItemsTakeNoTapsWhileOpen) {
     EXPECT_TRUE(disabled());
     view().ClosePanel();
     EXPECT_TRUE(enabled());
+}
+
+// The work done on an item in hand has no spot in the field: it is a tap on the item's zoomed model.
+TEST_F(ZoomView, EachWorkOnAnItemInHandIsATapOnItsZoomedModel) {
+    struct Work {
+        const char* zoomedObject;
+        EventName event;
+        std::int32_t subType;
+    };
+    const Work works[] = {{"SnowShoe_Branch", EventName::CreateSnowShoe, 0},
+                          {"Rope", EventName::CreateSnowShoe, 1},
+                          {"SnowShoe", EventName::PutSnowShoeOn, 0},
+                          {"Rod_Branch", EventName::CreateFishingRod, 0},
+                          {"Quiz6Hint", EventName::Quiz6, 0},
+                          {"SmartPhone_on", EventName::Quiz4, 0},
+                          {"SmartPhone_on", EventName::TapSignalItem, 1},
+                          {"Pot", EventName::TapSignalItem, 0}};
+    for (const Work& work : works) {
+        SCOPED_TRACE(std::string(work.zoomedObject) + " " + std::string(EnumText(work.event)));
+        view().ShowZoomedObject(work.zoomedObject);
+        CloseDialogue();
+        EXPECT_TRUE(CanTap(work.zoomedObject));
+        auto spots = view().zoomedPrefab->GetComponentsInChildren<EventObject>();
+        EXPECT_TRUE(std::any_of(spots.begin(), spots.end(), [&](const EventObject* spot) {
+            return spot->eventName == work.event && spot->eventSubType == work.subType;
+        }));
+    }
+    view().ShowZoomedObject("Knife");
+    CloseDialogue();
+    EXPECT_TRUE(WorldTargets().empty()) << "an item without work takes no taps";
+}
+
+TEST_F(ZoomView, TappingTheZoomedRopeWithTheKnifeAtHandMakesSnowshoes) {
+    ItemBox::instance()->SetItem(ItemName::SnowShoe_Branch);
+    CloseDialogue();
+    Tap("Slot1");
+    Tap("Slot1");
+    CloseDialogue();
+    Tap("ZoomPoint/Rope");
+    EXPECT_TRUE(ItemBox::instance()->IsHaving(ItemName::SnowShoe));
+    EXPECT_FALSE(ItemBox::instance()->IsHaving(ItemName::SnowShoe_Branch));
+    EXPECT_FALSE(view().zoomPanel->activeSelf());
 }
 
 TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
