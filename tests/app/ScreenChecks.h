@@ -23,11 +23,20 @@ struct Box {
     int x0, y0, x1, y1;
 };
 
-// The brightness most pixels of the box share: the fill behind a caption.
+// The brightness most pixels along the box's edge share: the fill behind a caption. The edge, because
+// a caption over a picture (the title over the mountain) has no one colour of its own behind it, and
+// its glyphs' flat ink could otherwise outnumber any shade of the picture.
 inline float FillBrightness(const PixelImage& image, const Box& b) {
     std::map<int, int> counts;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x) ++counts[static_cast<int>(Brightness(image.At(x, y)) * 50)];
+    auto count = [&](int x, int y) { ++counts[static_cast<int>(Brightness(image.At(x, y)) * 50)]; };
+    for (int x = b.x0; x < b.x1; ++x) {
+        count(x, b.y0);
+        count(x, b.y1 - 1);
+    }
+    for (int y = b.y0; y < b.y1; ++y) {
+        count(b.x0, y);
+        count(b.x1 - 1, y);
+    }
     auto most = std::max_element(counts.begin(), counts.end(),
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
     return static_cast<float>(most->first) / 50.0f;
