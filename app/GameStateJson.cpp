@@ -1,5 +1,9 @@
 #include "app/GameStateJson.h"
 
+#include <cmath>
+
+#include "engine/scene/SoundMix.h"
+
 #include "game/events/EventManager.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
@@ -10,6 +14,7 @@
 #include "game/quiz/QuizPanel.h"
 #include "game/title/OmakeMode.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
 
@@ -109,10 +114,26 @@ void AddHints(json& state) {
     state["hints"] = rows;
 }
 
+// The player's comforts as chosen in the settings panel.
+void AddSettings(json& state) {
+    auto* settings = PlayerSettings::instance();
+    if (!settings) return;
+    const PlayerPreferences& p = settings->preferences();
+    static const char* speeds[] = {"normal", "fast", "instant"};
+    state["settings"] = {{"effectsVolume", p.effectsVolume},
+                         {"fieldVolume", p.fieldVolume},
+                         {"muted", p.muted},
+                         {"textSpeed", speeds[static_cast<int>(p.textSpeed)]}};
+}
+
 }  // namespace
 
 json GameStateJson(const World& world) {
-    json state = {{"scene", world.sceneName()}};
+    // The levels the player's settings give the mixer, in whole percent; the title plays under them too.
+    const SoundLevels& mix = SoundMix::Current();
+    auto percent = [](float gain) { return static_cast<int>(std::lround(gain * 100)); };
+    json state = {{"scene", world.sceneName()},
+                  {"mixer", {{"effects", percent(mix.EffectsGain())}, {"loops", percent(mix.LoopsGain())}}}};
     if (world.sceneName() != "GameScene") return state;
     AddCamera(state);
     AddClock(state);
@@ -123,6 +144,7 @@ json GameStateJson(const World& world) {
     AddPanels(state);
     AddHints(state);
     AddBonus(state);
+    AddSettings(state);
     return state;
 }
 

@@ -15,6 +15,7 @@
 #include "game/services/ServicesBuilder.h"
 #include "game/title/OmakeModeBuilder.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -113,6 +114,8 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
+    // Before start-up, so that the opening talk already types at the player's speed.
+    if (auto* settings = PlayerSettings::instance()) settings->LoadPreferences(store);
     save.StartUp();
 }
 

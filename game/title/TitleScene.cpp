@@ -7,6 +7,7 @@
 #include "game/services/AdvertSettings.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/title/TitleBackdrop.h"
+#include "game/ui/PlayerPreferences.h"
 #include "game/ui/PopUpParts.h"
 #include "game/world/SoundManager.h"
 
@@ -97,6 +98,8 @@ ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits) {
     // The first of each is kept across loads; later arrivals at the title reuse them.
     BuildSoundManager();
     BuildAdmobInterstitialAd(ShippedAdvertSettings());
+    // The title music starts at the player's level.
+    PlayerPreferences::Load(store).ApplySound();
 
     BuildTitleBackdrop(ShippedWorldContent(), DefaultTitleBackdropView());
     GameObject& canvas = BuildCanvas("TitleCanvas", 0);

@@ -9,10 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/TapRouter.h"
 #include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
@@ -21,6 +23,7 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -253,6 +256,46 @@ TEST_F(ZoomView, TappingTheZoomedRopeWithTheKnifeAtHandMakesSnowshoes) {
     EXPECT_TRUE(ItemBox::instance()->IsHaving(ItemName::SnowShoe));
     EXPECT_FALSE(ItemBox::instance()->IsHaving(ItemName::SnowShoe_Branch));
     EXPECT_FALSE(view().zoomPanel->activeSelf());
+}
+
+// Whatever the field offers in a scene can be tapped from one of its views or zoom points: a spot out of
+// every picture is a step the player can never take.
+TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
+    CameraController& camera = *CameraController::instance();
+    for (int scene = 0; scene < camera.SceneCount(); ++scene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        camera.SetSceneState(scene, 0);
+        camera.ChangeCurrentSceneImmediately(scene);
+        CloseDialogue();
+        const std::string own = "world/" + std::to_string(scene) + "/";
+        std::set<std::string> offered;
+        for (Collider* collider : Physics::LiveColliders(world)) {
+            const std::string path = ObjectPath(collider->gameObject());
+            if (path.starts_with(own) && !TapRouter::HandlersFor(collider->gameObject()).empty())
+                offered.insert(path);
+        }
+        std::set<std::string> seen;
+        const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
+        for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
+            if (view < points.List.size()) {
+                camera.SetSceneState(scene, static_cast<int>(view));
+            } else {
+                camera.SetSceneState(scene, 0);
+                camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
+            }
+            world.Step(1.0 / 30);
+            seen.merge(WorldTargets());
+        }
+        for (const std::string& spot : offered) EXPECT_TRUE(seen.contains(spot)) << spot;
+    }
+}
+
+TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {
+    QuizPanel& quiz = *QuizPanel::instance();
+    quiz.ShowSelectQuizPanel(1);
+    EXPECT_TRUE(WorldTargets().empty());
+    quiz.CloseQuizPanel();
+    EXPECT_EQ(WorldTargets(), worldTargets);
 }
 
 TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {

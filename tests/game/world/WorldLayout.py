@@ -269,20 +269,21 @@ for i, lat in enumerate((-4, 0, 4)):
     s.prop("cliff", 90, 17, lat*1.8, up=1.5, scale=(4, 5, 3), rot=(0, i*50, 0), seed=i+5)
 s.prop("cave", 90, 14, 0, up=0.8, rot=(0, 90, 0), scale=(1.2, 1.2, 1.2))
 s.ev("Check_goto_DarkCave", 90, 13, 0, up=1.5, size=(4, 3.5, 3))
-s.ev("Check_goto_riverside2", 0, 9, -3, up=0.8, size=(4, 2, 4))
-s.zoompt(0, 4.5, -3, 2.5, (24, 0, 0))          # the crossing: the ice from above
-s.prop("footprints", 0, 3, -2)
-s.prop("ice", 0, 9, 6.5, up=0.62, scale=(4, 1, 4), rot=(0, 20, 0))
-s.ev("BadEnd3", 0, 9, 7, up=0.8, size=(4, 2, 4))
-# the boulder above the ice, and what it frees
+s.ev("Check_goto_riverside2", 0, 10.5, 1.9, up=0.8, size=(3, 2, 3))
+s.zoompt(0, 5.5, 1.9, 2.5, (24, 0, 0))         # the crossing: the ice from above
+s.prop("footprints", 0, 3, 1)
+s.prop("ice", 0, 11.5, -1.0, up=0.62, scale=(3, 1, 3), rot=(0, 20, 0))
+s.ev("BadEnd3", 0, 11.5, -1.0, up=0.8, size=(2.8, 2, 2.6))
+# the boulder above the ice, and what it frees; the hole, the bottle, the crossing and the thin ice all lie
+# within the narrow upright view ahead
 item("DropRock", s, s.ground(270, 9, 3, 1.0), [m("rock", scale=(1.6, 1.3, 1.5), seed=7)], shapes=(3, 3, 3), event="IsDropRock")
-hole = [round(s.X - 3.5, 2), 0.64, 8.0]
+hole = [round(s.X - 1.7, 2), 0.64, 7.2]
 item("GimicIce", s, hole, [m("ice", scale=(2.6, 1, 2.2), rot=(0, 15, 0)), m("drift", pos=(0, -0.1, 0), scale=(1.3, 0.2, 1.1), seed=6)])
 item("RiverWater", s, hole, [m("water", pos=(0, 0.01, 0), scale=(2.4, 1, 2.0), rot=(0, 15, 0))], active=False, shapes=(2.4, 1, 1.0), event="FetchWater")
 s.event.append({"event": "Fishing", "position": [hole[0], hole[1], hole[2]+1.0], "shapes": [{"kind": "box", "center": [0, 0, 0], "size": [2.4, 1, 1.0]}]})
 item("Fish", s, [hole[0]+1.4, hole[1]+0.1, hole[2]-1.4], [m("fish", scale=(2, 0.8, 3.2))], active=False, shapes=(1, 0.8, 1))
-s.prop("bottle", 0, 7.2, -5, up=0.55, rot=(80, 30, 0), scale=(1.4, 1.4, 1.4))
-s.ev("GetBottle", 0, 7.2, -5, up=0.7, size=(1.8, 1.2, 1.8))
+s.prop("bottle", 0, 6.2, 1.0, up=0.55, rot=(80, 30, 0), scale=(1.4, 1.4, 1.4))
+s.ev("GetBottle", 0, 6.2, 1.0, up=0.7, size=(1.6, 1.2, 1.6))
 s.to(7, 180, 12, 0, up=1.5, size=(5, 4, 4))
 # inside the dark cave, under the rock: walls all round
 cx, cz = s.at(90, 14.5)
