@@ -340,6 +340,16 @@ TEST_F(ZoomView, TheFireSpotInsideTheSnowCaveCanBeTappedOnlyOnceTheCaveIsDug) {
     EXPECT_TRUE(SeenFrom(7).contains(fireSpot));
 }
 
+// The endings tell some of their lines over a black screen: the message window stays readable and its
+// button stays in reach.
+TEST_F(ZoomView, TheMessageWindowCanBeReadOnOverABlackScreen) {
+    ScreenManager::instance()->StartFadeOut(0.1f);
+    for (int i = 0; i < 10; ++i) world.Step(1.0 / 30);
+    Dialogue::instance()->StartDialogue({"「もしもし！」", "「意識はありますか！？」"});
+    world.Step(1.0 / 30);
+    EXPECT_TRUE(CanTap("NextButton"));
+}
+
 TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {
     QuizPanel& quiz = *QuizPanel::instance();
     quiz.ShowSelectQuizPanel(1);
