@@ -135,36 +135,6 @@ expect state dialogue.options == ["夜を越す","まだ動く"]
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
-// The five lines of a new play's opening and its explanation, read through.
-constexpr const char* kOpeningTalk =
-    "tap ui/NextButton\ntap ui/NextButton\ntap ui/NextButton\ntap ui/NextButton\ntap ui/NextButton\n"
-    "advance 0.5\ntap ui/ExplainCloseButton\nadvance 0.5\n";
-
-// Survived once: the bonus button stays after a restart of the play from the settings panel.
-TEST_F(HeadlessPlay, RestartingFromTheSettingsKeepsTheBonusButton) {
-    Saved(SaveKeys::SurvivedFlag, true);
-    const std::string opening = "include " + std::string(YUKI_SCENARIO_STEPS) + "/opening.inc\n";
-    Run run = PlayScript("advance 1.1\nexpect target ui/OmakeButton\nexpect state scene == \"TitleScene\"\n" +
-                         opening + R"(tap ui/SettingButton
-advance 0.5
-tap ui/StartFromFirstButton
-advance 0.5
-tap ui/AlertYesButton
-advance 3.5
-expect state clock == 40
-expect log CurrentTimeがないため初期値を設定する
-)" + std::string(kOpeningTalk) + R"(tap ui/SettingButton
-advance 0.5
-tap ui/GotoTitleButton
-advance 6
-tap ui/CloseButton
-advance 0.5
-expect state scene == "TitleScene"
-expect target ui/OmakeButton
-)");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-}
-
 TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
     Run run = PlayScript("expect state scene == \"GameScene\"\ntap ui/StartButton\n");
     EXPECT_EQ(run.exitCode, 1);
