@@ -30,8 +30,8 @@ struct MonkeyFigures {
 // A player that taps at random. From a seed it plays the title and the game scene: each step taps a
 // random target (now and then choosing an inventory slot first), lets time pass, or ends the process
 // and starts again. After every step it checks that the clock never runs back outside the night,
-// that the saved values start a game in the same state, and that something is, or soon becomes,
-// tappable until an ending screen shows.
+// that the store holds what the game shows and a restart over it shows the same, and that something
+// is, or soon becomes, tappable, the ending screen included.
 class MonkeyPlayer {
   public:
     // With a lead-in (control commands, "restart" between processes), the play first follows it,

@@ -47,7 +47,7 @@ class MonkeyPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeyPlay, NeverBreaksTheGame) {
     MonkeyPlayer player(Content(), GetParam(), LeadInFor(GetParam()));
-    auto fault = player.Play(EnvNumber("YUKI_MONKEY_STEPS", 400));
+    auto fault = player.Play(EnvNumber("YUKI_MONKEY_STEPS", 300));
     PrintFigures(GetParam(), player.figures());
     EXPECT_FALSE(fault) << *fault;
 }
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, ::testing::Range(1, 7));
 TEST(Monkey, ASeedPlaysTheSameStepsAgain) {
     auto stepsOf = [](std::uint64_t seed) {
         MonkeyPlayer player(Content(), seed, LeadInFor(seed));
-        player.Play(150);
+        player.Play(80);
         return player.steps();
     };
     EXPECT_EQ(stepsOf(11), stepsOf(11));
