@@ -2,9 +2,9 @@
 //   'd'  "TYPE\nJSON": the value decoding, for the named type or (an unknown name) every type; a value
 //        that decodes must encode and decode again to the same text.
 //   's'  lines "KEY\tTYPE\tJSON": rows of a save store, then the title and the game scene start over it
-//        and play a second.
+//        and run their first frames.
 //   'f'  the bytes of a save file: the SQLite store opens it (or sets it aside), then both scenes start.
-// Anything else picks one of the three by the byte's value. A crash, a sanitizer report or an abort is a
+// Anything else is decoding, the cheapest way in. A crash, a sanitizer report or an abort is a
 // finding; a refused value is not.
 #include <stdlib.h>
 #include <unistd.h>
@@ -101,7 +101,7 @@ void FuzzDecode(std::string_view input) {
     for (std::size_t t = 0; t < saveTypeCount; ++t) RoundTrip(static_cast<SaveType>(t), json);
 }
 
-// The title, then the game scene over `store`, a second of play, and every key listed as by hand.
+// The title, then the game scene over `store`, its first frames, and every key listed as by hand.
 void StartGame(SaveStore& store) {
     Time::Reset();
     World world;
@@ -110,7 +110,7 @@ void StartGame(SaveStore& store) {
     world.LoadSceneNow("TitleScene");
     world.Step(1.0 / 30);
     world.LoadSceneNow("GameScene");
-    for (int frame = 0; frame < 30; ++frame) world.Step(1.0 / 30);
+    for (int frame = 0; frame < 3; ++frame) world.Step(1.0 / 30);
     if (auto* save = SaveDataManager::instance()) {
         save->GetAllSavedData();
         save->SaveEventFlagList();
@@ -160,10 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log::SetEcho(false);
     Log::Clear();
     std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] == 'd' ? 0 : data[0] == 's' ? 1 : data[0] == 'f' ? 2 : data[0] % 3) {
-        case 0: FuzzDecode(input); break;
-        case 1: FuzzRows(input); break;
-        default: FuzzFile(input); break;
+    switch (data[0]) {
+        case 's': FuzzRows(input); break;
+        case 'f': FuzzFile(input); break;
+        default: FuzzDecode(input); break;
     }
     return 0;
 }

@@ -3,17 +3,19 @@
 
 Each round starts `yukiyama --headless --control` on one save folder, plays random taps and waits, and
 ends it with SIGKILL: sometimes while it waits for a command, sometimes while a command (or the start)
-runs. After every answered command the save file is read (as a second reader, as SQLite allows in WAL
+runs. One round in five first erases the play from the save, as a restart does, and kills the game while
+it makes and saves the next one. After every answered command the save file is read (as a second reader, as SQLite allows in WAL
 mode), so the harness knows what the game had committed. The next round's start must find:
 
   - the file readable and nothing set aside as broken;
   - every row of the type its key has, decoding to a well-formed value (no torn or mixed value);
   - after a kill while the game waited: exactly what was committed (nothing lost);
   - after a kill inside a command: each key holding its value from before the command or the one
-    the command writes, learnt by replaying the round with the same seed over a copy of its start;
+    the command writes, learnt by replaying the round with the same seed over a copy of its start
+    (a key the command erases and writes again may also be missing);
   - the game scene starting from those values (camera and clock as saved) and play going on.
 
-Usage: kill-play.py GAME [--kills N] [--seed S] [--dir DIR] [--commands N]
+Usage: kill-play.py GAME [--kills N] [--seed S] [--dir DIR] [--commands N] [--always-replay]
 """
 
 import argparse
@@ -202,6 +204,7 @@ class Harness:
         self.figures = {"rounds": 0, "kills while waiting": 0, "kills inside a command": 0,
                         "kills during start": 0, "commands": 0, "committed changes": 0,
                         "replays": 0, "starts into the game scene": 0,
+                        "kills while a new play is saved": 0,
                         "kills inside a writing command, found old": 0,
                         "kills inside a writing command, found new": 0,
                         "kills inside a writing command, found mixed": 0}
@@ -224,12 +227,17 @@ class Harness:
         rows = read_save(self.db)
         self._check_against_expected(rows)
         self._check_broken_files()
+        fresh_play = self.rng.random() < 0.2
+        if fresh_play:
+            rows = self._erase_play()
         if os.path.exists(start_copy):
             os.remove(start_copy)
         if os.path.exists(self.db):
             copy_save(self.db, start_copy)
         played, snapshots = [], [rows]
         checked_start = False
+        if fresh_play:
+            plan_kill_at, kill_inside = 0, True
         for i in range(plan_kill_at):
             line = next_command(game, self.rng)
             played.append(line)
@@ -247,7 +255,8 @@ class Harness:
                 self.figures["starts into the game scene"] += checked_start
         self.figures["commands"] += len(played)
         if kill_inside:
-            line = self._command_to_kill(game, played, snapshots)
+            line = self._start_fresh(game, played, snapshots) if fresh_play else \
+                self._command_to_kill(game, played, snapshots)
             committed = snapshots[-1]
             game.send(line)
             time.sleep(self.rng.uniform(0, 0.12 if line.startswith("advance") else 0.015))
@@ -258,6 +267,23 @@ class Harness:
             game.kill()
             self.figures["kills while waiting"] += 1
             self.expected = ("exact", snapshots[-1])
+
+    def _erase_play(self):
+        """What a restart does to the save, done while the game waits on the title: the next start
+        makes and saves a whole new play, a burst of writes to kill."""
+        self.figures["kills while a new play is saved"] += 1
+        db = sqlite3.connect(self.db, timeout=10)
+        db.executemany("DELETE FROM save WHERE key = ?", [(k,) for k in PLAY_KEYS])
+        db.commit()
+        db.close()
+        return read_save(self.db)
+
+    def _start_fresh(self, game, played, snapshots):
+        for line in ("advance 1.1", "tap ui/StartButton"):
+            played.append(line)
+            game.ask(line)
+            snapshots.append(read_save(self.db))
+        return "advance 3"
 
     def _command_to_kill(self, game, played, snapshots):
         """Half the time the next random step; else one that is sure to save: entering the game scene
