@@ -4,7 +4,8 @@
 //   's'  lines "KEY\tTYPE\tJSON": rows of a save store, then the title and the game scene start over it
 //        and run their first frames.
 //   'f'  the bytes of a save file: the SQLite store opens it (or sets it aside), then both scenes start.
-// Anything else is decoding, the cheapest way in. A crash, a sanitizer report or an abort is a
+// Anything else is decoding, the cheapest way in; built with YUKI_FUZZ_DECODE_ONLY every input is, for
+// runs that want many executions a second. A crash, a sanitizer report or an abort is a
 // finding; a refused value is not.
 #include <stdlib.h>
 #include <unistd.h>
@@ -160,6 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log::SetEcho(false);
     Log::Clear();
     std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+#ifdef YUKI_FUZZ_DECODE_ONLY
+    FuzzDecode(input);
+    return 0;
+#endif
     switch (data[0]) {
         case 's': FuzzRows(input); break;
         case 'f': FuzzFile(input); break;
