@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/SoundMix.h"
-
+#include "engine/ui/Text.h"
+#include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
@@ -12,6 +13,7 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/title/OmakeMode.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/world/CameraController.h"
@@ -90,7 +92,36 @@ void AddPanels(json& state) {
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
     if (auto* hints = HintPanel::instance(); hints && Shown(hints->hintPanel)) panels.push_back("hints");
+    if (auto* endings = EndingManager::instance(); endings && Shown(endings->endingPanel)) panels.push_back("ending");
     state["panels"] = panels;
+}
+
+// What the ending screen reads, once it shows.
+void AddEnding(json& state) {
+    auto* endings = EndingManager::instance();
+    if (!endings || !Shown(endings->endingPanel)) return;
+    auto text = [](const Text* t) { return t ? t->text : std::string(); };
+    state["ending"] = {{"number", text(endings->endingNoText)}, {"title", text(endings->titleText)}};
+}
+
+// Bonus mode, while its interface is shown: whether the notes are open and which page they show.
+void AddBonus(json& state) {
+    auto* bonus = OmakeMode::instance();
+    if (!bonus || !bonus->gameObject().activeInHierarchy()) return;
+    state["bonus"] = {{"notes", bonus->NotesShown()},
+                      {"page", bonus->CurrentPage()},
+                      {"pages", bonus->PageCount()},
+                      {"title", bonus->CurrentTitle()}};
+}
+
+// The rows of the hint list that are shown, as the panel decided when it last opened.
+void AddHints(json& state) {
+    auto* panel = HintPanel::instance();
+    if (!panel) return;
+    json rows = json::array();
+    for (const HintContainer* row : panel->hintContainers())
+        if (row && row->gameObject().activeSelf()) rows.push_back(std::string(EnumText(row->hintName)));
+    state["hints"] = rows;
 }
 
 // The player's comforts as chosen in the settings panel.
@@ -103,16 +134,6 @@ void AddSettings(json& state) {
                          {"fieldVolume", p.fieldVolume},
                          {"muted", p.muted},
                          {"textSpeed", speeds[static_cast<int>(p.textSpeed)]}};
-}
-
-// The rows of the hint list that are shown, as the panel decided when it last opened.
-void AddHints(json& state) {
-    auto* panel = HintPanel::instance();
-    if (!panel) return;
-    json rows = json::array();
-    for (const HintContainer* row : panel->hintContainers())
-        if (row && row->gameObject().activeSelf()) rows.push_back(std::string(EnumText(row->hintName)));
-    state["hints"] = rows;
 }
 
 }  // namespace
@@ -131,8 +152,10 @@ json GameStateJson(const World& world) {
     AddEventFlags(state);
     AddDialogue(state);
     AddPanels(state);
-    AddSettings(state);
     AddHints(state);
+    AddEnding(state);
+    AddBonus(state);
+    AddSettings(state);
     return state;
 }
 

@@ -3,11 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
 #include <vector>
 
 namespace yuki {
 
+class Renderer;
+class UiTextures;
 class TapRouter;
 class World;
 
@@ -27,6 +30,9 @@ struct WindowRun {
     // Fills the world before the first frame: registers the scenes and loads the first one
     // (world.RegisterScene + world.LoadSceneNow). Empty: the built-in test scene.
     std::function<void(World& world)> setup;
+    // Runs once the renderer exists, before `setup`: pictures the game draws with it (item icons) go
+    // into the UI's textures here, made for a window of `drawable` pixels.
+    std::function<void(Renderer& renderer, UiTextures& textures, Vec2 drawable)> drawPictures;
     // Sees every pointer event, in window pixels, beside the tap router (views that follow a held
     // finger or two, like the zoomed item view).
     std::function<void(const InputEvent& event)> onPointer;

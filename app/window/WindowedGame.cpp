@@ -60,6 +60,7 @@ bool WindowedGame::_Start() {
     _renderer = Renderer::Create();
     if (!_renderer) return false;
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
     _audio = std::make_unique<AudioDevice>();
     _mixer = std::make_unique<MixerOutput>(*_audio, YUKI_SOUND_DIR);
     AudioSource::SetOutput(_mixer.get());

@@ -13,6 +13,7 @@
 #include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/title/OmakeModeBuilder.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
@@ -100,6 +101,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildSoundManager();
     BuildScreenManager(mainCanvas.AddComponent<CanvasGroup>());
     BuildCanvasManager(managers, mainCanvas, omakeCanvas);
+    BuildOmakeMode(omakeCanvas, ShippedOmakeNotes());
     GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
     BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));

@@ -34,11 +34,13 @@ constexpr int kSlotsPerRow = 8;
 constexpr float kMaxSlotSize = 160;
 constexpr float kBarPadding = 8;
 constexpr float kTileInset = 5;
-constexpr float kPictureInset = kTileInset + 10;
+constexpr float kBackingInset = kTileInset + 8;  // the selection frame shows around the well
+constexpr float kPictureInset = kBackingInset + 2;
 
 constexpr Color kBarColor{0.05f, 0.07f, 0.10f, 0.78f};
 constexpr Color kSlotColor{0.20f, 0.26f, 0.34f, 1};
 constexpr Color kFrameColor{1.00f, 0.78f, 0.18f, 1};
+constexpr Color kBackingColor{0.84f, 0.88f, 0.93f, 1};
 constexpr Color kCaptionColor{0.10f, 0.12f, 0.16f, 1};
 constexpr Color kDimColor{0, 0, 0, 0.6f};
 constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
@@ -81,7 +83,7 @@ float BarHeight(std::int32_t slotOfNum) {
     return static_cast<float>(Rows(slotOfNum)) * SlotSize(slotOfNum) + 2 * kBarPadding;
 }
 
-// The hidden template the bar copies: base tile with its button, frame, picture and caption.
+// The hidden template the bar copies: the cell with its button, then tile, frame, well, picture and caption.
 GameObject& BuildSlotTemplate(GameObject& parent, float size) {
     GameObject& object = UiObject(parent, "SlotTemplate");
     // Hidden before its parts are added: a template never wakes, so its copies start clean.
@@ -101,6 +103,12 @@ GameObject& BuildSlotTemplate(GameObject& parent, float size) {
     AddImage(frame, kFrameColor, false);
     slot.backGroundPanel = &frame;
     frame.SetActive(false);
+
+    GameObject& backing = UiObject(object, "Backing");
+    RectOf(backing).Stretch(kBackingInset, kBackingInset, kBackingInset, kBackingInset);
+    AddImage(backing, kBackingColor, false);
+    slot.backing = &backing;
+    backing.SetActive(false);
 
     GameObject& picture = UiObject(object, "Picture");
     RectOf(picture).Stretch(kPictureInset, kPictureInset, kPictureInset, kPictureInset);
@@ -229,6 +237,8 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     checklist.CloseRequiredItemsPanel();
     return checklist;
 }
+
+float SlotPictureSize() { return SlotSize(InventoryContent::maxSlots) - 2 * kPictureInset; }
 
 float InventoryBarReach() { return kBannerStrip + BarHeight(InventoryContent::maxSlots); }
 

@@ -25,6 +25,8 @@ ItemBox& BuildItemBox(GameObject& canvas, std::int32_t slotOfNum);
 // How far up from the bottom edge the largest bar reaches, the banner's strip included:
 // buttons placed above it never hide a slot.
 float InventoryBarReach();
+// The side of a slot's picture in canvas units, for pictures drawn to fit it.
+float SlotPictureSize();
 
 // The checklist panel over the whole screen, one row per need, with the game-over button
 // (hidden until the call for help is ticked; it closes the panel and starts the GameOver

@@ -25,14 +25,15 @@ struct ZoomedEvent {
     std::int32_t subType = 0;
 };
 
-// The inventory's authored shape: the number of slots, the checklist rows
-// in the order of their saved list and the events on zoomed items.
+// The inventory's authored shape: the number of slots and the checklist rows
+// in the order of their saved list.
 struct InventoryContent {
     // Two rows of large touch targets across the portrait screen.
     static constexpr std::int32_t maxSlots = 16;
 
     std::int32_t slotOfNum = 0;
     std::vector<RequiredItemRow> requiredItems;
+    // The events that taps on zoomed items start.
     std::vector<ZoomedEvent> zoomedEvents;
 };
 

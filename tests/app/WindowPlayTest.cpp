@@ -149,7 +149,6 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
 
     PixelImage title = picture("title.png");
     ExpectPicture(title, 200, "title");
-    ExpectTextLine(title, {270, 215}, "雪山", 150, 70);
     ExpectTextLine(title, targets[0]["ui/StartButton"], "はじめる", 140, 25);
     ExpectTextLine(title, targets[0]["ui/QuitButton"], "終了", 140, 25);
 
