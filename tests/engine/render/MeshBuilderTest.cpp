@@ -132,5 +132,24 @@ TEST(MeshDataTest, AppendMovesTintsAndKeepsFacesOutwardUnderMirroring) {
     }
 }
 
+// Every face lands whole in exactly one tile, the one its middle lies over; a 12 x 12 terrain in 4 x 4
+// tiles gives each tile 3 x 3 cells.
+TEST(MeshDataTest, SplitIntoTilesKeepsEveryFaceOnceInTheTileUnderIt) {
+    MeshData terrain = MeshBuilder::Terrain([](float x, float z) { return 0.1f * x * z; }, {12, 12}, 12, 12);
+    std::vector<MeshData> tiles = terrain.SplitIntoTiles(4);
+    ASSERT_EQ(tiles.size(), 16u);
+    std::size_t faces = 0;
+    for (const MeshData& tile : tiles) {
+        ASSERT_EQ(tile.TriangleCount(), 3u * 3u * 2u);
+        faces += tile.TriangleCount();
+        Bounds b = tile.ComputeBounds();
+        EXPECT_NEAR(b.max.x - b.min.x, 3, 1e-4f);
+        EXPECT_NEAR(b.max.z - b.min.z, 3, 1e-4f);
+    }
+    EXPECT_EQ(faces, terrain.TriangleCount());
+    EXPECT_EQ(MeshBuilder::Box({1, 1, 1}).SplitIntoTiles(0).size(), 1u) << "fewer than one tile is one";
+    EXPECT_TRUE(MeshData{}.SplitIntoTiles(3).empty());
+}
+
 }  // namespace
 }  // namespace yuki
