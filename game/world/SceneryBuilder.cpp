@@ -222,6 +222,9 @@ const std::unordered_map<std::string, MeshMaker>& Makers() {
 }
 
 constexpr int kTerrainTileCells = 8;
+// Every viewpoint stands over a grid line of its terrain and looks along it; on a regular grid that
+// line of edges runs straight up the middle of the picture as a seam.
+constexpr float kTerrainJitter = 0.3f;
 
 TerrainPalette Palette() {
     TerrainPalette palette;
@@ -258,7 +261,7 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
         GameObject& ground = GameObject::Create("terrain", &root);
         ground.transform().localPosition = {t->center.x, 0, t->center.y};
         // In tiles of about eight cells a side: the camera sees a few of them, and only those are drawn.
-        MeshData whole = MeshBuilder::Terrain(height, t->size, t->cells, t->cells, Palette());
+        MeshData whole = MeshBuilder::Terrain(height, t->size, t->cells, t->cells, Palette(), kTerrainJitter);
         for (MeshData& tile : whole.SplitIntoTiles(std::max(1, t->cells / kTerrainTileCells)))
             GameObject::Create("tile", &ground).AddComponent<MeshRenderer>().mesh =
                 std::make_shared<const MeshData>(std::move(tile));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -104,6 +105,30 @@ TEST(MeshBuilderTest, TerrainFollowsTheHeightsAndColoursSteepFacesAsRock) {
     EXPECT_NEAR(b.max.x, 4, 1e-5f);
     EXPECT_NEAR(b.max.y, 8, 1e-5f);
     EXPECT_NEAR(b.max.z, 2, 1e-5f);
+}
+
+// Jittered corners leave the grid lines, never by more than the jitter, stand at the ground's height
+// where they went, and the rim keeps the terrain's outline.
+TEST(MeshBuilderTest, JitteredTerrainMovesInnerCornersOffTheGridAndKeepsItsRim) {
+    auto height = [](float x, float z) { return 0.3f * x - 0.2f * z; };
+    MeshData mesh = MeshBuilder::Terrain(height, {8, 8}, 8, 8, {}, 0.3f);
+    ASSERT_EQ(mesh.TriangleCount(), 8u * 8u * 2u);
+    int offGrid = 0;
+    for (const MeshVertex& v : mesh.vertices) {
+        EXPECT_NEAR(v.position.y, height(v.position.x, v.position.z), 1e-4f);
+        float dx = std::abs(v.position.x - std::round(v.position.x));
+        float dz = std::abs(v.position.z - std::round(v.position.z));
+        EXPECT_LE(std::max(dx, dz), 0.3f + 1e-4f);
+        if (dx > 0.01f || dz > 0.01f) ++offGrid;
+        // Inner corners reach at most 3.3 from the middle; beyond that only the rim's, at 4.
+        if (std::abs(v.position.x) > 3.5f || std::abs(v.position.z) > 3.5f) {
+            EXPECT_TRUE(dx < 1e-4f && dz < 1e-4f) << v.position.x << "," << v.position.z;
+        }
+    }
+    EXPECT_GT(offGrid, static_cast<int>(mesh.vertices.size()) / 2);
+    Bounds b = mesh.ComputeBounds();
+    EXPECT_NEAR(b.min.x, -4, 1e-5f);
+    EXPECT_NEAR(b.max.z, 4, 1e-5f);
 }
 
 TEST(MeshBuilderTest, TerrainFromTooFewHeightsIsEmpty) {
