@@ -60,8 +60,9 @@ std::vector<MeshData> MeshData::SplitIntoTiles(int across) const {
         tile.vertices.insert(tile.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(i),
                              vertices.begin() + static_cast<std::ptrdiff_t>(i + 3));
     }
-    tiles.erase(std::remove_if(tiles.begin(), tiles.end(), [](const MeshData& t) { return t.vertices.empty(); }),
-                tiles.end());
+    tiles.erase(
+        std::remove_if(tiles.begin(), tiles.end(), [](const MeshData& t) { return t.vertices.empty(); }),
+        tiles.end());
     return tiles;
 }
 
