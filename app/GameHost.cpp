@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "app/PlayerShortcuts.h"
+
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
 #include "game/foundation/GameScene.h"
@@ -27,6 +29,7 @@ std::optional<RenderCamera> MainCamera() {
 GameHost::GameHost(SaveStore& store, const GameContent& content) {
     _router.SetWindowSize({static_cast<float>(_backend.Width()), static_cast<float>(_backend.Height())});
     _AimTapsThroughMainCamera();
+    BindPlayerShortcuts(_router);
     _loop.SetInputHandler([this](const std::vector<InputEvent>& events) {
         for (const InputEvent& e : events) {
             _router.Handle(e);

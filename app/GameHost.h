@@ -20,11 +20,13 @@ class GameHost : public GameControlHost {
     World& world() { return _world; }
 
     void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override;
+    void Send(const InputEvent& event) override { _backend.Push(event); }
     void RunFrames(int frames) override;
 
   protected:
     World& _GameWorld() override { return _world; }
     const TapRouter& _Taps() const override { return _router; }
+    bool _Paused() const override { return _loop.paused(); }
 
   private:
     void _AimTapsThroughMainCamera();

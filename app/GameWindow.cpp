@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "app/PlayerShortcuts.h"
 #include "app/control/ControlSession.h"
 #include "app/control/InputLines.h"
 #include "app/control/WindowControlHost.h"
@@ -13,8 +15,13 @@
 #include "app/window/WindowedGame.h"
 #include "engine/core/World.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/render/UiTextures.h"
 #include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/GameScene.h"
+#include "game/inventory/InventoryBuilder.h"
+#include "game/inventory/ItemIcons.h"
 #include "game/inventory/ZoomTouchInput.h"
 #include "game/title/TitleScene.h"
 #include "game/world/CameraController.h"
@@ -28,6 +35,16 @@ std::function<void(World&)> TitleFirst(SaveStore& store, const GameContent& cont
         RegisterGameScene(world, store, content);
         RegisterTitleScene(world, store);
         world.LoadSceneNow("TitleScene");
+    };
+}
+
+// The slots' pictures, drawn from the items' models at the size a slot shows them in this window.
+std::function<void(Renderer&, UiTextures&, Vec2)> ItemPictures(const GameContent& content) {
+    return [&content](Renderer& renderer, UiTextures& textures, Vec2 drawable) {
+        float scale = CanvasScaling::For(drawable, Canvas::kReferenceSize).scale;
+        int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
+        ItemIcons::Bake(renderer, content.items, pixels,
+                        [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
     };
 }
 
@@ -79,6 +96,8 @@ int Control(const Options& options, WindowRun run) {
 int RunGameInWindow(const Options& options, SaveStore& store, const GameContent& content) {
     WindowRun run;
     run.onPointer = ZoomTouchInput::Handle;
+    run.drawPictures = ItemPictures(content);
+    run.bindInput = BindPlayerShortcuts;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;

@@ -23,6 +23,9 @@ public:
     virtual std::vector<ControlTarget> Targets() = 0;
     // Pointer input in reference-canvas coordinates, delivered with the next frame.
     virtual void Pointer(InputEvent::Type type, Vec2 at, int pointerId) = 0;
+    // Any other input (a key, the window going to the background and back), delivered with the next frame
+    // as the window would deliver it.
+    virtual void Send(const InputEvent& event) = 0;
     virtual void RunFrames(int frames) = 0;
     virtual double FrameSeconds() const = 0;
     virtual nlohmann::json State() = 0;

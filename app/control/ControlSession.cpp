@@ -8,6 +8,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <SDL_keyboard.h>
+
 namespace yuki {
 namespace {
 
@@ -107,6 +109,10 @@ json ControlSession::Execute(std::string_view line) {
     } else if (command == "pinch") {
         answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0 ? _Pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
                                                                  : Fail("usage: pinch X Y SCALE SECONDS");
+    } else if (command == "key") {
+        answer = _Key(rest);
+    } else if (command == "focus") {
+        answer = _Focus(rest);
     } else if (command == "advance") {
         answer = ReadNumbers(rest, n, 1) && n[0] >= 0 ? _Advance(n[0]) : Fail("usage: advance SECONDS");
     } else if (command == "targets") {
@@ -170,6 +176,27 @@ json ControlSession::_Pinch(Vec2 centre, float scale, double seconds) {
     for (int i = 1; i <= frames; ++i)
         fingers(start * (1 + (scale - 1) * float(i) / float(frames)), InputEvent::Type::PointerMove);
     fingers(start * scale, InputEvent::Type::PointerUp);
+    return Ok();
+}
+
+json ControlSession::_Key(std::string_view name) {
+    SDL_Keycode key = name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(std::string(name).c_str());
+    if (key == SDLK_UNKNOWN) return Fail("no key " + std::string(name));
+    InputEvent e;
+    e.type = InputEvent::Type::Key;
+    e.key = key;
+    _host.Send(e);
+    _host.RunFrames(1);
+    return Ok();
+}
+
+json ControlSession::_Focus(std::string_view change) {
+    if (change != "lost" && change != "gained") return Fail("usage: focus lost|gained");
+    InputEvent e;
+    e.type = InputEvent::Type::Focus;
+    e.focused = change == "gained";
+    _host.Send(e);
+    _host.RunFrames(1);
     return Ok();
 }
 

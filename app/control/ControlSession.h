@@ -13,6 +13,7 @@ namespace yuki {
 
 // The headless control protocol: one command a line, one JSON answer each.
 //   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS
+//   key NAME (an SDL key name: Left, Return, Escape, ...) | focus lost | focus gained
 //   advance SECONDS | targets | state | log | screenshot FILE.png | quit
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT
@@ -41,6 +42,8 @@ private:
     nlohmann::json _Drag(Vec2 from, Vec2 to, double seconds);
     nlohmann::json _Pinch(Vec2 centre, float scale, double seconds);
     nlohmann::json _Advance(double seconds);
+    nlohmann::json _Key(std::string_view name);
+    nlohmann::json _Focus(std::string_view change);
     nlohmann::json _Expect(std::string_view rest);
     nlohmann::json _ExpectState(std::string_view rest);
     nlohmann::json _ExpectLog(std::string_view text);

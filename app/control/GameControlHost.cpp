@@ -20,7 +20,11 @@ std::vector<ControlTarget> GameControlHost::Targets() {
     return targets;
 }
 
-nlohmann::json GameControlHost::State() { return GameStateJson(_GameWorld()); }
+nlohmann::json GameControlHost::State() {
+    nlohmann::json state = GameStateJson(_GameWorld());
+    state["paused"] = _Paused();
+    return state;
+}
 
 std::vector<std::string> GameControlHost::NewLogLines() { return Log::TakeNew(); }
 

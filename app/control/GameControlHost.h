@@ -22,6 +22,8 @@ class GameControlHost : public ControlHost {
   protected:
     virtual World& _GameWorld() = 0;
     virtual const TapRouter& _Taps() const = 0;
+    // The frame loop holds the game while its window is in the background.
+    virtual bool _Paused() const = 0;
 
   private:
     bool _quit = false;

@@ -12,12 +12,14 @@ class WindowControlHost : public GameControlHost {
     explicit WindowControlHost(WindowedGame& game);
 
     void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override;
+    void Send(const InputEvent& event) override { _game.Push(event); }
     void RunFrames(int frames) override;
     std::string Screenshot(const std::string& file) override;
 
   protected:
     World& _GameWorld() override { return _game.world(); }
     const TapRouter& _Taps() const override { return _game.taps(); }
+    bool _Paused() const override { return _game.paused(); }
 
   private:
     WindowedGame& _game;

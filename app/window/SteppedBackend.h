@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/platform/Backend.h"
@@ -7,7 +8,9 @@
 namespace yuki {
 
 // The window's back end with a fixed game step, and with input a control script adds to the window's own.
-// Scripts then see the same frames as without a window, however slowly the picture renders.
+// Scripts then see the same frames as without a window, however slowly the picture renders. With a fixed
+// step the window's own focus changes are left out, so a script is not held when the desktop looks away;
+// a script sends its own.
 class SteppedBackend final : public Backend {
   public:
     SteppedBackend(Backend& window, double stepSeconds) : _window(window), _step(stepSeconds) {}
@@ -16,7 +19,12 @@ class SteppedBackend final : public Backend {
     void Push(const InputEvent& e) { _pushed.push_back(e); }
 
     double BeginFrame(std::vector<InputEvent>& events) override {
+        std::size_t before = events.size();
         double seconds = _window.BeginFrame(events);
+        if (_step > 0)
+            events.erase(std::remove_if(events.begin() + static_cast<std::ptrdiff_t>(before), events.end(),
+                                        [](const InputEvent& e) { return e.type == InputEvent::Type::Focus; }),
+                         events.end());
         events.insert(events.end(), _pushed.begin(), _pushed.end());
         _pushed.clear();
         return _step > 0 ? _step : seconds;

@@ -3,11 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
 #include <vector>
 
 namespace yuki {
 
+class Renderer;
+class UiTextures;
+class TapRouter;
 class World;
 
 // How the windowed game runs. With a screenshot file it renders until `screenshotAfter` seconds of game
@@ -26,9 +30,14 @@ struct WindowRun {
     // Fills the world before the first frame: registers the scenes and loads the first one
     // (world.RegisterScene + world.LoadSceneNow). Empty: the built-in test scene.
     std::function<void(World& world)> setup;
+    // Runs once the renderer exists, before `setup`: pictures the game draws with it (item icons) go
+    // into the UI's textures here, made for a window of `drawable` pixels.
+    std::function<void(Renderer& renderer, UiTextures& textures, Vec2 drawable)> drawPictures;
     // Sees every pointer event, in window pixels, beside the tap router (views that follow a held
     // finger or two, like the zoomed item view).
     std::function<void(const InputEvent& event)> onPointer;
+    // Gives the tap router, once it is made, the keys and flicks that stand for buttons.
+    std::function<void(TapRouter& taps)> bindInput;
     // For the bench: ways to place the camera once the first scene runs; the bench measures the one
     // whose frame draws the most meshes. Empty: the first scene as it opens.
     std::function<std::vector<std::function<void()>>(World& world)> benchViews;

@@ -60,6 +60,7 @@ bool WindowedGame::_Start() {
     _renderer = Renderer::Create();
     if (!_renderer) return false;
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
     _audio = std::make_unique<AudioDevice>();
     _mixer = std::make_unique<MixerOutput>(*_audio, YUKI_SOUND_DIR);
     AudioSource::SetOutput(_mixer.get());
@@ -79,6 +80,8 @@ bool WindowedGame::_Start() {
     _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
     _loop->SetRenderer([this] { _Draw(); });
+    _loop->SetPauseListener([this](bool paused) { _audio->SetSuspended(paused); });
+    if (_run.bindInput) _run.bindInput(*_taps);
     return true;
 }
 

@@ -39,6 +39,7 @@ class WindowedGame {
     // The last frame drawn, as PNG.
     bool SaveScreenshot(const std::string& file) const { return _renderer->SaveScreenshot(file); }
     World& world() { return *_world; }
+    bool paused() const { return _loop->paused(); }
     const TapRouter& taps() const { return *_taps; }
 
   private:

@@ -67,4 +67,20 @@ void AudioDevice::SetMuted(bool muted) {
     if (muted) Mix_HaltGroup(oneShotGroup);
 }
 
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended == _suspended) return;
+    _suspended = suspended;
+    if (!_open) return;
+    if (!suspended) {
+        for (int channel : _heldChannels) Mix_Resume(channel);
+        _heldChannels.clear();
+        return;
+    }
+    for (int channel = 0, count = Mix_AllocateChannels(-1); channel < count; ++channel) {
+        if (Mix_Playing(channel) == 0 || Mix_Paused(channel) != 0) continue;
+        Mix_Pause(channel);
+        _heldChannels.push_back(channel);
+    }
+}
+
 }  // namespace yuki

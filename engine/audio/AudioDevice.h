@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace yuki {
 
 // The sound output, opened through SDL2_mixer. Its channels are laid out once: channel 0 carries the
@@ -37,12 +39,18 @@ public:
     // their place silently, so switching back on is immediate.
     void SetMuted(bool muted);
     bool IsMuted() const { return _muted; }
+    // Holds every sounding channel where it is while the game is paused (its window in the background);
+    // resuming goes on with just those, so a loop the game had paused itself stays paused.
+    void SetSuspended(bool suspended);
+    bool IsSuspended() const { return _suspended; }
 
 private:
     bool _Open(const Settings& settings);
 
     bool _open = false;
     bool _muted = false;
+    bool _suspended = false;
+    std::vector<int> _heldChannels;
     int _frequency = 0;
     int _outputChannels = 0;
     int _bytesPerSample = 0;

@@ -12,14 +12,21 @@ void LoopChannel::PlayLoop(const AudioClip& clip) {
     if (!_device.IsOpen()) return;
     Mix_HaltChannel(_channel);
     if (clip.IsSilent()) return;
-    Mix_Volume(_channel, MixerVolume(_volume));
+    Mix_Volume(_channel, _MixerLevel());
     Mix_PlayChannel(_channel, clip.Chunk(), -1);
 }
 
 void LoopChannel::SetVolume(float volume) {
     _volume = static_cast<float>(MixerVolume(volume)) / MIX_MAX_VOLUME;
-    if (_device.IsOpen()) Mix_Volume(_channel, MixerVolume(volume));
+    if (_device.IsOpen()) Mix_Volume(_channel, _MixerLevel());
 }
+
+void LoopChannel::SetGain(float gain) {
+    _gain = static_cast<float>(MixerVolume(gain)) / MIX_MAX_VOLUME;
+    if (_device.IsOpen()) Mix_Volume(_channel, _MixerLevel());
+}
+
+int LoopChannel::_MixerLevel() const { return MixerVolume(_volume * _gain); }
 
 void LoopChannel::Pause() {
     if (_device.IsOpen()) Mix_Pause(_channel);

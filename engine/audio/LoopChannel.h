@@ -16,6 +16,8 @@ public:
     // 0..1, held to that range.
     void SetVolume(float volume);
     float Volume() const { return _volume; }
+    // The player's level for loops (0..1), laid over the volume.
+    void SetGain(float gain);
     void Pause();
     void Resume();
     void Stop();
@@ -26,7 +28,10 @@ public:
 private:
     const AudioDevice& _device;
     int _channel;
+    int _MixerLevel() const;
+
     float _volume = 1.0f;
+    float _gain = 1.0f;
 };
 
 }  // namespace yuki

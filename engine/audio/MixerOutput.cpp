@@ -2,7 +2,9 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/audio/MixerVolume.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SoundMix.h"
 
 namespace yuki {
 
@@ -10,11 +12,26 @@ MixerOutput::MixerOutput(AudioDevice& device, std::filesystem::path clipDirector
     : _device(device),
       _bank(device, std::move(clipDirectory)),
       _pool(device),
-      _loops{LoopChannel(device, AudioDevice::fieldChannel), LoopChannel(device, AudioDevice::musicChannel)} {}
+      _loops{LoopChannel(device, AudioDevice::fieldChannel), LoopChannel(device, AudioDevice::musicChannel)} {
+    _ApplyMix();
+    SoundMix::OnChange([this] { _ApplyMix(); });
+}
+
+MixerOutput::~MixerOutput() { SoundMix::OnChange(nullptr); }
+
+void MixerOutput::_ApplyMix() {
+    const SoundMix::Levels& mix = SoundMix::Current();
+    for (LoopChannel& loop : _loops) loop.SetGain(mix.LoopsGain());
+    if (!_device.IsOpen()) return;
+    // Effects already sounding follow the new level too, not only the next ones.
+    for (const auto& [channel, volume] : _shotVolumes) Mix_Volume(channel, MixerVolume(volume * mix.EffectsGain()));
+}
 
 void MixerOutput::PlayOneShot(const AudioSource& source, const std::string& clip, float volume) {
-    int channel = _pool.PlayOneShot(_bank.Get(clip), volume);
-    if (channel >= 0) _shotOwners[channel] = &source;
+    int channel = _pool.PlayOneShot(_bank.Get(clip), volume * SoundMix::Current().EffectsGain());
+    if (channel < 0) return;
+    _shotOwners[channel] = &source;
+    _shotVolumes[channel] = volume;
 }
 
 void MixerOutput::StopOneShots(const AudioSource& source) {

@@ -16,7 +16,11 @@ namespace yuki {
 // and each looping source on one of the device's two reserved loop channels.
 class MixerOutput : public AudioOutput {
 public:
+    // Follows the player's SoundMix from now on, until destroyed.
     MixerOutput(AudioDevice& device, std::filesystem::path clipDirectory);
+    ~MixerOutput() override;
+    MixerOutput(const MixerOutput&) = delete;
+    MixerOutput& operator=(const MixerOutput&) = delete;
 
     void PlayOneShot(const AudioSource& source, const std::string& clip, float volume) override;
     void StopOneShots(const AudioSource& source) override;
@@ -29,6 +33,7 @@ public:
 
 private:
     LoopChannel* _LoopOf(const AudioSource& source);
+    void _ApplyMix();
 
     AudioDevice& _device;
     SoundBank _bank;
@@ -36,6 +41,8 @@ private:
     std::array<LoopChannel, 2> _loops;
     std::array<const AudioSource*, 2> _loopOwners{};
     std::map<int, const AudioSource*> _shotOwners;
+    // Each pool channel's volume as its source asked, before the player's level.
+    std::map<int, float> _shotVolumes;
 };
 
 }  // namespace yuki

@@ -10,8 +10,15 @@ bool FrameLoop::RunFrame() {
     _events.clear();
     double seconds = _backend.BeginFrame(_events);
     Screen::SetWindowSize(_backend.Width(), _backend.Height());
-    for (const InputEvent& e : _events)
+    for (const InputEvent& e : _events) {
         if (e.type == InputEvent::Type::Quit) Application::Quit();
+        if (e.type == InputEvent::Type::Focus) _SetPaused(!e.focused);
+    }
+    if (_paused) {
+        if (_onRender) _onRender();
+        _backend.EndFrame();
+        return !Application::quitRequested();
+    }
     _world.BeginFrame(seconds);
     if (_onInput) _onInput(_events);
     _world.Update();
@@ -19,6 +26,12 @@ bool FrameLoop::RunFrame() {
     _world.EndOfFrame();
     _backend.EndFrame();
     return !Application::quitRequested();
+}
+
+void FrameLoop::_SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    if (_onPause) _onPause(paused);
 }
 
 void FrameLoop::Run() {
@@ -29,7 +42,11 @@ void FrameLoop::Run() {
 int FrameLoop::RunFor(double seconds) {
     double until = Time::time() + seconds;
     int frames = 0;
-    while (!Time::Reached(until) && RunFrame()) ++frames;
+    while (!Time::Reached(until) && RunFrame()) {
+        ++frames;
+        // Headless nothing gives the focus back, so a paused loop would wait for ever.
+        if (_paused) break;
+    }
     return frames;
 }
 

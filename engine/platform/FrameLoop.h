@@ -9,28 +9,39 @@
 namespace yuki {
 
 // Drives one world on one back end: clock, input, update, drawing, end of frame.
+// While the window is in the background (a Focus event with focused false) the game is paused: the
+// clock stands, so tweens and routines wait, input is dropped and only drawing goes on; the next
+// Focus event with focused true carries on from the same moment.
 class FrameLoop {
 public:
     using InputHandler = std::function<void(const std::vector<InputEvent>&)>;
     using Renderer = std::function<void()>;
+    // Told when the game pauses (true) and resumes (false): the sound holds with it.
+    using PauseListener = std::function<void(bool paused)>;
 
     FrameLoop(World& world, Backend& backend) : _world(world), _backend(backend) {}
 
     void SetInputHandler(InputHandler handler) { _onInput = std::move(handler); }
     void SetRenderer(Renderer renderer) { _onRender = std::move(renderer); }
+    void SetPauseListener(PauseListener listener) { _onPause = std::move(listener); }
+    bool paused() const { return _paused; }
 
     // One frame; false once the game or the window asked to quit.
     bool RunFrame();
     // Frames until quit.
     void Run();
-    // Frames until `seconds` of game time have passed (or quit); answers the frames run.
+    // Frames until `seconds` of game time have passed (or quit, or pause); answers the frames run.
     int RunFor(double seconds);
 
 private:
+    void _SetPaused(bool paused);
+
     World& _world;
     Backend& _backend;
     InputHandler _onInput;
     Renderer _onRender;
+    PauseListener _onPause;
+    bool _paused = false;
     std::vector<InputEvent> _events;
 };
 

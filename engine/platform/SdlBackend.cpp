@@ -175,12 +175,32 @@ void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events)
 }
 
 void SdlBackend::_TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
+    if (_TrackFocus(e.event)) {
+        InputEvent out;
+        out.type = InputEvent::Type::Focus;
+        out.focused = _focused && !_minimised;
+        events.push_back(out);
+        return;
+    }
     if (e.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
     InputEvent out;
     out.type = InputEvent::Type::Resize;
     out.width = e.data1;
     out.height = e.data2;
     events.push_back(out);
+}
+
+bool SdlBackend::_TrackFocus(Uint8 event) {
+    bool before = _focused && !_minimised;
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
+        default: return false;
+    }
+    return before != (_focused && !_minimised);
 }
 
 void SdlBackend::_TranslateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events) {

@@ -49,6 +49,8 @@ class SdlBackend final : public Backend {
     bool _CreateWindowAndContext(const SdlBackendOptions& options, bool gles);
     void _Translate(const SDL_Event& e, std::vector<InputEvent>& events);
     void _TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events);
+    // Follows focus and minimising; true when the window's being in front changed with this event.
+    bool _TrackFocus(Uint8 event);
     void _TranslateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events);
     int _PointerIdFor(SDL_FingerID finger, bool allocate);
     double _Seconds() const;
@@ -59,6 +61,9 @@ class SdlBackend final : public Backend {
     double _framePeriod = 1.0 / 30.0;
     double _lastBegin = -1;
     double _nextFrameAt = 0;
+    // A window counts as in front until told otherwise: a hidden one (tests, screenshots) never gains focus.
+    bool _focused = true;
+    bool _minimised = false;
     std::map<SDL_FingerID, int> _fingers;  // live touch fingers and the pointer id each was given
 };
 

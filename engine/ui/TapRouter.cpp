@@ -1,6 +1,7 @@
 #include "engine/ui/TapRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SlideGroup.h"
 #include "engine/ui/UiTree.h"
 
 namespace yuki {
@@ -51,9 +53,40 @@ void TapRouter::Handle(const InputEvent& event) {
             SetWindowSize({static_cast<float>(event.width), static_cast<float>(event.height)});
             break;
         case InputEvent::Type::Key:
+            if (auto bound = _keys.find(event.key); bound != _keys.end()) _TapButtonNamed(bound->second);
+            break;
         case InputEvent::Type::Quit:
+        case InputEvent::Type::Focus:
             break;
     }
+}
+
+void TapRouter::BindKey(int key, std::vector<std::string> buttons) { _keys[key] = std::move(buttons); }
+
+void TapRouter::BindFlick(std::string leftward, std::string rightward) {
+    _flickLeft = std::move(leftward);
+    _flickRight = std::move(rightward);
+}
+
+bool TapRouter::_TapButtonNamed(const std::vector<std::string>& names) {
+    UiTree tree = UiTree::Collect(*_world, _window);
+    for (const std::string& name : names) {
+        for (int i = 0; i < static_cast<int>(tree.nodes().size()); ++i) {
+            GameObject& object = *tree.nodes()[i].object;
+            if (object.name() != name) continue;
+            if (std::optional<Vec2> at = _ButtonPoint(tree, i)) {
+                _Tap(*at, object.GetComponent<Button>());
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TapRouter::_IsFlick(const Press& press, Vec2 at) const {
+    if (press.overUi || press.pinched || Time::time() - press.since > flickSeconds) return false;
+    Vec2 moved = ToReference(at) - ToReference(press.start);
+    return std::abs(moved.x) >= flickDistance && std::abs(moved.x) >= 2 * std::abs(moved.y);
 }
 
 void TapRouter::TapAt(Vec2 referencePoint) {
@@ -79,11 +112,17 @@ void TapRouter::_Down(int id, Vec2 at) {
     press.since = Time::time();
     UiTree tree = UiTree::Collect(*_world, _window);
     if (int hit = tree.Raycast(at); hit >= 0) {
+        press.overUi = true;
         Button* button = tree.ButtonAt(hit);
         if (button && tree.Interactable(*button)) {
             press.button = button;
             press.buttonLife = button->gameObject().lifeToken();
             button->SetPressed(true);
+            if (GameObject* row = button->gameObject().parent(); row && row->GetComponent<SlideGroup>()) {
+                press.slideRow = row;
+                press.slideLife = row->lifeToken();
+                press.slid = button;
+            }
         }
         if (ScrollRect* scroll = tree.ScrollAt(hit)) {
             press.scroll = scroll;
@@ -98,6 +137,7 @@ void TapRouter::_Down(int id, Vec2 at) {
 void TapRouter::_StartPinch() {
     for (Press& p : _presses) {
         _EndTap(p);
+        p.pinched = true;
         p.scroll = nullptr;
     }
     _pinchDistance = _FingerDistance();
@@ -124,8 +164,21 @@ void TapRouter::_Move(int id, Vec2 at) {
     }
     if (press->tap && (ToReference(at) - ToReference(press->start)).Length() > tapSlop) _EndTap(*press);
     if (press->tap) return;
+    if (press->slideRow) _Slide(*press, at);
     if (ScrollRect* scroll = Alive(press->scroll, press->scrollLife); scroll && scroll->isActiveAndEnabled())
         scroll->ScrollBy((at.y - previous.y) / press->scrollScale);
+}
+
+void TapRouter::_Slide(Press& press, Vec2 at) {
+    if (press.slideLife.expired()) return;
+    UiTree tree = UiTree::Collect(*_world, _window);
+    int hit = tree.Raycast(at);
+    Button* button = hit >= 0 ? tree.ButtonAt(hit) : nullptr;
+    if (!button || button == press.slid || button->gameObject().parent() != press.slideRow ||
+        !tree.Interactable(*button))
+        return;
+    press.slid = button;
+    button->Click();
 }
 
 void TapRouter::_Up(int id, Vec2 at) {
@@ -137,7 +190,12 @@ void TapRouter::_Up(int id, Vec2 at) {
     const Button* pressed = Alive(press.button, press.buttonLife);
     bool tap = press.tap;
     _EndTap(press);
-    if (tap) _Tap(at, pressed);
+    if (tap) {
+        _Tap(at, pressed);
+    } else if (_IsFlick(press, at)) {
+        const std::string& button = ToReference(at).x < ToReference(press.start).x ? _flickLeft : _flickRight;
+        if (!button.empty()) _TapButtonNamed({button});
+    }
 }
 
 void TapRouter::_Tap(Vec2 at, const Button* pressed) {

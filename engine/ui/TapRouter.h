@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ struct TapTarget {
 // A press that moves farther than tapSlop, lasts longer than tapSeconds or
 // gets a second finger is no tap; its movement drags the scroll view under
 // the press, if any.
+//
+// Keys and flicks may stand for buttons, named by their objects' names: each
+// acts as a tap on the first of its buttons that a tap could reach now, so
+// neither can do anything a tap could not.
 class TapRouter {
 public:
     using ScreenRay = std::function<std::optional<Ray>(Vec2 windowPoint)>;
@@ -47,6 +52,11 @@ public:
 
     float tapSlop = 24;  // reference canvas units
     double tapSeconds = 1.5;
+    // A flick: one finger pressed on no UI (the 3D view), released at least
+    // flickDistance to the side of where it went down, twice as far sideways
+    // as up or down, within flickSeconds.
+    float flickDistance = 200;  // reference canvas units
+    double flickSeconds = 0.6;
     Vec2 referenceSize = Canvas::kReferenceSize;
 
     explicit TapRouter(World& world) : _world(&world) {}
@@ -56,6 +66,11 @@ public:
     void SetCamera(ScreenRay ray, WorldToScreen project);
     // Called with the ratio of the fingers' distance to their distance at the previous move.
     void SetPinchListener(PinchListener listener) { _pinch = std::move(listener); }
+
+    // Buttons by object name, tried in order.
+    void BindKey(int key, std::vector<std::string> buttons);
+    // The buttons a flick towards the left and towards the right taps.
+    void BindFlick(std::string leftward, std::string rightward);
 
     void Handle(const InputEvent& event);
     // A press and release at one point of the reference canvas.
@@ -76,10 +91,16 @@ private:
         Vec2 start, last;
         double since = 0;
         bool tap = true;
+        bool overUi = false;
+        bool pinched = false;
         Button* button = nullptr;
         LifeToken buttonLife;
         ScrollRect* scroll = nullptr;
         LifeToken scrollLife;
+        // The row of buttons a press that began on one of them slides over, and the last one it clicked.
+        GameObject* slideRow = nullptr;
+        LifeToken slideLife;
+        const Button* slid = nullptr;
         float scrollScale = 1;
     };
 
@@ -89,6 +110,10 @@ private:
     void _Tap(Vec2 at, const Button* pressed);
     void _EndTap(Press& press);
     void _StartPinch();
+    bool _IsFlick(const Press& press, Vec2 at) const;
+    void _Slide(Press& press, Vec2 at);
+    // Taps the first of these buttons a tap can reach; false when none.
+    bool _TapButtonNamed(const std::vector<std::string>& names);
     Press* _Find(int id);
     float _FingerDistance() const;
     std::optional<Vec2> _ButtonPoint(const UiTree& tree, int node) const;
@@ -102,6 +127,8 @@ private:
     PinchListener _pinch;
     std::vector<Press> _presses;
     float _pinchDistance = 0;
+    std::map<int, std::vector<std::string>> _keys;
+    std::string _flickLeft, _flickRight;
 };
 
 }  // namespace yuki

@@ -136,10 +136,10 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
     void _Night(const char* logLine, std::initializer_list<std::string> lines, void (EventManager::*next)());
     void _Dawn(void (EventManager::*next)());
     void _ShowContent(std::function<void()> next);
-    // Panels of later work.
-    void ShowSelectQuizPanel(int quizNum);  // filled when the quiz panel lands
-    void ClosePanel();                      // closes the zoomed item view
-    void ShowExplainDialogue();             // filled when the explanation pages land
+    // Panels the events open.
+    void ShowSelectQuizPanel(int quizNum);
+    void ClosePanel();  // closes the zoomed item view
+    void ShowExplainDialogue();
 
     // The current scene has phone reception.
     bool _canCallFlag = false;

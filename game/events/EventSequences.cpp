@@ -1,13 +1,15 @@
 #include "game/events/EventManager.h"
 
 #include "game/inventory/ZoomPanel.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/ui/ExplainDialogue.h"
 
-// The timed sequences and panels that the events hand over to. Each is empty
-// until its own work lands; the comment at its declaration names that work.
+// The panels that the events hand over to.
 namespace yuki {
 
-void EventManager::ShowSelectQuizPanel(int) {}
+void EventManager::ShowSelectQuizPanel(int quizNum) {
+    if (auto* quiz = QuizPanel::instance()) quiz->ShowSelectQuizPanel(quizNum);
+}
 void EventManager::ClosePanel() {
     if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
 }

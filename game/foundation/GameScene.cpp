@@ -13,7 +13,9 @@
 #include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/title/OmakeModeBuilder.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -74,7 +76,8 @@ void BuildGalleryAndZoomView(GameObject& canvas, const GameContent& content, Gam
     if (auto* upper = UpperUIButton::instance(); upper && upper->upperUIButton)
         BuildEndingGalleryButton(*upper->upperUIButton, gallery);
     auto* bottom = BottomUIButton::instance();
-    BuildZoomPanel(canvas, camera, content.items, bottom ? bottom->zoomedObjectButtons : nullptr);
+    BuildZoomPanel(canvas, camera, content.items, content.inventory.zoomedEvents,
+                   bottom ? bottom->zoomedObjectButtons : nullptr);
 }
 
 // The hint list with its button in the upper strip, and the adverts it and the bottom strip use.
@@ -98,6 +101,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildSoundManager();
     BuildScreenManager(mainCanvas.AddComponent<CanvasGroup>());
     BuildCanvasManager(managers, mainCanvas, omakeCanvas);
+    BuildOmakeMode(omakeCanvas, ShippedOmakeNotes());
     GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
     BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
@@ -110,6 +114,8 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
+    // Before start-up, so that the opening talk already types at the player's speed.
+    if (auto* settings = PlayerSettings::instance()) settings->LoadPreferences(store);
     save.StartUp();
 }
 

@@ -58,7 +58,8 @@ void SaveDataManager::StartUp() {
     Run(links.createHintContainerPrefab);
     Run(links.showEndingScrollView);
     Run(links.setEndingFlagState);
-    if (auto state = Ask(links.getSceneState)) Run(links.checkSceneEvent, *state);
+    // Bonus mode only looks: a scene's opening may not start, nor its flag be spent, behind it.
+    if (auto state = Ask(links.getSceneState); state && !bonus) Run(links.checkSceneEvent, *state);
     Run(links.checkHaveTorch);
     _CloseBuildPanels();
     _EnterPlay(bonus);

@@ -84,7 +84,7 @@ bool LateStage(HintName name) {
         case HintName::SunMove:
             return SunWatchTime() && !Flag(E::CheckTimeForSunMove);
         case HintName::HowToFishing:
-            return !Ticked(I::Food) && Has(I::FishingRod);
+            return !Ticked(I::Fish) && Has(I::FishingRod);
         case HintName::Quiz5Hint:
             return Flag(E::CheckTimeForSunMove) && !Ticked(I::Zelt);
         case HintName::WhereIsSleepingBag:

@@ -27,16 +27,20 @@ using PopUpParts::UiObject;
 using PopUpParts::PlaceTopLeft;
 using PopUpParts::AddImage;
 
-// Reference canvas units.
+// Reference canvas units. Each slot's whole cell is its touch target; the gap
+// between the tiles lies inside the cells, so eight fit across at 135 each.
 constexpr float kBannerStrip = 160;  // kept free at the very bottom for the advert banner
-constexpr float kBarHeight = 200;
-constexpr float kBarPadding = 20;
-constexpr float kSlotSpacing = 10;
+constexpr int kSlotsPerRow = 8;
 constexpr float kMaxSlotSize = 160;
+constexpr float kBarPadding = 8;
+constexpr float kTileInset = 5;
+constexpr float kBackingInset = kTileInset + 8;  // the selection frame shows around the well
+constexpr float kPictureInset = kBackingInset + 2;
 
 constexpr Color kBarColor{0.05f, 0.07f, 0.10f, 0.78f};
 constexpr Color kSlotColor{0.20f, 0.26f, 0.34f, 1};
 constexpr Color kFrameColor{1.00f, 0.78f, 0.18f, 1};
+constexpr Color kBackingColor{0.84f, 0.88f, 0.93f, 1};
 constexpr Color kCaptionColor{0.10f, 0.12f, 0.16f, 1};
 constexpr Color kDimColor{0, 0, 0, 0.6f};
 constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
@@ -67,35 +71,51 @@ Button& AddCaptionButton(GameObject& parent, std::string name, std::string capti
     return button;
 }
 
+int Columns(std::int32_t slotOfNum) { return std::clamp(slotOfNum, 1, kSlotsPerRow); }
+
+int Rows(std::int32_t slotOfNum) { return (std::max(slotOfNum, 1) + kSlotsPerRow - 1) / kSlotsPerRow; }
+
 float SlotSize(std::int32_t slotOfNum) {
-    float width = Canvas::kReferenceSize.x - 2 * kBarPadding;
-    float count = static_cast<float>(std::max(slotOfNum, 1));
-    float fit = (width - kSlotSpacing * (count - 1)) / count;
-    return std::min({kMaxSlotSize, kBarHeight - 2 * kBarPadding, fit});
+    return std::min(kMaxSlotSize, Canvas::kReferenceSize.x / static_cast<float>(Columns(slotOfNum)));
 }
 
-// The hidden template the bar copies: base tile with its button, frame, picture and caption.
+float BarHeight(std::int32_t slotOfNum) {
+    return static_cast<float>(Rows(slotOfNum)) * SlotSize(slotOfNum) + 2 * kBarPadding;
+}
+
+// The hidden template the bar copies: the cell with its button, then tile, frame, well, picture and caption.
 GameObject& BuildSlotTemplate(GameObject& parent, float size) {
     GameObject& object = UiObject(parent, "SlotTemplate");
     // Hidden before its parts are added: a template never wakes, so its copies start clean.
     object.SetActive(false);
     RectOf(object).sizeDelta = {size, size};
-    AddImage(object, kSlotColor, true);
+    // The cell catches the taps; the tile drawn inside it leaves the gap to the next one.
+    AddImage(object, Color::Clear(), true);
     object.AddComponent<Button>();
     auto& slot = object.AddComponent<Slot>();
 
+    GameObject& tile = UiObject(object, "Tile");
+    RectOf(tile).Stretch(kTileInset, kTileInset, kTileInset, kTileInset);
+    AddImage(tile, kSlotColor, false);
+
     GameObject& frame = UiObject(object, "Frame");
-    RectOf(frame).Stretch();
+    RectOf(frame).Stretch(kTileInset, kTileInset, kTileInset, kTileInset);
     AddImage(frame, kFrameColor, false);
     slot.backGroundPanel = &frame;
     frame.SetActive(false);
 
+    GameObject& backing = UiObject(object, "Backing");
+    RectOf(backing).Stretch(kBackingInset, kBackingInset, kBackingInset, kBackingInset);
+    AddImage(backing, kBackingColor, false);
+    slot.backing = &backing;
+    backing.SetActive(false);
+
     GameObject& picture = UiObject(object, "Picture");
-    RectOf(picture).Stretch(10, 10, 10, 10);
+    RectOf(picture).Stretch(kPictureInset, kPictureInset, kPictureInset, kPictureInset);
     slot.image = &AddImage(picture, Color::Clear(), false);
 
     GameObject& caption = UiObject(object, "Caption");
-    RectOf(caption).Stretch(14, 14, 14, 14);
+    RectOf(caption).Stretch(kPictureInset + 4, kPictureInset + 4, kPictureInset + 4, kPictureInset + 4);
     auto& text = AddText(caption, "", 30, TextAnchor::MiddleCenter, kCaptionColor);
     text.bestFit = true;
     text.bestFitMinSize = 16;
@@ -145,22 +165,25 @@ ItemBox& BuildItemBox(GameObject& canvas, std::int32_t slotOfNum) {
     barRect.anchorMax = {1, 1};
     barRect.pivot = {0.5f, 1};
     barRect.anchoredPosition = {0, -kBannerStrip};
-    barRect.sizeDelta = {0, kBarHeight};
+    barRect.sizeDelta = {0, BarHeight(slotOfNum)};
     AddImage(bar, kBarColor, true);
 
-    GameObject& slotTemplate = BuildSlotTemplate(bar, SlotSize(slotOfNum));
+    float size = SlotSize(slotOfNum);
+    GameObject& slotTemplate = BuildSlotTemplate(bar, size);
 
-    GameObject& row = UiObject(bar, "ItemBox");
-    RectOf(row).Stretch(kBarPadding, kBarPadding, kBarPadding, kBarPadding);
-    auto& layout = row.AddComponent<HorizontalLayoutGroup>();
-    layout.spacing = kSlotSpacing;
-    layout.childAlignment = TextAnchor::MiddleCenter;
+    GameObject& grid = UiObject(bar, "ItemBox");
+    RectOf(grid).Stretch(0, kBarPadding, 0, kBarPadding);
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {size, size};
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = Columns(slotOfNum);
+    layout.childAlignment = TextAnchor::UpperCenter;
     // Hidden while its authored fields are filled: the bar builds its slots when it wakes.
-    row.SetActive(false);
-    auto& box = row.AddComponent<ItemBox>();
+    grid.SetActive(false);
+    auto& box = grid.AddComponent<ItemBox>();
     box.slotPrefab = &slotTemplate;
     box.slotOfNum = slotOfNum;
-    row.SetActive(true);
+    grid.SetActive(true);
     return box;
 }
 
@@ -214,6 +237,10 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     checklist.CloseRequiredItemsPanel();
     return checklist;
 }
+
+float SlotPictureSize() { return SlotSize(InventoryContent::maxSlots) - 2 * kPictureInset; }
+
+float InventoryBarReach() { return kBannerStrip + BarHeight(InventoryContent::maxSlots); }
 
 Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist) {
     Button& button = AddCaptionButton(parent, "ChecklistButton", "必要なもの", kButtonColor);

@@ -18,9 +18,15 @@ class RequiredItemBox;
 ItemGenerator& BuildItemGenerator(ItemDataBase itemDataBase, GameObject* parent = nullptr);
 
 // The inventory bar across the bottom of the portrait screen, above the banner's strip:
-// `slotOfNum` square slots made from one hidden template, each a button with its picture,
-// its selection frame and a caption for items without a sprite.
+// `slotOfNum` square slots in rows of eight, made from one hidden template, each a button
+// with its picture, its selection frame and a caption for items without a sprite.
 ItemBox& BuildItemBox(GameObject& canvas, std::int32_t slotOfNum);
+
+// How far up from the bottom edge the largest bar reaches, the banner's strip included:
+// buttons placed above it never hide a slot.
+float InventoryBarReach();
+// The side of a slot's picture in canvas units, for pictures drawn to fit it.
+float SlotPictureSize();
 
 // The checklist panel over the whole screen, one row per need, with the game-over button
 // (hidden until the call for help is ticked; it closes the panel and starts the GameOver

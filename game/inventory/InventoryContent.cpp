@@ -33,6 +33,12 @@ InventoryContent ReadInventoryContent(const ContentNode& root) {
         row.itemDescriptinUnHide = Sentences(n, "itemDescriptinUnHide");
         content.requiredItems.push_back(std::move(row));
     });
+    if (!root.Has("zoomedEvents")) return content;
+    root["zoomedEvents"].Each([&](const ContentNode& n) {
+        ZoomedEvent spot{n["zoomedObject"].String(), ReadEnum<EventName>(n["event"]), n.Int("subType", 0)};
+        if (spot.zoomedObject.empty()) n["zoomedObject"].Fail("names no zoom object");
+        content.zoomedEvents.push_back(std::move(spot));
+    });
     return content;
 }
 

@@ -18,17 +18,26 @@ struct RequiredItemRow {
     std::vector<std::string> itemDescriptinUnHide;
 };
 
+// An event started by a tap on a zoomed item's model: the work done on an item in hand.
+struct ZoomedEvent {
+    std::string zoomedObject;
+    EventName event = EventName::NONE;
+    std::int32_t subType = 0;
+};
+
 // The inventory's authored shape: the number of slots and the checklist rows
 // in the order of their saved list.
 struct InventoryContent {
-    // The bar must fit one row of large touch targets across the portrait screen.
-    static constexpr std::int32_t maxSlots = 8;
+    // Two rows of large touch targets across the portrait screen.
+    static constexpr std::int32_t maxSlots = 16;
 
     std::int32_t slotOfNum = 0;
     std::vector<RequiredItemRow> requiredItems;
+    // The events that taps on zoomed items start.
+    std::vector<ZoomedEvent> zoomedEvents;
 };
 
-// Reads {"slotOfNum": n, "requiredItems": [...]}; throws ContentError at the first fault.
+// Reads {"slotOfNum": n, "requiredItems": [...], "zoomedEvents": [...] (optional)}; throws ContentError at the first fault.
 InventoryContent ReadInventoryContent(const ContentNode& root);
 
 }  // namespace yuki

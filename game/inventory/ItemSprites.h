@@ -9,9 +9,9 @@
 
 namespace yuki {
 
-// Item pictures by the sprite name of their record. The renderer registers
-// them when it has loaded its textures; until then lookups find nothing and
-// the inventory shows its plain tiles with the item's name.
+// Item pictures by the sprite name of their record. ItemIcons registers them
+// once the window's renderer has drawn them; headless, lookups find nothing
+// and the inventory shows its plain tiles with the item's name.
 class ItemSprites {
 public:
     static void Register(std::string name, Sprite sprite) { _sprites()[std::move(name)] = sprite; }

@@ -28,6 +28,7 @@ void Slot::OnCloned(const CloneMap& map) {
     image = map.Remap(image);
     backGroundPanel = map.Remap(backGroundPanel);
     label = map.Remap(label);
+    backing = map.Remap(backing);
 }
 
 void Slot::TapSlot() {
@@ -66,6 +67,7 @@ void Slot::HideBackGroundPanel() {
 }
 
 void Slot::_UpdateImage(const Item* record) {
+    if (backing) backing->SetActive(record != nullptr);
     if (!image) return;
     if (record) {
         image->color = Color::White();

@@ -20,6 +20,8 @@ public:
     GameObject* backGroundPanel = nullptr;
     // The item's name, shown while its picture has no sprite so that the bar stays readable.
     Text* label = nullptr;
+    // A light well behind the picture while the slot holds an item, so full slots stand out from empty ones.
+    GameObject* backing = nullptr;
     std::int32_t slotNum = 0;
 
     // The handler of the slot's button: select, or on the selected slot show the description.

@@ -1,5 +1,6 @@
 #include "game/inventory/ZoomPanelBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -7,11 +8,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/events/EventsBuilder.h"
+#include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
 #include "game/inventory/ZoomedObjectRotater.h"
@@ -20,13 +24,15 @@ namespace yuki {
 
 namespace {
 
+// The least depth of a tap box, so that a flat item can still be tapped when turned edge-on.
+constexpr float kLeastTapDepth = 0.12f;
 // Metres in front of the camera, a little above the middle so the message window leaves it free.
 constexpr Vec3 kPlacement{0, 0.06f, 0.9f};
 // Reference canvas units; the turn buttons take the places of the field's turn arrows.
 constexpr Color kButtonColor{0.05f, 0.07f, 0.10f, 0.55f};
 constexpr Vec2 kTurnSize{180, 240};
 constexpr float kMargin = 24;
-constexpr float kTurnBottom = 400;
+constexpr float kAboveBar = 20;  // the arrows stand just clear of the inventory's slots
 constexpr Vec2 kCloseSize{360, 150};
 constexpr float kCloseTop = 230;
 
@@ -73,8 +79,27 @@ void AttachZoomedMesh(GameObject& object) {
     object.AddComponent<MeshRenderer>().mesh = std::make_shared<const MeshData>(std::move(*mesh));
 }
 
+// A box over the model that starts every event authored for it: a tap on the item in hand.
+void BindZoomedEvents(GameObject& object, const std::vector<ZoomedEvent>& events) {
+    bool bound = false;
+    for (const ZoomedEvent& e : events) {
+        if (e.zoomedObject != object.name()) continue;
+        BindEventObject(object, e.event, e.subType);
+        bound = true;
+    }
+    auto* renderer = object.GetComponent<MeshRenderer>();
+    if (!bound || !renderer || !renderer->mesh) return;
+    const Bounds bounds = renderer->mesh->ComputeBounds();
+    auto& box = object.AddComponent<BoxCollider>();
+    box.center = bounds.Center();
+    const Vec3 size = bounds.Size();
+    box.size = {std::max(size.x, kLeastTapDepth), std::max(size.y, kLeastTapDepth),
+                std::max(size.z, kLeastTapDepth)};
+}
+
 // One template per zoom object name, under a hidden holder so that the templates never wake.
-void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& items) {
+void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& items,
+                    const std::vector<ZoomedEvent>& events) {
     GameObject& holder = GameObject::Create("ZoomedObjectTemplates", &placement.gameObject());
     holder.SetActive(false);
     std::set<std::string> made;
@@ -82,6 +107,7 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
         if (item.zoomedObject.empty() || !made.insert(item.zoomedObject).second) continue;
         GameObject& object = GameObject::Create(item.zoomedObject, &holder);
         AttachZoomedMesh(object);
+        BindZoomedEvents(object, events);
         auto& rotater = object.AddComponent<ZoomedObjectRotater>();
         rotater.baseTranseform = &placement;
         rotater.sensitivity_rotation = 1;
@@ -93,11 +119,12 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
 }
 
 void BuildTurnButtons(GameObject& group) {
-    CaptionButton(group, "TurnLeftItem", {0, 1}, {kMargin, -kTurnBottom}, kTurnSize, "左\n回転", 60)
+    const float bottom = InventoryBarReach() + kAboveBar;
+    CaptionButton(group, "TurnLeftItem", {0, 1}, {kMargin, -bottom}, kTurnSize, "左\n回転", 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnLeftItemPosZ();
         });
-    CaptionButton(group, "TurnRightItem", {1, 1}, {-kMargin, -kTurnBottom}, kTurnSize, "右\n回転", 60)
+    CaptionButton(group, "TurnRightItem", {1, 1}, {-kMargin, -bottom}, kTurnSize, "右\n回転", 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnRightItemPosZ();
         });
@@ -106,7 +133,7 @@ void BuildTurnButtons(GameObject& group) {
 }  // namespace
 
 ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemDataBase& items,
-                          GameObject* turnButtons) {
+                          const std::vector<ZoomedEvent>& events, GameObject* turnButtons) {
     GameObject& point = GameObject::Create("ZoomPoint", &camera);
     point.transform().localPosition = kPlacement;
 
@@ -116,7 +143,7 @@ ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemData
     root.SetActive(false);
     auto& view = root.AddComponent<ZoomPanel>();
     view.targetHierarchy = &point.transform();
-    BuildTemplates(view, point.transform(), items);
+    BuildTemplates(view, point.transform(), items, events);
 
     GameObject& panel = GameObject::Create("Panel", &root);
     panel.AddComponent<RectTransform>().Stretch();

@@ -29,6 +29,7 @@ void ZoomTouchInput::Handle(const InputEvent& event) {
         case InputEvent::Type::Key:
         case InputEvent::Type::Resize:
         case InputEvent::Type::Quit:
+        case InputEvent::Type::Focus:
             break;
     }
 }

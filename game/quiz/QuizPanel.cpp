@@ -2,8 +2,25 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "game/world/CameraController.h"
+#include "game/world/ColliderManager.h"
+#include "game/world/FieldItemManager.h"
 
 namespace yuki {
+
+namespace {
+
+// The window leaves parts of the field in sight; while a puzzle is open none of it takes taps.
+void LetFieldTakeTaps(bool take) {
+    auto* camera = CameraController::instance();
+    const int scene = camera ? camera->GetSceneState()[0] : 0;
+    if (auto* colliders = ColliderManager::instance())
+        take ? colliders->AbleCurrentSceneCollider() : colliders->DisabelCurrentSceneCollider();
+    if (auto* items = FieldItemManager::instance())
+        take ? items->AbleSceneCollider(scene) : items->DisableSceneCollider(scene);
+}
+
+}  // namespace
 
 void QuizPanel::AllQuizOpen() {
     for (GameObject* content : quizContens)
@@ -16,11 +33,14 @@ void QuizPanel::ShowSelectQuizPanel(int quizOfNum) {
     _InitQuizState();
     quizContens[static_cast<std::size_t>(quizOfNum)]->SetActive(true);
     if (quizPanel) quizPanel->SetActive(true);
+    LetFieldTakeTaps(false);
 }
 
 void QuizPanel::CloseQuizPanel() {
+    const bool wasOpen = OpenQuiz() >= 0;
     _InitQuizState();
     if (quizPanel) quizPanel->SetActive(false);
+    if (wasOpen) LetFieldTakeTaps(true);
 }
 
 int QuizPanel::OpenQuiz() const {

@@ -1,5 +1,6 @@
 #include "game/quiz/QuizPanelBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -116,6 +117,17 @@ Dial& AddDial(GameObject& row, Vec2 size, float fontSize) {
     return dial;
 }
 
+// A small mark along a dial's top edge, after its number so that the dial still finds the number first.
+void AddDialMark(GameObject& dial, const char* mark) {
+    GameObject& object = UiObject(dial, "Mark");
+    PlaceTopLeft(object, {0, 0}, {kDialSize.x, 50});
+    auto& label = object.AddComponent<Text>();
+    label.text = mark;
+    label.fontSize = 40;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = Color{0.3f, 0.34f, 0.42f, 1};
+}
+
 // A picture holder that takes taps: its image is the picture, its label the picture's mark.
 template <class Holder>
 Holder& AddPictureButton(GameObject& row, Image*& image, Text*& mark) {
@@ -144,9 +156,13 @@ void BuildQuiz0(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, 0, "数字を合わせる");
     auto& quiz = object.AddComponent<Quiz0>();
     GameObject& row = AddRow(object, kDialSize.y);
+    // The note names the dials ① to ④; each carries its mark, since the shuffle hides their order.
+    constexpr const char* kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
+    std::size_t place = 0;
     for (std::int32_t answer : content.quiz0Answers) {
         auto& dial = AddDial<NumButton>(row, kDialSize, 120);
         dial.answerOfNum = answer;
+        if (place < std::size(kMarks)) AddDialMark(dial.gameObject(), kMarks[place++]);
         quiz.numButtons.push_back(&dial);
         quiz._transeforms.push_back(&dial.gameObject());
     }

@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/services/AdvertSettings.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/title/TitleBackdrop.h"
+#include "game/ui/PlayerPreferences.h"
 #include "game/ui/PopUpParts.h"
 #include "game/world/SoundManager.h"
 
@@ -15,46 +17,13 @@ namespace {
 using namespace PopUpParts;
 
 constexpr int kFaderSortOrder = 1000;
-constexpr int kBands = 96;
-constexpr Color kSkyTop{0.42f, 0.55f, 0.72f, 1};
-constexpr Color kSnowBottom{0.97f, 0.98f, 1.0f, 1};
 constexpr Color kTitleColor{0.10f, 0.16f, 0.30f, 1};
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-}
 
 GameObject& BuildCanvas(std::string name, int sortOrder) {
     GameObject& object = GameObject::Create(std::move(name));
     object.AddComponent<RectTransform>().Stretch();
     object.AddComponent<Canvas>().sortOrder = sortOrder;
     return object;
-}
-
-// A winter sky going down into snow, drawn as thin bands, with a few flakes in the air.
-void BuildBackdrop(GameObject& canvas) {
-    GameObject& backdrop = UiObject(canvas, "Backdrop");
-    backdrop.GetComponent<RectTransform>()->Stretch();
-    constexpr float bandHeight = 1920.0f / kBands;
-    for (int i = 0; i < kBands; ++i) {
-        GameObject& band = UiObject(backdrop, "Band");
-        PlaceTopLeft(band, {0, i * bandHeight}, {1080, bandHeight + 1});
-        auto& image = band.AddComponent<Image>();
-        float t = static_cast<float>(i) / (kBands - 1);
-        image.color = Mix(kSkyTop, kSnowBottom, t * t * (3 - 2 * t));
-        image.raycastTarget = false;
-    }
-    // Fixed places, so the screen looks the same each time.
-    constexpr Vec2 flakes[] = {{120, 180},  {310, 640},  {520, 250},  {860, 120}, {960, 560},  {200, 900},
-                               {700, 820},  {420, 1150}, {900, 1050}, {80, 1380}, {620, 1500}, {980, 1700},
-                               {260, 1760}, {760, 420},  {40, 700},   {560, 1820}};
-    for (Vec2 at : flakes) {
-        GameObject& flake = UiObject(backdrop, "Flake");
-        PlaceCentred(flake, {at.x - 540, at.y - 960}, {14, 14});
-        auto& image = flake.AddComponent<Image>();
-        image.color = Color{1, 1, 1, 0.85f};
-        image.raycastTarget = false;
-    }
 }
 
 void BuildTitle(GameObject& canvas) {
@@ -129,9 +98,11 @@ ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits) {
     // The first of each is kept across loads; later arrivals at the title reuse them.
     BuildSoundManager();
     BuildAdmobInterstitialAd(ShippedAdvertSettings());
+    // The title music starts at the player's level.
+    PlayerPreferences::Load(store).ApplySound();
 
+    BuildTitleBackdrop(ShippedWorldContent(), DefaultTitleBackdropView());
     GameObject& canvas = BuildCanvas("TitleCanvas", 0);
-    BuildBackdrop(canvas);
     BuildTitle(canvas);
     // Made hidden so that Awake finds its references set.
     GameObject& holder = GameObject::Create("ApplicationManager");

@@ -7,7 +7,7 @@
 
 namespace yuki {
 
-// Builds the title screen into the current world: the snowy backdrop with the title, the main
+// Builds the title screen into the current world: the mountain in 3D behind the title, the main
 // menu, the credits, the fader, the title music and the controller over `store`.
 ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits);
 

@@ -1,5 +1,7 @@
 #include "game/ui/Dialogue.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/events/EventManager.h"
@@ -17,6 +19,16 @@ std::size_t CodePointLength(const std::string& text, std::size_t i) {
     std::size_t n = 1;
     while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
     return n;
+}
+
+int CharactersPerFrame(TextSpeed speed) {
+    constexpr int kFast = 3;
+    switch (speed) {
+        case TextSpeed::fast: return kFast;
+        case TextSpeed::instant: return std::numeric_limits<int>::max();
+        case TextSpeed::normal: break;
+    }
+    return 1;
 }
 
 bool IsGameOver() {
@@ -133,9 +145,11 @@ Routine Dialogue::TypeSentence(std::string sentence) {
     if (!dialogueText) co_return;
     dialogueText->text.clear();
     for (std::size_t i = 0; i < sentence.size();) {
-        std::size_t n = CodePointLength(sentence, i);
-        dialogueText->text.append(sentence, i, n);
-        i += n;
+        for (int shown = 0; i < sentence.size() && shown < CharactersPerFrame(textSpeed); ++shown) {
+            std::size_t n = CodePointLength(sentence, i);
+            dialogueText->text.append(sentence, i, n);
+            i += n;
+        }
         co_await NextFrame();
     }
 }

@@ -10,13 +10,15 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Records.h"
+#include "game/ui/TextSpeed.h"
 
 namespace yuki {
 
 // What a dialogue runs for its first option, or once it has closed.
 using OrderMethod = std::function<void()>;
 
-// The message window: types sentences out one character a frame, advances on
+// The message window: types sentences out one character a frame (faster if the
+// player chose so), advances on
 // the next button and may end with two options. A new dialogue always
 // replaces the one shown, callbacks and all.
 class Dialogue : public ComponentOf<Dialogue>, public SingleInstance<Dialogue> {
@@ -33,6 +35,8 @@ public:
     Text* noButtonText = nullptr;
 
     std::queue<std::string> sentences;
+    // The player's choice; normal types one character a frame.
+    TextSpeed textSpeed = TextSpeed::normal;
 
     void StartDialogue(const std::vector<std::string>& _sentences, OrderMethod _chainMethod = nullptr);
     void StartDialogueEvent(const Event& _event, OrderMethod _yesMethod = nullptr, OrderMethod _noMethod = nullptr);

@@ -2,6 +2,7 @@
 #include "game/ui/PopUpsBuilder.h"
 
 #include "engine/ui/Image.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpParts.h"
 
 namespace yuki {
@@ -145,9 +146,10 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
     // The dimmed cover is part of the panel, so the screen behind it takes no taps while it is open.
     GameObject& cover = AddTapGuard(root, "SettingPanel");
     GameObject& box = UiObject(cover, "SettingBox");
-    PlaceCentred(box, {0, 0}, {860, 900});
+    PlaceCentred(box, {0, 0}, {940, 1420});
     box.AddComponent<Image>().color = kPanelColor;
     AddTitle(box, "設定");
+    BuildPlayerSettings(root, box, 190);
     auto place = [&box](Button& button, float top) {
         auto& r = *button.gameObject().GetComponent<RectTransform>();
         r.anchorMin = r.anchorMax = {0.5f, 0};
@@ -157,14 +159,14 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
     };
     place(
         AddCaptionButton(box, "GotoTitleButton", "タイトルへ戻る", [&setting] { setting.GotoTitleScene(); }),
-        200);
+        830);
     place(AddCaptionButton(box, "StartFromFirstButton", "最初から始める",
                            [&setting] { setting.StartFromFirst(); }),
-          400);
+          1010);
     place(AddCaptionButton(
               box, "SettingCloseButton", "閉じる", [&setting] { setting.CloseSettingPanel(); },
               Color{0.36f, 0.38f, 0.44f, 1}),
-          660);
+          1220);
     setting.settingPanel = &cover;
 
     Button& open =

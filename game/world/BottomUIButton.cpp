@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/inventory/InventoryBuilder.h"
 #include "game/world/CameraController.h"
 
 namespace yuki {
@@ -39,8 +40,8 @@ namespace {
 // Reference canvas units. The arrows sit above the inventory bar and the advert strip.
 constexpr Color kButtonColor{0.05f, 0.07f, 0.10f, 0.55f};
 constexpr float kMargin = 24;
+constexpr float kAboveBar = 20;  // the arrows stand just clear of the inventory's slots
 constexpr Vec2 kArrowSize{180, 240};
-constexpr float kArrowBottom = 400;
 constexpr Vec2 kBackSize{360, 150};
 constexpr float kBackTop = 230;
 
@@ -81,9 +82,10 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
     auto& buttons = GameObject::Create("BottomUIButton", &canvas).AddComponent<BottomUIButton>();
     GameObject& move = Group(canvas, "MoveButtons");
     buttons.moveButtons = &move;
-    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -kArrowBottom}, kArrowSize,
+    const float bottom = InventoryBarReach() + kAboveBar;
+    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -bottom}, kArrowSize,
                                            "◀", 128, &CameraController::TurnLeft);
-    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -kArrowBottom}, kArrowSize,
+    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -bottom}, kArrowSize,
                                             "▶", 128, &CameraController::TurnRight);
     buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
                                           &CameraController::TapZoomOffButton);

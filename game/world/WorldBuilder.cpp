@@ -8,6 +8,7 @@
 #include "engine/render/SceneEnvironment.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
+#include "game/events/CompassGimic.h"
 #include "game/events/EventsBuilder.h"
 #include "game/inventory/FieldItem.h"
 #include "game/world/ButtonStateForPos.h"
@@ -77,7 +78,10 @@ ColliderList BuildTapGroups(GameObject& scene, const WorldScene& content) {
     for (const WorldEventTarget& e : content.event) {
         GameObject& byName =
             GameObject::Create(std::string(EnumText(e.event)), groups.collider_for_event_List);
-        BindEventObject(BuildTarget(byName, std::to_string(e.subType), e.target), e.event, e.subType);
+        GameObject& target = BuildTarget(byName, std::to_string(e.subType), e.target);
+        BindEventObject(target, e.event, e.subType);
+        // The orientation stand takes the compass part itself; its event only names the spot.
+        if (e.event == EventName::CompassPart_Set) BuildCompassGimic(target);
     }
     for (const WorldZoomTarget& z : content.zoom)
         BindCamera(BuildTarget(*groups.collider_for_zoom_List, std::to_string(z.zoom), z.target),
@@ -99,16 +103,29 @@ FieldItem* BuildFieldItem(GameObject& items, const WorldFieldItem& content, Scen
     return &item;
 }
 
+// The part on the stand is the field's own model of it, in place of the stand's bare marker.
+void LinkCompassStand(const WorldObjects& world) {
+    for (FieldItem* item : world.fieldItems) {
+        if (item->itemName != ItemName::Compass_Part_Set) continue;
+        for (CompassGimic* stand : world.root->GetComponentsInChildren<CompassGimic>(true)) {
+            if (stand->compass_part) Destroy(*stand->compass_part);
+            stand->compass_part = &item->gameObject();
+        }
+        return;
+    }
+}
+
+}  // namespace
+
 // Winter air: blue shade, and a haze that swallows the far hills so that one scene is all the camera sees.
-void BuildAir(GameObject& root) {
+SceneEnvironment& BuildAir(GameObject& root) {
     auto& air = root.AddComponent<SceneEnvironment>();
     Color haze{0.80f, 0.85f, 0.92f, 1};
     air.ambient = {0.52f, 0.57f, 0.68f, 1};
     air.fog = {true, haze, 1.4f};
     air.sky = {true, {0.40f, 0.58f, 0.84f, 1}, 0.5f};
+    return air;
 }
-
-}  // namespace
 
 WorldObjects BuildWorld(const WorldContent& content) {
     WorldObjects world;
@@ -127,6 +144,7 @@ WorldObjects BuildWorld(const WorldContent& content) {
     for (const WorldFieldItem& item : content.fieldItems)
         world.fieldItems.push_back(
             BuildFieldItem(*world.fieldItemsColliderList[static_cast<std::size_t>(item.scene)], item, scenery));
+    LinkCompassStand(world);
     return world;
 }
 

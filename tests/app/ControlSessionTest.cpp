@@ -8,6 +8,8 @@
 
 #include "app/control/ControlSession.h"
 
+#include <SDL_keycode.h>
+
 namespace yuki {
 namespace {
 
@@ -15,6 +17,7 @@ namespace {
 class FakeHost : public ControlHost {
 public:
     std::vector<std::string> traffic;
+    std::vector<InputEvent> sent;
     std::vector<std::string> pendingLog;
     int frames = 0;
     bool running = true;
@@ -27,6 +30,7 @@ public:
         traffic.push_back(std::string(names[int(type)]) + " " + std::to_string(int(at.x)) + "," +
                           std::to_string(int(at.y)) + " #" + std::to_string(id));
     }
+    void Send(const InputEvent& e) override { sent.push_back(e); }
     void RunFrames(int n) override { frames += n; }
     double FrameSeconds() const override { return 1.0 / 30; }
     nlohmann::json State() override { return state; }
@@ -47,6 +51,26 @@ TEST(ControlSession, TapsByNameOrPointAcrossTwoFrames) {
     EXPECT_EQ(session.Execute("tap-at 10 x")["error"], "usage: tap-at X Y");
     EXPECT_EQ(session.Execute("advance 1")["ok"], true);
     EXPECT_EQ(host.frames, 32);
+}
+
+TEST(ControlSession, KeysAndFocusChangesGoToTheGameAsTheWindowSendsThem) {
+    FakeHost host;
+    ControlSession session(host);
+    EXPECT_EQ(session.Execute("key Left")["ok"], true);
+    EXPECT_EQ(session.Execute("key Return")["ok"], true);
+    EXPECT_EQ(session.Execute("focus lost")["ok"], true);
+    EXPECT_EQ(session.Execute("focus gained")["ok"], true);
+    EXPECT_EQ(session.Execute("key Nothing")["error"], "no key Nothing");
+    EXPECT_EQ(session.Execute("key")["error"], "no key ");
+    EXPECT_EQ(session.Execute("focus away")["error"], "usage: focus lost|gained");
+    ASSERT_EQ(host.sent.size(), 4u);
+    EXPECT_EQ(host.sent[0].type, InputEvent::Type::Key);
+    EXPECT_EQ(host.sent[0].key, SDLK_LEFT);
+    EXPECT_EQ(host.sent[1].key, SDLK_RETURN);
+    EXPECT_EQ(host.sent[2].type, InputEvent::Type::Focus);
+    EXPECT_FALSE(host.sent[2].focused);
+    EXPECT_TRUE(host.sent[3].focused);
+    EXPECT_EQ(host.frames, 4) << "each is delivered with the frame it runs";
 }
 
 TEST(ControlSession, DragAndPinchMoveTheirPointersStepByStep) {

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "engine/render/PixelImage.h"
+#include "tests/app/ScreenChecks.h"
 
 namespace yuki {
 namespace {
@@ -109,6 +112,63 @@ TEST_F(WindowPlay, AScreenshotThatCannotBeWrittenFailsTheScript) {
     Outcome run = Script("", "screenshot " + (dir / "no-such-folder" / "shot.png").string() + "\nadvance 1\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("line 1: screenshot"), std::string::npos) << run.err;
+}
+
+
+// Where the script's `targets` answers put each name, in window pixels.
+std::vector<std::map<std::string, Vec2>> TargetAnswers(const std::string& out) {
+    std::vector<std::map<std::string, Vec2>> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        auto answer = nlohmann::json::parse(line, nullptr, false);
+        if (!answer.is_object() || !answer.contains("targets")) continue;
+        std::map<std::string, Vec2>& spots = answers.emplace_back();
+        for (const auto& t : answer["targets"])
+            spots[t["name"].get<std::string>()] = Vec2{t["x"].get<float>(), t["y"].get<float>()} * test::kWindowScale;
+    }
+    return answers;
+}
+
+TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
+    using test::ExpectPicture;
+    using test::ExpectTextLine;
+    auto shot = [this](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
+    std::string script = "advance 1.1\ntargets\n" + shot("title.png") + "tap ui/StartButton\nadvance 3\n" +
+                         shot("opening.png") + test::Repeat("tap ui/NextButton\n", 5) +
+                         "advance 0.5\ntap ui/ExplainCloseButton\nadvance 1\ntap ui/TurnRight\nadvance 1.5\n" +
+                         "targets\n" + shot("field.png") + "tap ui/ChecklistButton\nadvance 1\n" +
+                         shot("checklist.png") + "tap ui/ChecklistCloseButton\nadvance 0.5\n" +
+                         "tap ui/TurnLeft\nadvance 1.5\ntap world/0/event/BadEnd1/0\nadvance 1\n" +
+                         test::Repeat("tap ui/NextButton\n", 3) + "tap ui/YesButton\nadvance 11.6\n" +
+                         shot("ending.png");
+    Outcome run = Script("", script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto targets = TargetAnswers(run.out);
+    ASSERT_EQ(targets.size(), 2u);
+    auto picture = [this](const char* name) { return ReadPng((dir / name).string()).value_or(PixelImage{}); };
+
+    PixelImage title = picture("title.png");
+    ExpectPicture(title, 200, "title");
+    ExpectTextLine(title, targets[0]["ui/StartButton"], "はじめる", 140, 25);
+    ExpectTextLine(title, targets[0]["ui/QuitButton"], "終了", 140, 25);
+
+    PixelImage opening = picture("opening.png");
+    ExpectPicture(opening, 500, "the opening over the first slope", 200, 580);
+    ExpectTextLine(opening, {150, 626}, "……うっ、いたた。", 130, 20);
+
+    PixelImage field = picture("field.png");
+    ExpectPicture(field, 500, "the first slope", 200, 620);
+    ExpectTextLine(field, targets[1]["ui/ChecklistButton"], "必要なもの", 62, 20);
+    ExpectTextLine(field, targets[1]["ui/HintButton"], "ヒント", 48, 20);
+    EXPECT_TRUE(targets[1].count("world/0/items/Knife")) << "the view with the knife";
+
+    PixelImage checklist = picture("checklist.png");
+    ExpectPicture(checklist, 500, "checklist");
+    ExpectTextLine(checklist, {270, 142}, "生きのびるために必要なこと", 200, 22);
+
+    PixelImage ending = picture("ending.png");
+    ExpectPicture(ending, 50, "ending");
+    ExpectTextLine(ending, {270, 330}, "雪庇の踏み抜き", 200, 35);
 }
 
 }  // namespace

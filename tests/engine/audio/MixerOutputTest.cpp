@@ -5,6 +5,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/SoundMix.h"
 
 namespace yuki {
 namespace {
@@ -46,6 +47,73 @@ TEST(MixerOutput, LoopingSourcesTakeTheTwoLoopChannelsAndGiveThemBack) {
         for (int c = AudioDevice::firstOneShotChannel; c < AudioDevice::firstOneShotChannel + 16; ++c)
             shots += Mix_Playing(c) ? 1 : 0;
         EXPECT_EQ(shots, 0);
+    }
+    AudioSource::SetOutput(nullptr);
+}
+
+// The volume the mixer plays a channel at, 0..128.
+int ChannelVolume(int channel) { return Mix_Volume(channel, -1); }
+
+TEST(MixerOutput, ThePlayersLevelsReachSoundsAlreadyPlayingAndTheNextOnes) {
+    AudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    MixerOutput output(device, YUKI_SOUND_DIR);
+    AudioSource::SetOutput(&output);
+    {
+        World world;
+        auto& field = GameObject::Create("field").AddComponent<AudioSource>();
+        field.clip = "field";
+        field.loop = true;
+        field.SetVolume(0.5f);
+        field.Play();
+        field.PlayOneShot("ED");
+        const int shot = AudioDevice::firstOneShotChannel;
+        ASSERT_TRUE(Mix_Playing(shot));
+        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64);
+        EXPECT_EQ(ChannelVolume(shot), 64);
+
+        SoundMix::Set({.effects = 0.25f, .loops = 0.5f});
+        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 32) << "the loop's own volume times the level";
+        EXPECT_EQ(ChannelVolume(shot), 16) << "an effect already sounding follows too";
+        field.SetVolume(1.0f);
+        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64) << "the clock's volume changes stay under the level";
+        SoundMix::Set({.effects = 0.25f, .loops = 0.5f, .muted = true});
+        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 0);
+        EXPECT_EQ(ChannelVolume(shot), 0);
+        field.PlayOneShot("get");
+        EXPECT_EQ(ChannelVolume(shot + 1), 0) << "a new effect starts silent while muted";
+        SoundMix::Set({});
+        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 128);
+        EXPECT_EQ(ChannelVolume(shot + 1), 128);
+    }
+    AudioSource::SetOutput(nullptr);
+}
+
+TEST(MixerOutput, SuspendingHoldsWhatSoundsAndResumingLeavesTheGamesOwnPauseAlone) {
+    AudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    MixerOutput output(device, YUKI_SOUND_DIR);
+    AudioSource::SetOutput(&output);
+    {
+        World world;
+        auto loop = [](const char* name, const char* clip) -> AudioSource& {
+            auto& s = GameObject::Create(name).AddComponent<AudioSource>();
+            s.clip = clip;
+            s.loop = true;
+            s.Play();
+            return s;
+        };
+        AudioSource& field = loop("field", "field");
+        loop("music", "title").PlayOneShot("ED");
+        field.Pause();
+        device.SetSuspended(true);
+        for (int channel : {AudioDevice::fieldChannel, AudioDevice::musicChannel, AudioDevice::firstOneShotChannel})
+            EXPECT_TRUE(Mix_Paused(channel)) << "channel " << channel;
+        device.SetSuspended(false);
+        EXPECT_TRUE(Mix_Paused(AudioDevice::fieldChannel)) << "the game had paused the field sound itself";
+        EXPECT_FALSE(Mix_Paused(AudioDevice::musicChannel));
+        EXPECT_FALSE(Mix_Paused(AudioDevice::firstOneShotChannel));
+        EXPECT_TRUE(Mix_Playing(AudioDevice::firstOneShotChannel));
     }
     AudioSource::SetOutput(nullptr);
 }

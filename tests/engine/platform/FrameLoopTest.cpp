@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
@@ -52,6 +53,63 @@ TEST_F(FrameLoopTest, QuitFromGameOrWindowEndsTheLoop) {
     EXPECT_FALSE(loop.RunFrame());
     EXPECT_FALSE(loop.RunFrame()) << "stays stopped";
     EXPECT_EQ(loop.RunFor(5.0), 0);
+}
+
+class Ticker : public ComponentOf<Ticker> {
+public:
+    int updates = 0;
+    int routineSteps = 0;
+    void Begin() { StartRoutine(Count()); }
+
+protected:
+    void Update() override { ++updates; }
+
+private:
+    Routine Count() {
+        for (;;) {
+            co_await NextFrame();
+            ++routineSteps;
+        }
+    }
+};
+
+TEST_F(FrameLoopTest, WhileInTheBackgroundTheGameHoldsAndOnlyDrawingGoesOn) {
+    auto& ticker = GameObject::Create("ticker").AddComponent<Ticker>();
+    ticker.Begin();
+    int draws = 0, inputs = 0;
+    std::vector<bool> told;
+    loop.SetRenderer([&] { ++draws; });
+    loop.SetInputHandler([&](const std::vector<InputEvent>& events) { inputs += static_cast<int>(events.size()); });
+    loop.SetPauseListener([&](bool paused) { told.push_back(paused); });
+    auto focus = [this](bool focused) {
+        InputEvent e;
+        e.type = InputEvent::Type::Focus;
+        e.focused = focused;
+        backend.Push(e);
+    };
+    loop.RunFor(1.0);
+    const int updates = ticker.updates, steps = ticker.routineSteps;
+    inputs = 0;
+    focus(false);
+    for (int i = 0; i < 30; ++i) {
+        backend.Press({10, 10});
+        loop.RunFrame();
+    }
+    EXPECT_TRUE(loop.paused());
+    EXPECT_NEAR(Time::time(), 1.0, Time::kEpsilon) << "the clock stands";
+    EXPECT_EQ(ticker.updates, updates);
+    EXPECT_EQ(ticker.routineSteps, steps);
+    EXPECT_EQ(inputs, 0) << "what the player does to a window in the background is dropped";
+    EXPECT_EQ(draws, 60);
+    focus(false);
+    focus(true);
+    loop.RunFrame();
+    EXPECT_FALSE(loop.paused());
+    EXPECT_EQ(ticker.updates, updates + 1);
+    EXPECT_NEAR(Time::time(), 1.0 + HeadlessBackend::kFrameSeconds, Time::kEpsilon) << "and goes on from there";
+    EXPECT_EQ(told, (std::vector<bool>{true, false})) << "told once each way";
+    focus(false);
+    EXPECT_EQ(loop.RunFor(5.0), 1) << "a paused loop does not wait for ever";
 }
 
 }  // namespace

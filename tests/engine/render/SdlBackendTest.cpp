@@ -123,5 +123,26 @@ TEST_F(SdlBackendTest, ResizingTheWindowIsReported) {
     EXPECT_EQ(backend->Width(), 600);
 }
 
+TEST_F(SdlBackendTest, FocusIsReportedOnlyWhenTheWindowGoesToTheBackgroundOrComesBack) {
+    Pump();
+    // Each window event and the focus the game is then told of; nothing when being in front did not change.
+    const std::pair<SDL_WindowEventID, int> steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, 0},   {SDL_WINDOWEVENT_MINIMIZED, -1}, {SDL_WINDOWEVENT_FOCUS_GAINED, -1},
+        {SDL_WINDOWEVENT_RESTORED, 1},     {SDL_WINDOWEVENT_FOCUS_GAINED, -1}, {SDL_WINDOWEVENT_MINIMIZED, 0},
+        {SDL_WINDOWEVENT_MAXIMIZED, 1},
+    };
+    for (auto [event, told] : steps) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(backend->Window());
+        e.window.event = static_cast<Uint8>(event);
+        SDL_PushEvent(&e);
+        std::vector<int> focus;
+        for (const InputEvent& out : Pump())
+            if (out.type == InputEvent::Type::Focus) focus.push_back(out.focused ? 1 : 0);
+        EXPECT_EQ(focus, told < 0 ? std::vector<int>{} : std::vector<int>{told}) << "window event " << int(event);
+    }
+}
+
 }  // namespace
 }  // namespace yuki

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SlideGroup.h"
 #include "engine/ui/TapRouter.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -205,6 +206,103 @@ TEST_F(Taps, TwoFingersPinchAndNeitherTaps) {
     EXPECT_FLOAT_EQ(pinches[0], 2);
     EXPECT_FLOAT_EQ(pinches[1], 0.5f);
     EXPECT_EQ(b.clicks, 0);
+}
+
+TEST_F(Taps, AFingerSlidingAlongARowClicksEachButtonItMovesOnto) {
+    GameObject& row = Widget("Row", {0, 0, 400, 100});
+    row.AddComponent<SlideGroup>();
+    std::vector<Clickable> steps;
+    for (int i = 0; i < 4; ++i) steps.push_back(MakeButton("Step", {100.0f * i, 0, 90, 100}, &row));
+    Clickable outside = MakeButton("Outside", {400, 0, 100, 100});
+    steps[2].button.interactable = false;
+    Press({50, 50});
+    for (float x : {140.0f, 160.0f, 250.0f, 350.0f, 450.0f, 150.0f, 40.0f}) Move({x, 50});
+    Release({40, 50});
+    std::vector<int> clicks;
+    for (const Clickable& c : steps) clicks.push_back(c.clicks);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2, 0, 1})) << "once per arrival, the disabled step skipped";
+    EXPECT_EQ(outside.clicks, 0) << "only the row's own buttons";
+    router.TapAt({50, 50});
+    EXPECT_EQ(steps[0].clicks, 2) << "a tap on a step is still a tap";
+}
+
+TEST_F(Taps, AKeyTapsTheFirstOfItsButtonsThatATapCouldReach) {
+    Clickable open = MakeButton("Open", {0, 0, 200, 200});
+    Clickable close = MakeButton("Close", {300, 0, 200, 200});
+    router.BindKey(1, {"Open", "Close"});
+    router.BindKey(2, {"Missing"});
+    auto key = [this](int code) {
+        InputEvent e;
+        e.type = InputEvent::Type::Key;
+        e.key = code;
+        router.Handle(e);
+    };
+    key(1);
+    EXPECT_EQ(open.clicks, 1);
+    EXPECT_EQ(close.clicks, 0);
+    Panel("Cover", {0, 0, 250, 250});
+    key(1);
+    EXPECT_EQ(open.clicks, 1) << "a covered button cannot be tapped, so its key passes on";
+    EXPECT_EQ(close.clicks, 1);
+    close.button.interactable = false;
+    key(1);
+    key(2);
+    key(3);
+    EXPECT_EQ(TotalClicks(), 2);
+}
+
+// A flick from `from` to `to` over `seconds`, and the button it taps: 'L' (towards the left), 'R' or none.
+struct FlickCase {
+    const char* name;
+    Vec2 from, to;
+    double seconds;
+    char taps;
+};
+
+class Flicks : public Taps, public ::testing::WithParamInterface<FlickCase> {};
+
+TEST_P(Flicks, TapTheButtonOfTheirSideOnlyWhenFastFarAndSidewaysOverTheView) {
+    Clickable left = MakeButton("L", {0, 1700, 200, 200});
+    Clickable right = MakeButton("R", {880, 1700, 200, 200});
+    Panel("Bar", {0, 0, 1080, 300});
+    TapCounter* world = nullptr;
+    Target("Ground", {540, 1000}, 10, world);
+    router.BindFlick("L", "R");
+    const FlickCase& c = GetParam();
+    Press(c.from);
+    Move(Lerp(c.from, c.to, 0.5f));
+    Time::Advance(c.seconds);
+    Move(c.to);
+    Release(c.to);
+    EXPECT_EQ(left.clicks, c.taps == 'L' ? 1 : 0);
+    EXPECT_EQ(right.clicks, c.taps == 'R' ? 1 : 0);
+    EXPECT_EQ(world->taps, 0) << "a flick is no tap on what lies under it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Flicks,
+    ::testing::Values(FlickCase{"TowardsTheLeft", {800, 1000}, {400, 1000}, 0.2, 'L'},
+                      FlickCase{"TowardsTheRight", {300, 1000}, {700, 1100}, 0.2, 'R'},
+                      FlickCase{"ShortDrag", {540, 1000}, {400, 1000}, 0.2, 0},
+                      FlickCase{"SlowDrag", {800, 1000}, {400, 1000}, 1.0, 0},
+                      FlickCase{"Steep", {800, 800}, {500, 1000}, 0.2, 0},
+                      FlickCase{"StartedOnTheInterface", {800, 100}, {400, 100}, 0.2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Taps, AFlickTowardsAHiddenButtonDoesNothing) {
+    Clickable left = MakeButton("L", {0, 1700, 200, 200});
+    router.BindFlick("L", "R");
+    auto flick = [this] {
+        Press({800, 1000});
+        Move({400, 1000});
+        Release({400, 1000});
+    };
+    left.object.SetActive(false);
+    flick();
+    left.object.SetActive(true);
+    EXPECT_EQ(left.clicks, 0);
+    flick();
+    EXPECT_EQ(left.clicks, 1);
 }
 
 TEST_F(Taps, TargetsListWhatATapCanReachWithAPointThatReachesIt) {

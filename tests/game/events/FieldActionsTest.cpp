@@ -518,6 +518,30 @@ TEST_F(FieldActionsTest, QuizZeroOpensOnlyWithItsHintInTheBar) {
     EXPECT_TRUE(Said().empty());
 }
 
+// The events that hand the player straight to a puzzle, each with what it asks for in hand.
+struct PuzzleDoor {
+    E event;
+    std::vector<ItemName> held;
+    ItemName selected;
+    int quiz;
+};
+
+class PuzzleDoorTest : public FieldActionsTest, public ::testing::WithParamInterface<PuzzleDoor> {};
+
+TEST_P(PuzzleDoorTest, TheEventOpensItsQuiz) {
+    const PuzzleDoor& door = GetParam();
+    Hold(door.held, door.selected);
+    events->StartEvent(door.event, 0);
+    EXPECT_EQ(quizPanel->OpenQuiz(), door.quiz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, PuzzleDoorTest,
+                         ::testing::Values(PuzzleDoor{E::Check_goto_upperpos, {I::IceAxe}, I::NONE, 1},
+                                           PuzzleDoor{E::Check_goto_riverside2, {I::IceAxe}, I::NONE, 2},
+                                           PuzzleDoor{E::CanBivouac, {I::Shovel}, I::Shovel, 3},
+                                           PuzzleDoor{E::Quiz4, {}, I::NONE, 4},
+                                           PuzzleDoor{E::Quiz6, {I::Knife}, I::Knife, 6}));
+
 TEST_F(FieldActionsTest, QuizFiveOpensOneSecondAfterTheCameraTurnsToTheSun) {
     events->ChangeEventFlag(E::CheckTimeForSunMove, true);
     events->StartEvent(E::Quiz5, 0);

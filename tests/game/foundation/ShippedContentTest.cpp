@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/foundation/ContentLists.h"
+#include "game/inventory/InventoryContent.h"
 
 namespace yuki {
 namespace {
@@ -209,8 +210,11 @@ TEST(ShippedContent, TenEndingsOfWhichTheFourSurvivalsAreMarked) {
 TEST(ShippedContent, ChecklistRowsNameRealNeedsAndCoverEveryTick) {
     ContentNode root = Load("inventory.json");
     std::int32_t slots = root["slotOfNum"].Int();
-    EXPECT_GE(slots, 1);
-    EXPECT_LE(slots, 8);  // one row of large touch targets
+    // A player who picks up everything before laying the cave and the fire holds fifteen at once:
+    // knife, ice axe, branch, rope, firewood, shovel, tin sheet, straight branch, worm, stones,
+    // compass part, compass, lighter, phone and pot. The story must never refuse one of them.
+    EXPECT_GE(slots, 15);
+    EXPECT_LE(slots, InventoryContent::maxSlots);
     std::vector<ItemName> rows;
     root["requiredItems"].Each([&](const ContentNode& row) {
         ItemName name = ReadEnum<ItemName>(row["itemName"]);

@@ -119,6 +119,7 @@ const Case kCases[] = {
     {H::SunMove, {Clock{321}}, false},
     {H::SunMove, {Clock{250}, Flag{E::CheckTimeForSunMove}}, false},
     {H::HowToFishing, {Have{I::FishingRod}}, true},
+    {H::HowToFishing, {Have{I::FishingRod}, Tick{I::Fish}}, false},
     {H::HowToFishing, {}, false},
     {H::Quiz5Hint, {Flag{E::CheckTimeForSunMove}}, true},
     {H::Quiz5Hint, {Flag{E::CheckTimeForSunMove}, Tick{I::Zelt}}, false},

@@ -30,8 +30,8 @@ TEST(InventoryContent, RefusesWhatTheGameCannotShowOrTick) {
         std::string reason;
     };
     const Case cases[] = {
-        {"no slots", Document("0", kRow), "between 1 and 8"},
-        {"too many slots for the bar", Document("9", kRow), "between 1 and 8"},
+        {"no slots", Document("0", kRow), "between 1 and 16"},
+        {"more slots than two rows hold", Document("17", kRow), "between 1 and 16"},
         {"a row of an unknown need", Document("4", R"({"itemName": "Snowman"})"), "unknown name"},
         {"a row twice", Document("4", std::string(kRow) + "," + kRow), "appears twice"},
         {"a row without its sentences",

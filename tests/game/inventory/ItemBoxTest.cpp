@@ -204,9 +204,11 @@ TEST_F(ItemBoxTest, PictureShowsTheItemOrNothing) {
     EXPECT_EQ(slot.image->color, Color::White());
     EXPECT_FALSE(slot.image->sprite) << "no sprite is registered";
     EXPECT_EQ(slot.label->text, "ナイフ") << "without a sprite the name keeps the bar readable";
+    EXPECT_TRUE(slot.backing->activeSelf()) << "a held item sits on a light well";
     box->RemoveItemInSlots(Knife);
     EXPECT_EQ(slot.image->color, Color::Clear());
     EXPECT_EQ(slot.label->text, "");
+    EXPECT_FALSE(slot.backing->activeSelf()) << "an empty slot stays dark";
 
     ItemSprites::Register("items/Rope", Sprite{7});
     box->SetItem(Rope);

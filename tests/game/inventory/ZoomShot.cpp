@@ -1,7 +1,8 @@
 // A look check of the zoomed item view and the endings gallery, written to a PNG.
-//   yuki_zoom_shot view|models|gallery out.png
+//   yuki_zoom_shot view|models|gallery|icons out.png
 // "view" opens the knife in the shipped game scene and turns it, "models" lines up
-// every item's model, "gallery" opens the endings gallery with two endings reached.
+// every item's model, "gallery" opens the endings gallery with two endings reached,
+// "icons" lays every slot picture out on slots at the size a 1080-wide phone shows them.
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -31,6 +32,7 @@
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/inventory/ItemBox.h"
+#include "game/inventory/ItemIcons.h"
 #include "game/inventory/Slot.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
@@ -147,6 +149,49 @@ int Gallery(Shot& shot, GlyphAtlas& atlas) {
     return 0;
 }
 
+// Paints `colour` over the square [from, to) of each axis within the cell at (cx, cy).
+void Fill(PixelImage& sheet, int cx, int cy, int from, int to, Color colour) {
+    for (int y = cy + from; y < cy + to; ++y)
+        for (int x = cx + from; x < cx + to; ++x) {
+            auto* p = &sheet.rgba[static_cast<std::size_t>(y * sheet.width + x) * 4];
+            float c[4] = {colour.r, colour.g, colour.b, colour.a};
+            for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(c[i] * 255));
+        }
+}
+
+// Lays `picture` over the sheet with its top-left corner at (x0, y0).
+void Over(PixelImage& sheet, const PixelImage& picture, int x0, int y0) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const auto* src = &picture.rgba[static_cast<std::size_t>(y * picture.width + x) * 4];
+            auto* dst = &sheet.rgba[static_cast<std::size_t>((y0 + y) * sheet.width + x0 + x) * 4];
+            float a = src[3] / 255.0f;
+            for (int i = 0; i < 3; ++i) dst[i] = static_cast<std::uint8_t>(std::lround(src[i] * a + dst[i] * (1 - a)));
+        }
+}
+
+int Icons(Shot& shot, const char* path) {
+    constexpr int kCell = 135, kColumns = 8;
+    GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    std::vector<const Item*> items;
+    for (const Item& item : content.items.itemList)
+        if (!item.sprite.empty()) items.push_back(&item);
+    PixelImage sheet;
+    sheet.width = kCell * kColumns;
+    sheet.height = kCell * static_cast<int>((items.size() + kColumns - 1) / kColumns);
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height) * 4, 255);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        int cx = static_cast<int>(i % kColumns) * kCell, cy = static_cast<int>(i / kColumns) * kCell;
+        Fill(sheet, cx, cy, 0, kCell, Color{0.05f, 0.07f, 0.10f, 1});
+        Fill(sheet, cx, cy, 5, kCell - 5, Color{0.20f, 0.26f, 0.34f, 1});
+        Fill(sheet, cx, cy, 13, kCell - 13, Color{0.84f, 0.88f, 0.93f, 1});
+        PixelImage picture = ItemIcons::Draw(*shot.renderer, items[i]->zoomedObject, kCell - 30);
+        if (picture.width == 0) return 1;
+        Over(sheet, picture, cx + 15, cy + 15);
+    }
+    return WritePng(path, sheet) ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace yuki
 
@@ -160,6 +205,7 @@ int main(int argc, char** argv) {
     Shot shot;
     if (!shot.Open()) return 1;
     if (std::strcmp(argv[1], "view") == 0) return View(shot, argv[2]);
+    if (std::strcmp(argv[1], "icons") == 0) return Icons(shot, argv[2]);
     int result = 2;
     if (std::strcmp(argv[1], "models") == 0) result = Models(shot);
     if (std::strcmp(argv[1], "gallery") == 0) result = Gallery(shot, atlas);

@@ -9,17 +9,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/ObjectPath.h"
 #include "engine/ui/TapRouter.h"
+#include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -85,6 +89,28 @@ class ZoomView : public ::testing::Test {
         for (const TapTarget& t : router.Targets())
             if (t.kind == TapTarget::Kind::Collider) paths.insert(t.path);
         return paths;
+    }
+    // What can be tapped from each view and zoom point of `scene`, the camera moved there first.
+    std::set<std::string> SeenFrom(int scene) {
+        CameraController& camera = *CameraController::instance();
+        camera.ZoomCameraOffImmediately();
+        camera.SetSceneState(scene, 0);
+        camera.ChangeCurrentSceneImmediately(scene);
+        CloseDialogue();
+        std::set<std::string> seen;
+        const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
+        for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
+            if (view < points.List.size()) {
+                camera.SetSceneState(scene, static_cast<int>(view));
+                camera.ZoomCameraOffImmediately();  // the view's own buttons, as after a zoom
+            } else {
+                camera.SetSceneState(scene, 0);
+                camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
+            }
+            world.Step(1.0 / 30);
+            seen.merge(WorldTargets());
+        }
+        return seen;
     }
     bool CanTap(const std::string& name) const {
         auto targets = router.Targets();
@@ -210,6 +236,116 @@ TEST_F(ZoomView, TheCurrentScenesFieldItemsTakeNoTapsWhileOpen) {
     EXPECT_TRUE(disabled());
     view().ClosePanel();
     EXPECT_TRUE(enabled());
+}
+
+// The work done on an item in hand has no spot in the field: it is a tap on the item's zoomed model.
+TEST_F(ZoomView, EachWorkOnAnItemInHandIsATapOnItsZoomedModel) {
+    struct Work {
+        const char* zoomedObject;
+        EventName event;
+        std::int32_t subType;
+    };
+    const Work works[] = {{"SnowShoe_Branch", EventName::CreateSnowShoe, 0},
+                          {"Rope", EventName::CreateSnowShoe, 1},
+                          {"SnowShoe", EventName::PutSnowShoeOn, 0},
+                          {"Rod_Branch", EventName::CreateFishingRod, 0},
+                          {"Quiz6Hint", EventName::Quiz6, 0},
+                          {"SmartPhone_on", EventName::Quiz4, 0},
+                          {"SmartPhone_on", EventName::TapSignalItem, 1},
+                          {"Pot", EventName::TapSignalItem, 0}};
+    for (const Work& work : works) {
+        SCOPED_TRACE(std::string(work.zoomedObject) + " " + std::string(EnumText(work.event)));
+        view().ShowZoomedObject(work.zoomedObject);
+        CloseDialogue();
+        EXPECT_TRUE(CanTap(work.zoomedObject));
+        auto spots = view().zoomedPrefab->GetComponentsInChildren<EventObject>();
+        EXPECT_TRUE(std::any_of(spots.begin(), spots.end(), [&](const EventObject* spot) {
+            return spot->eventName == work.event && spot->eventSubType == work.subType;
+        }));
+    }
+    view().ShowZoomedObject("Knife");
+    CloseDialogue();
+    EXPECT_TRUE(WorldTargets().empty()) << "an item without work takes no taps";
+}
+
+TEST_F(ZoomView, TappingTheZoomedRopeWithTheKnifeAtHandMakesSnowshoes) {
+    ItemBox::instance()->SetItem(ItemName::SnowShoe_Branch);
+    CloseDialogue();
+    Tap("Slot1");
+    Tap("Slot1");
+    CloseDialogue();
+    Tap("ZoomPoint/Rope");
+    EXPECT_TRUE(ItemBox::instance()->IsHaving(ItemName::SnowShoe));
+    EXPECT_FALSE(ItemBox::instance()->IsHaving(ItemName::SnowShoe_Branch));
+    EXPECT_FALSE(view().zoomPanel->activeSelf());
+}
+
+// Whatever the field offers in a scene can be tapped from one of its views or zoom points: a spot out of
+// every picture is a step the player can never take. Checked as the day starts, and as the field stands
+// once the river is open and the snow cave dug.
+TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
+    struct Change {
+        ItemName object;
+        bool shown;
+    };
+    struct Field {
+        std::vector<Change> changes;
+        std::vector<int> scenes;  // the scenes the changes touch; none: all
+        std::set<std::string> covered;  // spots kept out of reach on purpose
+    };
+    const std::vector<Field> fields = {
+        {{}, {}, {"world/7/event/CheckFire/0"}},
+        {{{ItemName::DropRock, false},
+         {ItemName::GimicIce, false},
+         {ItemName::RiverWater, true},
+         {ItemName::Fish, true},
+         {ItemName::EventBivouacCollider, false},
+         {ItemName::Terrain_NoBase, false},
+         {ItemName::Terrain_Base, true},
+         {ItemName::Zoom_SnowCaveCollider, true}},
+         {7, 8},
+         {}}};
+    CameraController& camera = *CameraController::instance();
+    for (const Field& field : fields) {
+        for (const Change& change : field.changes)
+            FieldItemManager::instance()->ChangeActiveStateWithOutSave(change.object, change.shown);
+        std::vector<int> scenes = field.scenes;
+        if (scenes.empty())
+            for (int scene = 0; scene < camera.SceneCount(); ++scene) scenes.push_back(scene);
+        for (int scene : scenes) {
+            SCOPED_TRACE("scene " + std::to_string(scene) + " after " + std::to_string(field.changes.size()) +
+                         " changes");
+            const std::set<std::string> seen = SeenFrom(scene);
+            const std::string own = "world/" + std::to_string(scene) + "/";
+            std::set<std::string> offered;
+            for (Collider* collider : Physics::LiveColliders(world)) {
+                const std::string path = ObjectPath(collider->gameObject());
+                if (path.starts_with(own) && !TapRouter::HandlersFor(collider->gameObject()).empty())
+                    offered.insert(path);
+            }
+            for (const std::string& spot : offered)
+                EXPECT_EQ(seen.contains(spot), !field.covered.contains(spot)) << spot;
+        }
+    }
+}
+
+TEST_F(ZoomView, TheFireSpotInsideTheSnowCaveCanBeTappedOnlyOnceTheCaveIsDug) {
+    const std::string fireSpot = "world/7/event/CheckFire/0";
+    EXPECT_FALSE(SeenFrom(7).contains(fireSpot));
+    FieldItemManager& field = *FieldItemManager::instance();
+    field.ChangeActiveStateWithOutSave(ItemName::EventBivouacCollider, false);
+    field.ChangeActiveStateWithOutSave(ItemName::Terrain_NoBase, false);
+    field.ChangeActiveStateWithOutSave(ItemName::Terrain_Base, true);
+    field.ChangeActiveStateWithOutSave(ItemName::Zoom_SnowCaveCollider, true);
+    EXPECT_TRUE(SeenFrom(7).contains(fireSpot));
+}
+
+TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {
+    QuizPanel& quiz = *QuizPanel::instance();
+    quiz.ShowSelectQuizPanel(1);
+    EXPECT_TRUE(WorldTargets().empty());
+    quiz.CloseQuizPanel();
+    EXPECT_EQ(WorldTargets(), worldTargets);
 }
 
 TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {

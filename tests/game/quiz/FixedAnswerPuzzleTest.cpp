@@ -201,5 +201,20 @@ TEST(FixedAnswerPuzzleTest, Quiz0ShufflesOnlyTheDisplayOrderOncePerScene) {
     EXPECT_EQ(orders.size(), 6u) << "every order of three dials turns up, the unchanged one too";
 }
 
+TEST(FixedAnswerPuzzleTest, Quiz0DialsCarryTheNotesNumberingWhereverTheyAreShown) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        PuzzleBoard board(FixtureQuizzes(), seed);
+        const std::vector<NumButton*>& dials = Quiz0::instance()->numButtons;
+        std::vector<std::string> marks;
+        for (const NumButton* dial : dials) {
+            const Transform* mark = dial->gameObject().transform().Find("Mark");
+            ASSERT_NE(mark, nullptr);
+            marks.push_back(mark->gameObject().GetComponent<Text>()->text);
+            EXPECT_EQ(LabelOf(dial->gameObject()), "0") << "the number, not the mark, is the dial's label";
+        }
+        EXPECT_EQ(marks, (std::vector<std::string>{"①", "②", "③"})) << "seed " << seed;
+    }
+}
+
 }  // namespace
 }  // namespace yuki::test

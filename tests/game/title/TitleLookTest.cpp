@@ -3,8 +3,11 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/GameScene.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/title/OmakeMode.h"
 #include "game/title/TitleScene.h"
 #include "game/ui/PopUpsBuilder.h"
+#include "tests/game/title/ScenePicture.h"
 #include "tests/game/ui/UiPicture.h"
 
 namespace yuki::test {
@@ -12,24 +15,65 @@ namespace {
 
 using TitleLook = UiPictureTest;
 
-TEST_F(TitleLook, SnowyBackdropLargeTitleAndTheMenu) {
+class TitleScreenLook : public ScenePictureTest {};
+
+bool Pine(Color c) { return c.g > c.r + 0.04f && Brightness(c) < 0.45f; }
+bool Sky(Color c) { return c.b > c.r + 0.12f; }
+
+TEST_F(TitleScreenLook, TheMountainInThreeDBehindALegibleTitleAndMenu) {
     Time::Reset();
     World world;
     MemorySaveStore store;
     BuildTitleScene(store, ShippedCredits());
     for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
-    PixelImage image = DrawUi(world);
+    PixelImage image = Draw(world);
     ASSERT_TRUE(WritePng("title_look.png", image));
-    // Sky above, snow below: the backdrop lightens downwards.
-    EXPECT_LT(Brightness(image.At(20, 20)), Brightness(image.At(20, 940)));
-    EXPECT_GT(Brightness(image.At(20, 940)), 0.9f);
-    // The title's dark strokes in the upper part; below it the buttons, bonus mode greyed out.
-    int dark = 0;
-    for (int y = 130; y < 300; ++y)
-        for (int x = 150; x < 390; ++x) dark += Brightness(image.At(x, y)) < 0.3f;
-    EXPECT_GT(dark, 2000);
+    // A sky above, dark pines between the title and the menu: the world itself, not a fill.
+    EXPECT_GT(Count(image, 0, 0, kWidth, 100, Sky), kWidth * 100 * 9 / 10);
+    EXPECT_GT(Count(image, 0, 300, kWidth, 540, Pine), 3000);
+    // The title's dark strokes stand out of the sky around them.
+    auto dark = [](Color c) { return Brightness(c) < 0.3f; };
+    EXPECT_GT(Count(image, 150, 130, 390, 300, dark), 2000);
+    EXPECT_LT(Count(image, 0, 130, 120, 300, dark), 50);
+    // The buttons' fills, bonus mode greyed out.
     for (int y : {500, 695, 790}) EXPECT_LT(Brightness(image.At(130, y)), 0.5f) << y;
     EXPECT_GT(Brightness(image.At(130, 600)), 0.5f);
+}
+
+// Bonus mode over a play saved late in the evening, whose clock would darken the picture.
+TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
+    Time::Reset();
+    World world;
+    MemorySaveStore store;
+    store.Save(SaveKeys::CurrentTime, SaveValue{450.0f});
+    store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
+    const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    BuildGameScene(store, content);
+    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    auto light = [](Color c) { return Brightness(c) > 0.75f; };
+    PixelImage notes = Draw(world);
+    ASSERT_TRUE(WritePng("bonus_look.png", notes));
+    // Every page's text ends above its page number: nothing light at the left of the number's row.
+    OmakeMode& bonus = *OmakeMode::instance();
+    for (int page = 0; page < bonus.PageCount(); ++page) {
+        PixelImage drawn = Draw(world);
+        ASSERT_TRUE(WritePng("bonus_page_" + std::to_string(page) + ".png", drawn));
+        EXPECT_EQ(Count(drawn, 50, 683, 200, 710, light), 0) << "page " << page << " runs over";
+        bonus.PushNextButton();
+        world.Step(1.0 / 30);
+    }
+    bonus.CloseNotes();
+    for (int i = 0; i < 30 * 13; ++i) world.Step(1.0 / 30);
+    PixelImage view = Draw(world);
+    ASSERT_TRUE(WritePng("bonus_view_look.png", view));
+
+    auto dark = [](Color c) { return Brightness(c) < 0.2f; };
+    // The notes: a dark panel with the page's light text, the view above it.
+    EXPECT_GT(Count(notes, 40, 330, 500, 700, dark), 40000);
+    EXPECT_GT(Count(notes, 40, 330, 500, 700, light), 3000);
+    EXPECT_GT(Count(notes, 0, 160, kWidth, 270, [](Color c) { return Brightness(c) > 0.5f; }), kWidth * 110 / 2);
+    // With the notes closed the morning fills the screen: bright, and no longer dimmed by the evening clock.
+    EXPECT_GT(Count(view, 0, 160, kWidth, 780, [](Color c) { return Brightness(c) > 0.5f; }), kWidth * 620 * 8 / 10);
 }
 
 TEST_F(TitleLook, ExplanationPageOverTheDimmedScreen) {

@@ -7,11 +7,17 @@
 #include "engine/platform/Application.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SaveCodec.h"
+#include "engine/scene/Camera.h"
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/title/OmakeMode.h"
 #include "game/title/TitleScene.h"
+#include "game/events/EventManager.h"
+#include "game/ui/Dialogue.h"
 #include "game/ui/SettingPanel.h"
+#include "game/world/CameraController.h"
+#include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 
 namespace yuki {
@@ -202,6 +208,53 @@ TEST_F(TitleAndGame, BonusModeLastsOneStartOfTheGameScene) {
     world.LoadSceneNow("GameScene");
     Frames(1);
     EXPECT_FALSE(InBonusMode());
+}
+
+bool OpeningSeen() {
+    const BoolList& flags = EventManager::instance()->GetEventFlagList();
+    return flags.at(static_cast<std::size_t>(EventName::OPEvent));
+}
+
+TEST_F(TitleAndGame, BonusModeOverAFreshPlayLeavesItsOpeningForTheRealStart) {
+    store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+    StartFromTitle(true);
+    ASSERT_TRUE(InBonusMode());
+    Frames(60);
+    EXPECT_FALSE(Dialogue::instance()->dialogueBox->activeInHierarchy());
+    EXPECT_FALSE(OpeningSeen());
+
+    OmakeMode::instance()->GoToTitleScene();
+    Frames(31);
+    ASSERT_EQ(world.sceneName(), "TitleScene");
+    StartFromTitle(false);
+    EXPECT_TRUE(OpeningSeen());
+}
+
+TEST_F(TitleAndGame, BonusModeBrightensTheMorningAndCalmsTheSnowWithoutTouchingThePlay) {
+    store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+    StartFromTitle(false);
+    TimeController::instance()->SetCurrentTime(450);
+    SaveDataManager::instance()->SaveSceneState();
+    const auto before = PlaySnapshot();
+    SettingPanel::instance()->GotoTitleScene();
+    Frames(31);
+    StartFromTitle(true);
+
+    ScreenManager& screen = *ScreenManager::instance();
+    EXPECT_FALSE(screen.lift->active) << "the evening's darkness is not drawn";
+    EXPECT_GT(screen.snowEffect->GetFloat("Spawn Rate"), 0);
+    Frames(30 * 12);
+    EXPECT_EQ(screen.snowEffect->GetFloat("Spawn Rate"), 0);
+    EXPECT_EQ(CameraController::instance()->GetSceneState()[0], 6);
+    Vec3 zoom = CameraController::instance()->_cameraPositionsList[6].ZoomList.at(0)->position();
+    EXPECT_LT(Distance(Camera::main()->transform().position(), zoom), 0.01f);
+
+    OmakeMode::instance()->GoToTitleScene();
+    OmakeMode::instance()->GoToTitleScene();
+    Frames(31);
+    ASSERT_EQ(world.sceneName(), "TitleScene");
+    EXPECT_EQ(PlaySnapshot(), before);
+    EXPECT_EQ(store.LoadInt(SaveKeys::TitleSceneButton), 0);
 }
 
 }  // namespace

@@ -101,6 +101,25 @@ TEST_F(DialogueTest, TypesOneCodePointPerFrameStartingAtOnce) {
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "A●", "A●★", "A●★あ", "A●★あ−", "A●★あ−。", "A●★あ−。"}));
 }
 
+TEST_F(DialogueTest, TheChosenSpeedTypesMoreCodePointsAFrame) {
+    // Each speed and the text on screen at the start and after each of two frames.
+    const std::pair<TextSpeed, std::vector<std::string>> speeds[] = {
+        {TextSpeed::normal, {"A", "A●", "A●★"}},
+        {TextSpeed::fast, {"A●★", "A●★あ−。", "A●★あ−。"}},
+        {TextSpeed::instant, {"A●★あ−。", "A●★あ−。", "A●★あ−。"}},
+    };
+    for (const auto& [speed, expected] : speeds) {
+        dialogue->textSpeed = speed;
+        dialogue->StartDialogue({"A●★あ−。"});
+        std::vector<std::string> seen{dialogue->dialogueText->text};
+        for (int i = 0; i < 2; ++i) {
+            Frames(1);
+            seen.push_back(dialogue->dialogueText->text);
+        }
+        EXPECT_EQ(seen, expected) << static_cast<int>(speed);
+    }
+}
+
 TEST_F(DialogueTest, ChainedCallbackRunsOnceAfterTheWindowHasClosed) {
     mainUI->alpha = 0;
     int runs = 0;

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/save/MemorySaveStore.h"
+#include "engine/scene/SoundMix.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TapRouter.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/ui/Dialogue.h"
+#include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/ScreenManager.h"
 
@@ -157,6 +161,63 @@ TEST_F(PopUps, AnAnswerWithoutAPictureShowsTheTextAlone) {
     EXPECT_TRUE(answer->_answerImage->gameObject().activeInHierarchy());
     answer->CloseAnswerDialogue();
     EXPECT_FALSE(answer->rayCastGuard->activeInHierarchy());
+}
+
+// A button by its path in the settings box, or by its whole path.
+void Click(World& world, std::string name) {
+    if (!name.starts_with("PopUpCanvas/")) name = "PopUpCanvas/SettingPanelManager/SettingPanel/SettingBox/" + name;
+    GameObject* object = world.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    object->GetComponent<Button>()->Click();
+}
+
+TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
+    BuildDialogue(MakeCanvas("DialogueCanvas"));
+    PlayerSettings& settings = *PlayerSettings::instance();
+    settings.LoadPreferences(store);
+    EXPECT_EQ(SoundMix::Current().EffectsGain(), 1.0f);
+    EXPECT_TRUE(store.Keys().empty()) << "nothing is written until the player changes something";
+    for (const char* button : {"EffectsBar/EffectsLevel3", "EffectsDown", "FieldUp", "MuteButton", "TextSpeedInstant"})
+        Click(world, button);
+    const PlayerPreferences& p = settings.preferences();
+    EXPECT_EQ(p.effectsVolume, 2);
+    EXPECT_EQ(p.fieldVolume, PlayerPreferences::kVolumeSteps) << "held at the top";
+    EXPECT_TRUE(p.muted);
+    EXPECT_EQ(Dialogue::instance()->textSpeed, TextSpeed::instant);
+    EXPECT_EQ(SoundMix::Current().EffectsGain(), 0.0f);
+    Click(world, "MuteButton");
+    EXPECT_FLOAT_EQ(SoundMix::Current().EffectsGain(), 0.2f);
+    EXPECT_FLOAT_EQ(SoundMix::Current().LoopsGain(), 1.0f);
+
+    for (auto key : PreferenceKeys::all)
+        EXPECT_EQ(std::count(SaveKeys::playThrough.begin(), SaveKeys::playThrough.end(), key), 0) << key;
+    SaveEveryKey();
+    setting->StartFromFirst();
+    Click(world, "PopUpCanvas/AlertDialogue/AlertDialoguePanel/AlertYesButton");
+    Frames(31);
+    EXPECT_FALSE(store.HasKey(SaveKeys::CurrentTime)) << "the restart ran";
+    PlayerPreferences loaded = PlayerPreferences::Load(store);
+    EXPECT_EQ(loaded.effectsVolume, 2);
+    EXPECT_EQ(loaded.fieldVolume, PlayerPreferences::kVolumeSteps);
+    EXPECT_FALSE(loaded.muted);
+    EXPECT_EQ(loaded.textSpeed, TextSpeed::instant);
+    SoundMix::Set({});
+}
+
+TEST_F(PopUps, StoredSettingsOutOfRangeAreHeldAndWrongOnesReadAsTheDefaults) {
+    store.Save(PreferenceKeys::EffectsVolume, SaveValue{std::int32_t{99}});
+    store.Save(PreferenceKeys::FieldVolume, SaveValue{std::int32_t{-4}});
+    store.Save(PreferenceKeys::SoundMuted, SaveValue{std::int32_t{1}});
+    store.Save(PreferenceKeys::TextSpeed, SaveValue{std::int32_t{7}});
+    PlayerSettings& settings = *PlayerSettings::instance();
+    settings.LoadPreferences(store);
+    const PlayerPreferences& p = settings.preferences();
+    EXPECT_EQ(p.effectsVolume, PlayerPreferences::kVolumeSteps);
+    EXPECT_EQ(p.fieldVolume, 0);
+    EXPECT_FALSE(p.muted) << "a mute flag of the wrong type is no mute";
+    EXPECT_EQ(p.textSpeed, TextSpeed::instant);
+    EXPECT_EQ(SoundMix::Current().LoopsGain(), 0.0f);
+    SoundMix::Set({});
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST_F(NavigationLook, ArrowsAboveTheInventoryAndTheWayBackAtTheTop) {
         const char* name;
         int x0, y0, x1, y1;
     };
-    for (const Box& b : std::vector<Box>{{"TurnLeft", 12, 640, 102, 760},
-                                         {"TurnRight", 438, 640, 528, 760},
+    for (const Box& b : std::vector<Box>{{"TurnLeft", 12, 607, 102, 727},
+                                         {"TurnRight", 438, 607, 528, 727},
                                          {"ZoomOff", 180, 115, 360, 190}}) {
         EXPECT_LT(Brightness(image.At(b.x0 + 3, b.y0 + 3)), 0.5f) << b.name;
         EXPECT_GT(LightPixels(image, b.x0, b.y0, b.x1, b.y1, 0.9f), 100) << b.name;

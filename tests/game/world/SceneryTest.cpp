@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/events/CompassGimic.h"
 #include "game/inventory/FieldItem.h"
 #include "game/world/SceneryBuilder.h"
 #include "game/world/WorldBuilder.h"
@@ -75,6 +76,20 @@ TEST(Scenery, PropsStandOnTheGroundAndModelsFollowTheirItem) {
     EXPECT_NE(model->gameObject().GetComponent<MeshRenderer>(), nullptr);
     fish.SetActive(false);
     EXPECT_FALSE(model->gameObject().activeInHierarchy());
+}
+
+// Tapping the orientation stand places the part; what then shows is the field's model of the part on it.
+TEST(Scenery, TheOrientationStandTakesThePartAndShowsTheFieldsModelOfIt) {
+    yuki::World world;
+    json w = World(json::object(), json::array());
+    w["scenes"][7]["event"] = {{{"event", "CompassPart_Set"}, {"shapes", {{{"kind", "box"}, {"size", {1, 1, 1}}}}}}};
+    w["fieldItems"].push_back({{"item", "Compass_Part_Set"}, {"scene", 7}, {"active", false}});
+    WorldObjects objects = BuildWorld(ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")));
+    Transform* stand = objects.root->transform().Find("7/event/CompassPart_Set/0");
+    ASSERT_NE(stand, nullptr);
+    auto* gimic = stand->gameObject().GetComponent<CompassGimic>();
+    ASSERT_NE(gimic, nullptr);
+    EXPECT_EQ(gimic->compass_part, &objects.fieldItems[1]->gameObject());
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// The settings panel's rows for sound and typing speed.
+#include "engine/ui/SlideGroup.h"
+#include "game/ui/PlayerSettings.h"
+#include "game/ui/PopUpParts.h"
+
+namespace yuki {
+namespace {
+
+using namespace PopUpParts;
+
+constexpr float kRowHeight = 120;
+constexpr float kLabelLeft = 40;
+constexpr float kControlsLeft = 290;
+constexpr float kStepWidth = 40;
+constexpr float kStepGap = 6;
+
+void AddRowLabel(GameObject& box, std::string name, std::string text, float top) {
+    GameObject& label = UiObject(box, std::move(name));
+    PlaceTopLeft(label, {kLabelLeft, top}, {kControlsLeft - kLabelLeft - 10, kRowHeight});
+    AddText(label, std::move(text), 46, TextAnchor::MiddleLeft);
+}
+
+Button& AddRowButton(GameObject& box, std::string name, std::string caption, Vec2 at, float width,
+                     Button::Listener onTap) {
+    Button& button = AddCaptionButton(box, std::move(name), std::move(caption), std::move(onTap));
+    PlaceTopLeft(button.gameObject(), at, {width, kRowHeight});
+    return button;
+}
+
+// "−", a bar of steps, "+"; tapping a step, or sliding a finger along the bar, sets the volume to it.
+std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::string label, float top,
+                                 PlayerSettings& settings, void (PlayerSettings::*set)(int),
+                                 int PlayerPreferences::*volume) {
+    AddRowLabel(box, name + "Label", std::move(label), top);
+    auto change = [&settings, set, volume](int by) {
+        return [&settings, set, volume, by] { (settings.*set)(settings.preferences().*volume + by); };
+    };
+    AddRowButton(box, name + "Down", "−", {kControlsLeft, top}, 100, change(-1));
+    std::vector<Image*> steps;
+    const float barLeft = kControlsLeft + 110;
+    GameObject& bar = UiObject(box, name + "Bar");
+    PlaceTopLeft(bar, {barLeft, top}, {kStepWidth * PlayerPreferences::kVolumeSteps, kRowHeight});
+    bar.AddComponent<SlideGroup>();
+    for (int step = 1; step <= PlayerPreferences::kVolumeSteps; ++step) {
+        GameObject& object = UiObject(bar, name + "Level" + std::to_string(step));
+        PlaceTopLeft(object, {kStepWidth * static_cast<float>(step - 1), 20}, {kStepWidth - kStepGap, kRowHeight - 40});
+        steps.push_back(&AddImage(object, {}, true));
+        object.AddComponent<Button>().AddListener([&settings, set, step] { (settings.*set)(step); });
+    }
+    const float barRight = barLeft + kStepWidth * PlayerPreferences::kVolumeSteps;
+    AddRowButton(box, name + "Up", "+", {barRight + 10 - kStepGap, top}, 100, change(+1));
+    return steps;
+}
+
+}  // namespace
+
+PlayerSettings& BuildPlayerSettings(GameObject& holder, GameObject& box, float top) {
+    auto& settings = holder.AddComponent<PlayerSettings>();
+    settings.effectsSteps = AddVolumeRow(box, "Effects", "効果音", top, settings, &PlayerSettings::SetEffectsVolume,
+                                         &PlayerPreferences::effectsVolume);
+    top += kRowHeight + 30;
+    settings.fieldSteps = AddVolumeRow(box, "Field", "環境音", top, settings, &PlayerSettings::SetFieldVolume,
+                                       &PlayerPreferences::fieldVolume);
+    top += kRowHeight + 30;
+    AddRowLabel(box, "MuteLabel", "消音", top);
+    Button& mute = AddRowButton(box, "MuteButton", "オフ", {kControlsLeft, top}, 240, [&settings] { settings.ToggleMute(); });
+    settings.muteCaption = mute.gameObject().GetComponentInChildren<Text>(true);
+    top += kRowHeight + 30;
+    AddRowLabel(box, "TextSpeedLabel", "文字の速さ", top);
+    const std::pair<const char*, const char*> speeds[] = {
+        {"TextSpeedNormal", "ふつう"}, {"TextSpeedFast", "はやい"}, {"TextSpeedInstant", "一瞬"}};
+    for (std::size_t i = 0; i < std::size(speeds); ++i) {
+        auto speed = static_cast<TextSpeed>(i);
+        Button& button = AddRowButton(box, speeds[i].first, speeds[i].second,
+                                      {kControlsLeft + 210 * static_cast<float>(i), top}, 200,
+                                      [&settings, speed] { settings.SetTextSpeed(speed); });
+        settings.speedButtons[i] = button.gameObject().GetComponent<Image>();
+    }
+    return settings;
+}
+
+}  // namespace yuki

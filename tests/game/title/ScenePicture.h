@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/font/Font.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/SceneRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace yuki::test {
+
+// Draws a whole world as the window does, the 3D view under the UI with its texts, on a 540 x 960
+// portrait window.
+class ScenePictureTest : public GlTest {
+  protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    void SetUp() override {
+        GlTest::SetUp();
+        scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    }
+    void TearDown() override {
+        scene.reset();
+        GlTest::TearDown();
+    }
+
+    PixelImage Draw(const World& world) {
+        renderer->Render(scene->Build(world, kWidth, kHeight));
+        return renderer->ReadPixels();
+    }
+
+    // Pixels of the rectangle (window pixels) for which `test` holds.
+    template <class Test>
+    static int Count(const PixelImage& image, int x0, int y0, int x1, int y1, Test test) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(image.At(x, y));
+        return n;
+    }
+
+    std::unique_ptr<SceneRenderer> scene;
+};
+
+}  // namespace yuki::test
