@@ -81,6 +81,10 @@ expect state bonus.title == ")" + notes.pages[1].title +
                          R"("
 tap ui/OmakePreviousButton
 expect state bonus.page == 0
+key Right
+expect state bonus.page == 1
+key Left
+expect state bonus.page == 0
 )" + Repeat("tap ui/OmakeNextButton", last) +
                          "expect state bonus.page == " + std::to_string(last) + R"(
 expect no-target ui/OmakeNextButton
