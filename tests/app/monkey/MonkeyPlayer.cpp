@@ -102,7 +102,16 @@ std::optional<std::string> MonkeyPlayer::_Step() {
     std::optional<std::string> fault;
     if (roll < 3 || !_game.Running()) {
         fault = _Restart();
-    } else if (roll < 15) {
+    } else if (_game.State().value("paused", false)) {
+        // The window went to the background; the player comes back to it.
+        _Do("focus gained");
+    } else if (roll < 4) {
+        _Do("focus lost");
+    } else if (roll < 7) {
+        static constexpr std::array<const char*, 7> kKeys = {"Left",  "Right",  "Down",  "Backspace",
+                                                             "Return", "Space", "Escape"};
+        _Do(std::string("key ") + kKeys[_Below(kKeys.size())]);
+    } else if (roll < 18) {
         static constexpr std::array<double, 4> kPauses = {0.5, 1, 2, 5};
         _Do("advance " + Seconds(kPauses[_Below(kPauses.size())]));
     } else {
@@ -243,6 +252,7 @@ std::optional<std::string> MonkeyPlayer::_CheckSaved() {
 std::optional<std::string> MonkeyPlayer::_WaitForSomethingToTap() {
     double patience = _game.GameOver() ? kNightPatience : kDayPatience;
     for (double waited = 0; _game.Targets().empty(); waited += kWaitStep) {
+        if (_game.State().value("paused", false)) _Do("focus gained");
         if (waited >= patience)
             return "nothing to tap for " + Seconds(waited) + " s" + (_game.EndingShown() ? " on the ending screen" : "");
         _Do("advance " + Seconds(kWaitStep));
