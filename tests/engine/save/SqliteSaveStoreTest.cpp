@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -253,6 +257,49 @@ TEST(SqliteSaveStore, EmptyFileIsAFreshStoreNotDamage) {
     ASSERT_TRUE(store.IsOpen());
     EXPECT_TRUE(AsideFiles(dir).empty());
     EXPECT_TRUE(store.Save("a", true));
+}
+
+}  // namespace
+}  // namespace yuki
+
+namespace yuki {
+namespace {
+
+// In a child process whose files may not grow past `limit` bytes, as on a full disk: opens the store
+// and answers 0 when it reads the saved value and refuses a save; a code naming the first failure else.
+int ChildOnFullDisk(const fs::path& file, rlim_t limit) {
+    pid_t child = fork();
+    if (child != 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+    }
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit cap{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    Log::SetEcho(false);
+    SqliteSaveStore store(file);
+    if (!store.IsOpen()) _exit(1);
+    if (!store.IsReadOnly()) _exit(2);
+    if (store.LoadInt("kept") != 7) _exit(3);
+    if (store.Save("kept", std::int32_t{8})) _exit(4);
+    _exit(0);
+}
+
+TEST(SqliteSaveStore, SaveThatCannotBeWrittenIsStillRead) {
+    TempDir dir;
+    fs::path file = dir.File("save.db");
+    {
+        SqliteSaveStore store(file);
+        ASSERT_TRUE(store.Save("kept", std::int32_t{7}));
+    }
+    std::string before = ReadBytes(file);
+    EXPECT_EQ(ChildOnFullDisk(file, before.size()), 0);
+    EXPECT_EQ(ReadBytes(file), before);
+    SqliteSaveStore store(file);
+    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_EQ(store.LoadInt("kept"), 7);
+    EXPECT_TRUE(AsideFiles(dir).empty());
 }
 
 }  // namespace

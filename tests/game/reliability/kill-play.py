@@ -39,6 +39,9 @@ KEY_TYPES = {
     "SurvivedFlag": "bool", "TitleSceneButton": "int",
 }
 
+TYPE_NAMES = {"int", "float", "bool", "string", "int_list", "bool_list", "string_list", "int_list_list",
+              "string_list_list", "int_pair_list", "int_array"}
+
 # The keys of one play, which a restart erases.
 PLAY_KEYS = set(KEY_TYPES) - {"EndingFlagList", "SurvivedFlag", "TitleSceneButton"}
 
@@ -71,6 +74,8 @@ def is_float(v):
 def well_formed(type_name, v):
     ints = lambda x: isinstance(x, list) and all(is_int(i) for i in x)
     checks = {
+        "string": lambda x: isinstance(x, str),
+        "string_list": lambda x: isinstance(x, list) and all(isinstance(i, str) for i in x),
         "int": is_int,
         "float": is_float,
         "bool": lambda x: isinstance(x, bool),
@@ -99,7 +104,8 @@ def read_save(path):
             return {}
         rows = {}
         for key, type_name, text in db.execute("SELECT key, type, value FROM save"):
-            if KEY_TYPES.get(key) != type_name:
+            # Keys beyond the play's own (the player's settings) may hold any type the store knows.
+            if KEY_TYPES.get(key, type_name) != type_name or type_name not in TYPE_NAMES:
                 raise Failure(f"row {key!r} has type {type_name!r}")
             value = json.loads(text)
             if not well_formed(type_name, value):
