@@ -44,6 +44,9 @@ TYPE_NAMES = {"int", "float", "bool", "string", "int_list", "bool_list", "string
 
 # The keys of one play, which a restart erases.
 PLAY_KEYS = set(KEY_TYPES) - {"EndingFlagList", "SurvivedFlag", "TitleSceneButton"}
+# The player's settings (sound levels, mute, typing speed) outlive plays as well.
+KEY_TYPES.update({"PlayerEffectsVolume": "int", "PlayerFieldVolume": "int", "PlayerSoundMuted": "bool",
+                  "PlayerTextSpeed": "int"})
 
 # Taps that would end the process on its own, which is no crash.
 NEVER_TAP = {"ui/QuitButton"}
