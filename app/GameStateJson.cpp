@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/SoundMix.h"
-
+#include "engine/ui/Text.h"
+#include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
@@ -91,7 +92,16 @@ void AddPanels(json& state) {
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
     if (auto* hints = HintPanel::instance(); hints && Shown(hints->hintPanel)) panels.push_back("hints");
+    if (auto* endings = EndingManager::instance(); endings && Shown(endings->endingPanel)) panels.push_back("ending");
     state["panels"] = panels;
+}
+
+// What the ending screen reads, once it shows.
+void AddEnding(json& state) {
+    auto* endings = EndingManager::instance();
+    if (!endings || !Shown(endings->endingPanel)) return;
+    auto text = [](const Text* t) { return t ? t->text : std::string(); };
+    state["ending"] = {{"number", text(endings->endingNoText)}, {"title", text(endings->titleText)}};
 }
 
 // Bonus mode, while its interface is shown: whether the notes are open and which page they show.
@@ -143,6 +153,7 @@ json GameStateJson(const World& world) {
     AddDialogue(state);
     AddPanels(state);
     AddHints(state);
+    AddEnding(state);
     AddBonus(state);
     AddSettings(state);
     return state;

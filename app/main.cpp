@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/services/AdvertSettings.h"
 #include "game/title/Credits.h"
 #include "game/ui/ExplainPages.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         // Read now, so that a fault in them stops start-up here rather than at their first scene.
         ShippedExplainPages();
         ShippedCredits();
+        ShippedAdvertSettings();
     } catch (const ContentError& error) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;

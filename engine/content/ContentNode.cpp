@@ -1,5 +1,6 @@
 #include "engine/content/ContentNode.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,10 +9,33 @@ namespace yuki {
 ContentNode::ContentNode(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string place)
     : _value(&value), _file(std::move(file)), _place(std::move(place)) {}
 
+namespace {
+
+// Where a parse stopped, as an editor counts it: "line 3, column 14".
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+    std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
 ContentNode ContentNode::Parse(const std::string& text, const std::string& fileName) {
-    auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    auto document = std::make_shared<nlohmann::json>();
+    try {
+        *document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(fileName + ": " + LineAndColumn(text, error.byte) + ": not valid JSON");
+    }
     auto file = std::make_shared<const std::string>(fileName);
-    if (document->is_discarded()) throw ContentError(fileName + ": not valid JSON");
     ContentNode root(*document, file, "");
     root._document = std::move(document);
     return root;

@@ -15,6 +15,9 @@ bool FrameLoop::RunFrame() {
         if (e.type == InputEvent::Type::Focus) _SetPaused(!e.focused);
     }
     if (_paused) {
+        // Only the focus changes go on, so that presses held when the window went away can be dropped.
+        std::erase_if(_events, [](const InputEvent& e) { return e.type != InputEvent::Type::Focus; });
+        if (_onInput && !_events.empty()) _onInput(_events);
         if (_onRender) _onRender();
         _backend.EndFrame();
         return !Application::quitRequested();

@@ -10,8 +10,8 @@ namespace yuki {
 
 // Drives one world on one back end: clock, input, update, drawing, end of frame.
 // While the window is in the background (a Focus event with focused false) the game is paused: the
-// clock stands, so tweens and routines wait, input is dropped and only drawing goes on; the next
-// Focus event with focused true carries on from the same moment.
+// clock stands, so tweens and routines wait, input other than focus changes is dropped and only drawing
+// goes on; the next Focus event with focused true carries on from the same moment.
 class FrameLoop {
 public:
     using InputHandler = std::function<void(const std::vector<InputEvent>&)>;

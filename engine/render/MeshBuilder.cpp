@@ -128,14 +128,44 @@ MeshData MeshBuilder::Plane(float width, float depth, Color color) {
 
 MeshData MeshBuilder::Terrain(const std::vector<float>& heights, int columns, int rows, Vec2 size,
                               const TerrainPalette& palette) {
-    MeshData mesh;
     if (columns < 1 || rows < 1 || heights.size() < static_cast<std::size_t>((columns + 1) * (rows + 1)))
-        return mesh;
-    auto corner = [&](int cx, int cz) {
-        float x = (static_cast<float>(cx) / static_cast<float>(columns) - 0.5f) * size.x;
-        float z = (static_cast<float>(cz) / static_cast<float>(rows) - 0.5f) * size.y;
-        return Vec3{x, heights[static_cast<std::size_t>(cz * (columns + 1) + cx)], z};
-    };
+        return {};
+    std::vector<Vec3> corners;
+    corners.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    for (int cz = 0; cz <= rows; ++cz)
+        for (int cx = 0; cx <= columns; ++cx)
+            corners.push_back({(static_cast<float>(cx) / static_cast<float>(columns) - 0.5f) * size.x,
+                               heights[static_cast<std::size_t>(cz * (columns + 1) + cx)],
+                               (static_cast<float>(cz) / static_cast<float>(rows) - 0.5f) * size.y});
+    return _Terrain(corners, columns, rows, palette);
+}
+
+MeshData MeshBuilder::Terrain(const std::function<float(float x, float z)>& height, Vec2 size, int columns,
+                              int rows, const TerrainPalette& palette, float jitter) {
+    columns = std::max(columns, 1);
+    rows = std::max(rows, 1);
+    float cellX = size.x / static_cast<float>(columns), cellZ = size.y / static_cast<float>(rows);
+    std::vector<Vec3> corners;
+    corners.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    for (int cz = 0; cz <= rows; ++cz)
+        for (int cx = 0; cx <= columns; ++cx) {
+            float x = (static_cast<float>(cx) / static_cast<float>(columns) - 0.5f) * size.x;
+            float z = (static_cast<float>(cz) / static_cast<float>(rows) - 0.5f) * size.y;
+            // The rim stays on the grid, so the terrain keeps its outline.
+            if (cx > 0 && cx < columns && cz > 0 && cz < rows) {
+                auto index = static_cast<std::uint32_t>(cz * (columns + 1) + cx);
+                x += jitter * cellX * (2.0f * HashUnit(0x3au, index) - 1.0f);
+                z += jitter * cellZ * (2.0f * HashUnit(0x3bu, index) - 1.0f);
+            }
+            corners.push_back({x, height(x, z), z});
+        }
+    return _Terrain(corners, columns, rows, palette);
+}
+
+MeshData MeshBuilder::_Terrain(const std::vector<Vec3>& corners, int columns, int rows,
+                               const TerrainPalette& palette) {
+    MeshData mesh;
+    auto corner = [&](int cx, int cz) { return corners[static_cast<std::size_t>(cz * (columns + 1) + cx)]; };
     std::uint32_t face = 0;
     auto add = [&](Vec3 a, Vec3 b, Vec3 c) {
         Vec3 n = Cross(b - a, c - a).Normalized();
@@ -159,19 +189,6 @@ MeshData MeshBuilder::Terrain(const std::vector<float>& heights, int columns, in
             }
         }
     return mesh;
-}
-
-MeshData MeshBuilder::Terrain(const std::function<float(float x, float z)>& height, Vec2 size, int columns,
-                              int rows, const TerrainPalette& palette) {
-    columns = std::max(columns, 1);
-    rows = std::max(rows, 1);
-    std::vector<float> heights;
-    heights.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
-    for (int cz = 0; cz <= rows; ++cz)
-        for (int cx = 0; cx <= columns; ++cx)
-            heights.push_back(height((static_cast<float>(cx) / static_cast<float>(columns) - 0.5f) * size.x,
-                                     (static_cast<float>(cz) / static_cast<float>(rows) - 0.5f) * size.y));
-    return Terrain(heights, columns, rows, size, palette);
 }
 
 }  // namespace yuki

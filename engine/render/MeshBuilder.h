@@ -33,10 +33,15 @@ class MeshBuilder {
     // Heights on a (columns + 1) x (rows + 1) grid of corners, row by row along +Z, spanning `size` (x, z).
     static MeshData Terrain(const std::vector<float>& heights, int columns, int rows, Vec2 size,
                             const TerrainPalette& palette = {});
+    // With `jitter` above 0 the inner corners move off the grid by up to that share of a cell, each
+    // standing at the height found there, so no line of edges runs straight across the ground.
     static MeshData Terrain(const std::function<float(float x, float z)>& height, Vec2 size, int columns,
-                            int rows, const TerrainPalette& palette = {});
+                            int rows, const TerrainPalette& palette = {}, float jitter = 0);
 
   private:
+    // Corners row by row along +Z, (columns + 1) a row.
+    static MeshData _Terrain(const std::vector<Vec3>& corners, int columns, int rows,
+                             const TerrainPalette& palette);
     static MeshData _Sphere(float radius, int rings, int segments, Color color,
                             const std::function<float(int ring, int segment)>& radiusScale);
 };

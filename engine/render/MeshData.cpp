@@ -1,5 +1,6 @@
 #include "engine/render/MeshData.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -41,6 +42,28 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, Color tint) 
                     transform.TransformPoint(in[2]->position), Color::White());
         for (int k = 0; k < 3; ++k) vertices[vertices.size() - 3 + k].color = Multiply(in[k]->color, tint);
     }
+}
+
+std::vector<MeshData> MeshData::SplitIntoTiles(int across) const {
+    across = std::max(across, 1);
+    Bounds b = ComputeBounds();
+    Vec3 size = b.Size();
+    auto cell = [&](float value, float low, float extent) {
+        int i = extent > 0 ? static_cast<int>((value - low) / extent * static_cast<float>(across)) : 0;
+        return std::clamp(i, 0, across - 1);
+    };
+    std::vector<MeshData> tiles(static_cast<std::size_t>(across * across));
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        Vec3 middle = (vertices[i].position + vertices[i + 1].position + vertices[i + 2].position) / 3.0f;
+        auto& tile = tiles[static_cast<std::size_t>(cell(middle.z, b.min.z, size.z) * across +
+                                                    cell(middle.x, b.min.x, size.x))];
+        tile.vertices.insert(tile.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(i),
+                             vertices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    tiles.erase(
+        std::remove_if(tiles.begin(), tiles.end(), [](const MeshData& t) { return t.vertices.empty(); }),
+        tiles.end());
+    return tiles;
 }
 
 Bounds MeshData::ComputeBounds() const {

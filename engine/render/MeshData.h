@@ -31,6 +31,9 @@ class MeshData {
     void AddTriangleFacing(Vec3 a, Vec3 b, Vec3 c, Vec3 outward, Color color);
     // Appends another mesh moved by `transform`, with its colours multiplied by `tint`.
     void Append(const MeshData& other, const Mat4& transform = Mat4::Identity(), Color tint = Color::White());
+    // The faces cut into an across x across grid over the xz extent, each face going whole to the tile its
+    // middle lies in; empty tiles are left out. A wide mesh in tiles lets the ones out of view be skipped.
+    std::vector<MeshData> SplitIntoTiles(int across) const;
     std::size_t TriangleCount() const { return vertices.size() / 3; }
     Bounds ComputeBounds() const;
 };

@@ -54,11 +54,10 @@ std::unique_ptr<Renderer> Renderer::Create() {
                              prefix + shaders::kMeshFragment);
         if (!lit) return nullptr;
     }
-    r->_sky = Shader::Create("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    r->_post = Shader::Create("post", shaders::kFullScreenVertex, shaders::kPostFragment);
+    r->_post = Shader::Create("post", shaders::kPostVertex, shaders::kPostFragment);
     r->_snow = SnowField::Create();
     r->_ui = UiBatch::Create();
-    if (!r->_mesh || !r->_sky || !r->_post || !r->_snow || !r->_ui) return nullptr;
+    if (!r->_mesh || !r->_post || !r->_snow || !r->_ui) return nullptr;
     glGenVertexArrays(1, &r->_emptyVao);
     glGetIntegerv(GL_MAX_SAMPLES, &r->_maxSamples);
     return r;
@@ -80,8 +79,8 @@ void Renderer::Render(const RenderFrame& frame) {
     RenderSize size = FitRenderSize(frame.width, frame.height, frame.maxRenderHeight);
     if (!_PrepareTargets(frame, size)) return;
     (_samples > 0 ? _multisampled : _resolved).Bind();
-    const Color& clear = frame.camera.clearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    // Nothing yet covers any pixel: the post pass fills what stays uncovered with the sky.
+    glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Mat4 viewProjection = frame.camera.ViewProjection(Aspect(frame));
@@ -94,7 +93,7 @@ void Renderer::Render(const RenderFrame& frame) {
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
 
     _output.Bind();
-    _DrawPost(frame);
+    _DrawPost(frame, viewProjection);
     _ui->Draw(frame.ui, _output.Width(), _output.Height(), frame.uiSize);
     if (frame.post.fade.alpha > 0) {
         UiQuad cover;
@@ -111,24 +110,6 @@ void Renderer::_DrawFullScreen() const {
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-}
-
-void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection) {
-    // Drawn at the far plane after the opaque meshes, so only the pixels they left empty are shaded.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    _sky->Use();
-    _sky->Set("uInverseViewProjection", viewProjection.Inverse());
-    _sky->Set("uCameraPosition", frame.camera.position);
-    _sky->Set("uHorizon", Rgb(frame.fog.color));
-    _sky->Set("uZenith", Rgb(frame.sky.zenith));
-    _sky->Set("uSunDirection", TowardsSun(frame.sun));
-    _sky->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
-    _sky->Set("uSunGlow", frame.sky.sunGlow);
-    _DrawFullScreen();
-    glDepthMask(GL_TRUE);
 }
 
 void Renderer::_UseMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection) {
@@ -154,7 +135,7 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
     // Meshes keep Unity's winding: fronts are clockwise on screen.
     glFrontFace(GL_CW);
     // Meshes out of view are skipped. Opaque ones go nearest first, so the depth test spares the
-    // shading of what they hide; see-through ones after the sky, farthest first, blended over it.
+    // shading of what they hide; see-through ones after them, farthest first, blended over them.
     ViewFrustum frustum(viewProjection);
     std::vector<Placed> plain, lit, translucent;
     for (const DrawItem& item : frame.items) {
@@ -178,8 +159,6 @@ void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) 
     _UseMeshShader(*_mesh, frame, viewProjection);
     for (const Placed& p : plain) _DrawItem(*_mesh, *p.item);
     _DrawLit(lit, frame, viewProjection);
-    if (frame.sky.gradient) _DrawSky(frame, viewProjection);
-    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -224,13 +203,26 @@ void Renderer::_DrawItem(Shader& shader, const DrawItem& item) {
     item.mesh->Draw();
 }
 
-void Renderer::_DrawPost(const RenderFrame& frame) {
+void Renderer::_SetSky(const RenderFrame& frame, const Mat4& viewProjection) {
+    _post->Set("uInverseViewProjection", viewProjection.Inverse());
+    _post->Set("uCameraPosition", frame.camera.position);
+    _post->Set("uSkyOn", frame.sky.gradient ? 1 : 0);
+    _post->Set("uBackground", Rgb(frame.camera.clearColor));
+    _post->Set("uHorizon", Rgb(frame.fog.color));
+    _post->Set("uZenith", Rgb(frame.sky.zenith));
+    _post->Set("uSunDirection", TowardsSun(frame.sun));
+    _post->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
+    _post->Set("uSunGlow", frame.sky.sunGlow);
+}
+
+void Renderer::_DrawPost(const RenderFrame& frame, const Mat4& viewProjection) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     const PostSettings& post = frame.post;
     _post->Use();
     _post->Set("uScene", 0);
+    _SetSky(frame, viewProjection);
     _post->Set("uLiftOn", post.lift.enabled ? 1 : 0);
     _post->Set("uLift", post.lift.lift);
     _post->Set("uVignetteOn", post.vignette.enabled ? 1 : 0);

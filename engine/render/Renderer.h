@@ -16,10 +16,10 @@
 
 namespace yuki {
 
-// Draws a RenderFrame: meshes with sun, ambient, point lights and fog, the sky behind them, snow, then the
-// post pass (lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at most
-// maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution.
-// The finished frame stays readable until the next Render, and is copied to the window's framebuffer.
+// Draws a RenderFrame: meshes with sun, ambient, point lights and fog, snow, then the post pass (the sky
+// behind them, lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at
+// most maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution. The
+// finished frame stays readable until the next Render, and is copied to the window's framebuffer.
 class Renderer {
   public:
     // Needs a current GL 3.3 core or GL ES 3.0 context; nothing (with a log line) otherwise.
@@ -38,7 +38,6 @@ class Renderer {
   private:
     Renderer() = default;
     bool _PrepareTargets(const RenderFrame& frame, RenderSize size);
-    void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection);
     struct Placed {
         float distance;
         BoundingSphere sphere;
@@ -49,12 +48,14 @@ class Renderer {
     // Each with the point lights that reach it.
     void _DrawLit(const std::vector<Placed>& items, const RenderFrame& frame, const Mat4& viewProjection);
     static void _DrawItem(Shader& shader, const DrawItem& item);
-    void _DrawPost(const RenderFrame& frame);
+    // The sky goes behind the scene in the post pass, where it is shaded once a pixel, not once a sample.
+    void _SetSky(const RenderFrame& frame, const Mat4& viewProjection);
+    void _DrawPost(const RenderFrame& frame, const Mat4& viewProjection);
     void _DrawFullScreen() const;
 
     // Meshes no point light reaches take the plain shader; the others one made for their number of
     // lights, as per-pixel lighting is costly.
-    std::unique_ptr<Shader> _mesh, _sky, _post;
+    std::unique_ptr<Shader> _mesh, _post;
     std::array<std::unique_ptr<Shader>, RenderFrame::kMaxPointLights> _meshLit;
     std::unique_ptr<SnowField> _snow;
     std::unique_ptr<UiBatch> _ui;

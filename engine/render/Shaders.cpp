@@ -39,7 +39,8 @@ void main() {
     // Sky-facing sides get a little more of the ambient than those facing the ground.
     vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uSunColor * max(dot(normal, uSunDirection), 0.0);
     float fog = FogAmount(distance(world.xyz, uCameraPosition));
-    vShaded = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
+    // Opaque faces cover their pixels whole, so the sky the post pass puts behind them stays out.
+    vShaded = vec4(mix(base.rgb * light, uFogColor, fog), uTint.a < 1.0 ? base.a : 1.0);
 #ifdef POINT_LIGHTS
     vWorld = world.xyz;
     vNormal = normal;
@@ -78,55 +79,33 @@ void main() {
 }
 )";
 
-const char* const kFullScreenVertex = R"(
-out vec2 vNdc;
-void main() {
-    // One triangle that covers the screen.
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* const kSkyVertex = R"(
+const char* const kPostVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
+out vec2 vNdc;
 out vec3 vDirection;
 void main() {
-    // The full-screen triangle on the far plane, behind everything drawn before it. Points of the far
-    // plane share one w, so the view direction is linear across the screen and can be interpolated.
+    // One triangle that covers the screen. Points of the far plane share one w, so the view direction
+    // through each pixel is linear across the screen and can be interpolated.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
     vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vDirection = farPoint.xyz / farPoint.w - uCameraPosition;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec3 vDirection;
-uniform vec3 uHorizon;
-uniform vec3 uZenith;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform float uSunGlow;
-out vec4 fragColor;
-void main() {
-    vec3 dir = normalize(vDirection);
-    vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.65, dir.y));
-    if (uSunGlow > 0.0) {
-        // t^8 and t^300 by squaring, cheaper than pow for every pixel of sky.
-        float t = max(dot(dir, uSunDirection), 0.0);
-        float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t32 = t8 * t8 * t8 * t8;
-        float t256 = t32 * t32 * t32 * t32 * t32 * t32 * t32 * t32;
-        color += uSunColor * uSunGlow * (0.35 * t8 + t256 * t32 * t8 * t4);
-    }
-    fragColor = vec4(color, 1.0);
+    gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
 const char* const kPostFragment = R"(
 in vec2 vNdc;
+in vec3 vDirection;
 uniform sampler2D uScene;
+uniform int uSkyOn;
+uniform vec3 uBackground;  // where the scene left a pixel uncovered and there is no sky
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunGlow;
 uniform int uLiftOn;
 uniform vec4 uLift;
 uniform int uVignetteOn;
@@ -136,9 +115,28 @@ uniform vec3 uVignetteColor;
 out vec4 fragColor;
 // How far a lift of 1 moves a channel, in linear light.
 const float kLiftStrength = 0.35;
+
+vec3 Sky() {
+    vec3 dir = normalize(vDirection);
+    vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.65, dir.y));
+    if (uSunGlow > 0.0) {
+        // t^8 and t^300 by squaring, cheaper than pow for every pixel of sky.
+        float t = max(dot(dir, uSunDirection), 0.0);
+        float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t32 = t8 * t8 * t8 * t8;
+        float t256 = t32 * t32 * t32 * t32 * t32 * t32 * t32 * t32;
+        color += uSunColor * uSunGlow * (0.35 * t8 + t256 * t32 * t8 * t4);
+    }
+    // Clipped like a colour in the picture, so a glow brighter than white does not halo the edges before it.
+    return min(color, vec3(1.0));
+}
+
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    vec3 color = texture(uScene, uv).rgb;
+    // The scene comes premultiplied, its alpha the share of the pixel it covers; the sky shows through
+    // the rest. Shaded here, the sky costs one pass over the plain picture, not one over every sample.
+    vec4 scene = texture(uScene, uv);
+    vec3 color = scene.rgb;
+    if (scene.a < 1.0) color += (uSkyOn == 1 ? Sky() : uBackground) * (1.0 - scene.a);
     if (uLiftOn == 1) {
         vec3 linearColor = pow(color, vec3(2.2));
         vec3 shift = uLift.rgb - dot(uLift.rgb, vec3(0.2126, 0.7152, 0.0722)) + uLift.w;

@@ -6,9 +6,8 @@ namespace yuki::shaders {
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // With POINT_LIGHTS defined as a count in front of both, the mesh shaders add that many point lights.
-extern const char* const kFullScreenVertex;
-extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
+// The post pass draws the sky behind the scene, then lift and vignette over both.
+extern const char* const kPostVertex;
 extern const char* const kPostFragment;
 extern const char* const kSnowVertex;
 extern const char* const kSnowFragment;

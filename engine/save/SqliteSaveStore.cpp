@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -104,7 +105,7 @@ void SqliteSaveStore::_Open() {
     if (first.result == OpenResult::Ok) return;
     _Close();
     if (first.result == OpenResult::Failed) {
-        Log::Error("save: cannot open " + _path.string() + ": " + first.reason);
+        _OpenForReading(first.reason);
         return;
     }
     auto aside = _SetAside();
@@ -118,6 +119,60 @@ void SqliteSaveStore::_Open() {
     if (fresh.result == OpenResult::Ok) return;
     _Close();
     Log::Error("save: cannot open a fresh " + _path.string() + ": " + fresh.reason);
+}
+
+// A save that can be read but not written (a full disk, a folder without write permission) still
+// shows the player their progress; only the saves of this session fail, each with its log line.
+void SqliteSaveStore::_OpenForReading(const std::string& writeFailure) {
+    std::error_code error;
+    bool hasSave = fs::file_size(_path, error) > 0 && !error;
+    Outcome read = hasSave ? _TryOpenReadOnly() : Outcome{OpenResult::Failed, "no save to read"};
+    if (read.result == OpenResult::Ok) {
+        _readOnly = true;
+        Log::Error("save: cannot write " + _path.string() + " (" + writeFailure +
+                   "); progress is read from it, but nothing is saved");
+        return;
+    }
+    _Close();
+    Log::Error("save: cannot open " + _path.string() + ": " + writeFailure);
+}
+
+// Read-only through SQLite's locks first; without them (no -shm can be made) as an unchanging file,
+// which is right only while no write-ahead log holds newer rows.
+SqliteSaveStore::Outcome SqliteSaveStore::_TryOpenReadOnly() {
+    Outcome locked = _TryOpenAs(SQLITE_OPEN_READONLY, _path.string());
+    if (locked.result == OpenResult::Ok) return locked;
+    _Close();
+    std::error_code error;
+    fs::path wal = _path;
+    wal += "-wal";
+    if (fs::exists(wal, error) && fs::file_size(wal, error) > 0) return locked;
+    return _TryOpenAs(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + _UriPath() + "?immutable=1");
+}
+
+SqliteSaveStore::Outcome SqliteSaveStore::_TryOpenAs(int flags, const std::string& name) {
+    int code = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
+    if (code != SQLITE_OK) return _Failure(code, "open");
+    sqlite3_busy_timeout(_db, busyTimeoutMs);
+    Outcome checked = _CheckContents();
+    if (checked.result != OpenResult::Ok) return checked;
+    if (!_PrepareStatements()) return {OpenResult::Failed, std::string("statements: ") + sqlite3_errmsg(_db)};
+    return {OpenResult::Ok, {}};
+}
+
+// The path as a URI path: characters that mean something in a URI are escaped.
+std::string SqliteSaveStore::_UriPath() const {
+    std::string out;
+    for (unsigned char c : fs::absolute(_path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 SqliteSaveStore::Outcome SqliteSaveStore::_TryOpen() {
@@ -232,6 +287,7 @@ void SqliteSaveStore::_Close() {
     _keys.reset();
     sqlite3_close(_db);
     _db = nullptr;
+    _readOnly = false;
 }
 
 void SqliteSaveStore::_ReportError(const std::string& action) const {

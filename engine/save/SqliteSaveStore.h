@@ -24,9 +24,12 @@ public:
     SqliteSaveStore(const SqliteSaveStore&) = delete;
     SqliteSaveStore& operator=(const SqliteSaveStore&) = delete;
 
-    // False when not even a fresh store could be opened (say, the folder is not writable); then
-    // every save fails and every load is missing, each with a log line.
+    // False when neither the save nor a fresh store could be opened (say, the folder cannot be
+    // made); then every save fails and every load is missing, each with a log line.
     bool IsOpen() const { return _db != nullptr; }
+    // True when the save could only be opened for reading (a full disk, a folder without write
+    // permission): loads answer from it, every save and delete fails with a log line.
+    bool IsReadOnly() const { return _readOnly; }
     const std::filesystem::path& Path() const { return _path; }
 
     bool HasKey(std::string_view key) const override;
@@ -51,6 +54,10 @@ private:
 
     void _Open();
     Outcome _TryOpen();
+    void _OpenForReading(const std::string& writeFailure);
+    Outcome _TryOpenReadOnly();
+    Outcome _TryOpenAs(int flags, const std::string& name);
+    std::string _UriPath() const;
     Outcome _Failure(int code, std::string_view step) const;
     Outcome _CheckContents();
     bool _HasExpectedLayout() const;
@@ -63,6 +70,7 @@ private:
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
+    bool _readOnly = false;
     Statement _select;
     Statement _exists;
     Statement _upsert;

@@ -55,8 +55,14 @@ void TapRouter::Handle(const InputEvent& event) {
         case InputEvent::Type::Key:
             if (auto bound = _keys.find(event.key); bound != _keys.end()) _TapButtonNamed(bound->second);
             break;
-        case InputEvent::Type::Quit:
         case InputEvent::Type::Focus:
+            // A press held while the window went away is no tap, whenever its release comes.
+            if (!event.focused) {
+                for (Press& p : _presses) _EndTap(p);
+                _presses.clear();
+            }
+            break;
+        case InputEvent::Type::Quit:
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
@@ -136,6 +137,17 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
     if (StoreReviewManager* reviews = StoreReviewManager::Instance()) reviews->RequestReview();
     survivedFlag = true;
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSurvivedFlagState();
+}
+
+void EndingManager::BackToTitle() {
+    auto leave = [] {
+        if (SaveDataManager* save = SaveDataManager::instance()) save->RemoveAllData();
+        World::Current().LoadScene("TitleScene");
+    };
+    if (ScreenManager* screen = ScreenManager::instance())
+        screen->StartFadeOut(Constants::fadeTime, leave);
+    else
+        leave();
 }
 
 void EndingManager::SetEndingInfo(const Ending& ending) {

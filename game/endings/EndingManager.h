@@ -37,6 +37,9 @@ class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<E
     // The ending screen appears 3 s later, after a short fade to black when `_fadeOutFlag` is set.
     void StartEnding(EndingName endingName, bool _fadeOutFlag);
     void CheckEndingType();
+    // The ending screen's way on: the finished play is erased, the endings reached stay, and the
+    // title comes back after a fade to black.
+    void BackToTitle();
 
   protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/endings/EndingManager.h"
+#include "game/ui/PopUpParts.h"
 
 namespace yuki {
 
@@ -46,6 +47,10 @@ void BuildEndingScreen(EndingManager& manager) {
     manager.titleText->bestFitMinSize = 48;
     manager.titleText->bestFitMaxSize = 88;
     manager.tips = &AddLabel(panel, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
+    // Without a way on, a player who has seen the night through could only kill the game.
+    Button& back = PopUpParts::AddCaptionButton(panel, "EndingTitleButton", "タイトルへ",
+                                                [&manager] { manager.BackToTitle(); });
+    PopUpParts::PlaceCentred(back.gameObject(), {0, 700}, {640, 150});
 }
 
 }  // namespace

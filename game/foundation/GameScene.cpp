@@ -29,8 +29,8 @@
 namespace yuki {
 namespace {
 
-// Above the main interface, so that fading the main interface for a story
-// dialogue leaves the message window itself in view; below the fader.
+// Above the main interface and the fader, so that fading either leaves the
+// message window itself in view.
 constexpr int kDialogueSortOrder = 10;
 // The pop-ups and the settings panel cover the message window too.
 constexpr int kPopUpSortOrder = 20;

@@ -28,8 +28,11 @@ void ZoomTouchInput::Handle(const InputEvent& event) {
             break;
         case InputEvent::Type::Key:
         case InputEvent::Type::Resize:
-        case InputEvent::Type::Quit:
         case InputEvent::Type::Focus:
+            // Fingers down when the window went away are let go of.
+            if (!event.focused) _records.clear();
+            break;
+        case InputEvent::Type::Quit:
             break;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/world/SceneryBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -220,6 +221,11 @@ const std::unordered_map<std::string, MeshMaker>& Makers() {
     return makers;
 }
 
+constexpr int kTerrainTileCells = 8;
+// Every viewpoint stands over a grid line of its terrain and looks along it; on a regular grid that
+// line of edges runs straight up the middle of the picture as a seam.
+constexpr float kTerrainJitter = 0.3f;
+
 TerrainPalette Palette() {
     TerrainPalette palette;
     palette.snow = {0.90f, 0.93f, 0.98f, 1};
@@ -254,8 +260,11 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
         auto height = [&t](float x, float z) { return t->HeightAt(x + t->center.x, z + t->center.y); };
         GameObject& ground = GameObject::Create("terrain", &root);
         ground.transform().localPosition = {t->center.x, 0, t->center.y};
-        ground.AddComponent<MeshRenderer>().mesh =
-            std::make_shared<const MeshData>(MeshBuilder::Terrain(height, t->size, t->cells, t->cells, Palette()));
+        // In tiles of about eight cells a side: the camera sees a few of them, and only those are drawn.
+        MeshData whole = MeshBuilder::Terrain(height, t->size, t->cells, t->cells, Palette(), kTerrainJitter);
+        for (MeshData& tile : whole.SplitIntoTiles(std::max(1, t->cells / kTerrainTileCells)))
+            GameObject::Create("tile", &ground).AddComponent<MeshRenderer>().mesh =
+                std::make_shared<const MeshData>(std::move(tile));
     }
     for (const WorldProp& prop : scenery.props) {
         float ground = scenery.terrain ? scenery.terrain->HeightAt(prop.position.x, prop.position.z) : 0.0f;

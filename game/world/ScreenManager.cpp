@@ -12,7 +12,9 @@ namespace yuki {
 
 namespace {
 constexpr const char* kSpawnRate = "Spawn Rate";
-constexpr int kFaderSortOrder = 1000;
+// Over the field and the main interface only: the message window, the pop-ups and the ending screen stay
+// above it, so that an ending's lines can be read and tapped on over a black screen.
+constexpr int kFaderSortOrder = 5;
 }  // namespace
 
 void ScreenManager::Awake() {

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/save/SqliteSaveStore.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/SaveKeys.h"
+
 namespace yuki {
 namespace {
 
@@ -35,6 +39,12 @@ class HeadlessPlay : public ::testing::Test {
         return Play(
             "--headless --seed 7 --save-dir " + _dir.string() + " --script " + (_dir / "script.txt").string(),
             script);
+    }
+
+    // What an earlier play left in the save folder.
+    void Saved(std::string_view key, const SaveValue& value) const {
+        SqliteSaveStore store(_dir / "save.db");
+        ASSERT_TRUE(store.Save(key, value));
     }
 
   private:
@@ -97,6 +107,32 @@ expect state eventFlags contains OPEvent
 )");
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.err.find("SceneStateKeyがないためロードできません"), std::string::npos);
+}
+
+// The checklist's button asks first; a declined question leaves it there, and the confirmed one brings the
+// same night as the clock's end of the day (the night steps are the clock scenario's).
+TEST_F(HeadlessPlay, TheChecklistsButtonAsksUntilConfirmedAndBringsTheNightOfTheClock) {
+    // A play that has made the call for help and nothing else of the checklist.
+    BoolList ticks;
+    for (const RequiredItemRow& row : LoadGameContent(YUKI_CONTENT_DIR).inventory.requiredItems)
+        ticks.push_back(row.itemName == ItemName::CallForHelp);
+    Saved(SaveKeys::OwnedRequiredItems, ticks);
+    const std::string steps = YUKI_SCENARIO_STEPS;
+    const std::string ask = R"(tap ui/ChecklistButton
+advance 1
+tap ui/GameOverButton
+advance 1
+tap ui/NextButton
+tap ui/NextButton
+tap ui/NextButton
+advance 1
+expect state dialogue.options == ["夜を越す","まだ動く"]
+)";
+    Run run = PlayScript("include " + steps + "/opening.inc\nexpect state checklist == [\"CallForHelp\"]\n" + ask +
+                         "tap ui/NoButton\nadvance 1.5\nexpect state dialogue.open == false\n"
+                         "expect state camera.scene == 0\n" +
+                         ask + "tap ui/YesButton\ninclude " + steps + "/night-without-shelter.inc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {

@@ -23,23 +23,16 @@ struct Box {
     int x0, y0, x1, y1;
 };
 
-// The brightness most pixels along the box's edge share: the fill behind a caption. The edge, because
-// a caption over a picture (the title over the mountain) has no one colour of its own behind it, and
-// its glyphs' flat ink could otherwise outnumber any shade of the picture.
+// The brightness behind a caption: the median along the box's edge, which text keeps clear of. (The most
+// common brightness inside would be the glyphs' own when they are big and the fill is a gradient.)
 inline float FillBrightness(const PixelImage& image, const Box& b) {
-    std::map<int, int> counts;
-    auto count = [&](int x, int y) { ++counts[static_cast<int>(Brightness(image.At(x, y)) * 50)]; };
-    for (int x = b.x0; x < b.x1; ++x) {
-        count(x, b.y0);
-        count(x, b.y1 - 1);
-    }
-    for (int y = b.y0; y < b.y1; ++y) {
-        count(b.x0, y);
-        count(b.x1 - 1, y);
-    }
-    auto most = std::max_element(counts.begin(), counts.end(),
-                                 [](const auto& a, const auto& b) { return a.second < b.second; });
-    return static_cast<float>(most->first) / 50.0f;
+    std::vector<float> edge;
+    for (int x = b.x0; x < b.x1; ++x)
+        for (int y : {b.y0, b.y1 - 1}) edge.push_back(Brightness(image.At(x, y)));
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x : {b.x0, b.x1 - 1}) edge.push_back(Brightness(image.At(x, y)));
+    std::nth_element(edge.begin(), edge.begin() + edge.size() / 2, edge.end());
+    return edge[edge.size() / 2];
 }
 
 inline bool Ink(const PixelImage& image, int x, int y, float fill) {

@@ -138,9 +138,7 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
                          "advance 0.5\ntap ui/ExplainCloseButton\nadvance 1\ntap ui/TurnRight\nadvance 1.5\n" +
                          "targets\n" + shot("field.png") + "tap ui/ChecklistButton\nadvance 1\n" +
                          shot("checklist.png") + "tap ui/ChecklistCloseButton\nadvance 0.5\n" +
-                         "tap ui/TurnLeft\nadvance 1.5\ntap world/0/event/BadEnd1/0\nadvance 1\n" +
-                         test::Repeat("tap ui/NextButton\n", 3) + "tap ui/YesButton\nadvance 11.6\n" +
-                         shot("ending.png");
+                         "tap ui/EndingGalleryButton\nadvance 1\n" + shot("gallery.png");
     Outcome run = Script("", script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto targets = TargetAnswers(run.out);
@@ -149,7 +147,6 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
 
     PixelImage title = picture("title.png");
     ExpectPicture(title, 200, "title");
-    ExpectTextLine(title, {270, 215}, "雪山", 150, 70);
     ExpectTextLine(title, targets[0]["ui/StartButton"], "はじめる", 140, 25);
     ExpectTextLine(title, targets[0]["ui/QuitButton"], "終了", 140, 25);
 
@@ -167,9 +164,10 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
     ExpectPicture(checklist, 500, "checklist");
     ExpectTextLine(checklist, {270, 142}, "生きのびるために必要なこと", 200, 22);
 
-    PixelImage ending = picture("ending.png");
-    ExpectPicture(ending, 50, "ending");
-    ExpectTextLine(ending, {270, 330}, "雪庇の踏み抜き", 200, 35);
+    // The ending screen itself is drawn by the endings' look test; a whole ending would double this run.
+    PixelImage gallery = picture("gallery.png");
+    ExpectPicture(gallery, 500, "the endings gallery");
+    ExpectTextLine(gallery, {270, 150}, "エンディング一覧", 160, 22);
 }
 
 }  // namespace

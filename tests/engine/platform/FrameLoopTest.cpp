@@ -99,7 +99,7 @@ TEST_F(FrameLoopTest, WhileInTheBackgroundTheGameHoldsAndOnlyDrawingGoesOn) {
     EXPECT_NEAR(Time::time(), 1.0, Time::kEpsilon) << "the clock stands";
     EXPECT_EQ(ticker.updates, updates);
     EXPECT_EQ(ticker.routineSteps, steps);
-    EXPECT_EQ(inputs, 0) << "what the player does to a window in the background is dropped";
+    EXPECT_EQ(inputs, 1) << "only the focus change; what the player does to a window in the background is dropped";
     EXPECT_EQ(draws, 60);
     focus(false);
     focus(true);

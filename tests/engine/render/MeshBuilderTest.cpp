@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -106,6 +107,30 @@ TEST(MeshBuilderTest, TerrainFollowsTheHeightsAndColoursSteepFacesAsRock) {
     EXPECT_NEAR(b.max.z, 2, 1e-5f);
 }
 
+// Jittered corners leave the grid lines, never by more than the jitter, stand at the ground's height
+// where they went, and the rim keeps the terrain's outline.
+TEST(MeshBuilderTest, JitteredTerrainMovesInnerCornersOffTheGridAndKeepsItsRim) {
+    auto height = [](float x, float z) { return 0.3f * x - 0.2f * z; };
+    MeshData mesh = MeshBuilder::Terrain(height, {8, 8}, 8, 8, {}, 0.3f);
+    ASSERT_EQ(mesh.TriangleCount(), 8u * 8u * 2u);
+    int offGrid = 0;
+    for (const MeshVertex& v : mesh.vertices) {
+        EXPECT_NEAR(v.position.y, height(v.position.x, v.position.z), 1e-4f);
+        float dx = std::abs(v.position.x - std::round(v.position.x));
+        float dz = std::abs(v.position.z - std::round(v.position.z));
+        EXPECT_LE(std::max(dx, dz), 0.3f + 1e-4f);
+        if (dx > 0.01f || dz > 0.01f) ++offGrid;
+        // Inner corners reach at most 3.3 from the middle; beyond that only the rim's, at 4.
+        if (std::abs(v.position.x) > 3.5f || std::abs(v.position.z) > 3.5f) {
+            EXPECT_TRUE(dx < 1e-4f && dz < 1e-4f) << v.position.x << "," << v.position.z;
+        }
+    }
+    EXPECT_GT(offGrid, static_cast<int>(mesh.vertices.size()) / 2);
+    Bounds b = mesh.ComputeBounds();
+    EXPECT_NEAR(b.min.x, -4, 1e-5f);
+    EXPECT_NEAR(b.max.z, 4, 1e-5f);
+}
+
 TEST(MeshBuilderTest, TerrainFromTooFewHeightsIsEmpty) {
     EXPECT_EQ(MeshBuilder::Terrain(std::vector<float>(5, 0.0f), 2, 2, {1, 1}).TriangleCount(), 0u);
 }
@@ -130,6 +155,25 @@ TEST(MeshDataTest, AppendMovesTintsAndKeepsFacesOutwardUnderMirroring) {
         }
         EXPECT_NEAR(merged.ComputeBounds().Center().x, 5.0f, 1.0f);
     }
+}
+
+// Every face lands whole in exactly one tile, the one its middle lies over; a 12 x 12 terrain in 4 x 4
+// tiles gives each tile 3 x 3 cells.
+TEST(MeshDataTest, SplitIntoTilesKeepsEveryFaceOnceInTheTileUnderIt) {
+    MeshData terrain = MeshBuilder::Terrain([](float x, float z) { return 0.1f * x * z; }, {12, 12}, 12, 12);
+    std::vector<MeshData> tiles = terrain.SplitIntoTiles(4);
+    ASSERT_EQ(tiles.size(), 16u);
+    std::size_t faces = 0;
+    for (const MeshData& tile : tiles) {
+        ASSERT_EQ(tile.TriangleCount(), 3u * 3u * 2u);
+        faces += tile.TriangleCount();
+        Bounds b = tile.ComputeBounds();
+        EXPECT_NEAR(b.max.x - b.min.x, 3, 1e-4f);
+        EXPECT_NEAR(b.max.z - b.min.z, 3, 1e-4f);
+    }
+    EXPECT_EQ(faces, terrain.TriangleCount());
+    EXPECT_EQ(MeshBuilder::Box({1, 1, 1}).SplitIntoTiles(0).size(), 1u) << "fewer than one tile is one";
+    EXPECT_TRUE(MeshData{}.SplitIntoTiles(3).empty());
 }
 
 }  // namespace

@@ -306,6 +306,25 @@ TEST_F(RendererTest, SkyShadesFromTheFogAtTheHorizonToTheZenith) {
     EXPECT_GT(Brightness(Draw(frame).At(45, 80)), Brightness(frame.sky.zenith) + 0.3f) << "the sun glows";
 }
 
+// The sky goes in behind the finished samples; where a glow is brighter than white it must still blend
+// with an edge before it as white would, not wash the edge out.
+TEST_F(RendererTest, EdgesBeforeABlindingSkyKeepTheirBlend) {
+    RenderFrame frame = Frame();
+    frame.sky = {true, {0.1f, 0.2f, 0.6f, 1}, 6};
+    frame.sun.intensity = 1;
+    frame.sun.rotation = Quat::Euler(90, 0, 0);
+    frame.camera.rotation = Quat::Euler(-90, 0, 0);
+    Mat4 slanted = Mat4::TRS({0.45f, 4, 0}, Quat::Euler(0, 30, 0), Vec3::One());
+    frame.items.push_back({redBox.get(), slanted, Color::White()});
+    PixelImage image = Draw(frame);
+    ASSERT_TRUE(Near(image.At(5, 80), Color::White(), 0.02f)) << "the sky round the sun is blinding";
+    int halfway = 0;
+    for (int y = 60; y < 100; ++y)
+        for (int x = 30; x < 60; ++x)
+            if (float g = image.At(x, y).g; g > 0.3f && g < 0.6f) ++halfway;
+    EXPECT_GT(halfway, 3) << "the box's edge pixels lie between red and white";
+}
+
 TEST_F(RendererTest, BrokenShaderIsRefusedWithTheCompilersMessage) {
     Log::SetEcho(false);
     Log::Clear();

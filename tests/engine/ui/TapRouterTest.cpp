@@ -289,6 +289,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FlickCase{"StartedOnTheInterface", {800, 100}, {400, 100}, 0.2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Taps, APressHeldWhileTheWindowWentAwayIsNoTap) {
+    Clickable b = MakeButton("B", {0, 0, 200, 200});
+    Press({100, 100});
+    InputEvent away;
+    away.type = InputEvent::Type::Focus;
+    away.focused = false;
+    router.Handle(away);
+    EXPECT_FALSE(b.button.pressed());
+    Release({100, 100});
+    EXPECT_EQ(b.clicks, 0);
+    router.TapAt({100, 100});
+    EXPECT_EQ(b.clicks, 1);
+}
+
 TEST_F(Taps, AFlickTowardsAHiddenButtonDoesNothing) {
     Clickable left = MakeButton("L", {0, 1700, 200, 200});
     router.BindFlick("L", "R");

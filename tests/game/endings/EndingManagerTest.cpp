@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "tests/game/endings/EndingsFixture.h"
 
 namespace yuki::test {
@@ -196,6 +197,28 @@ TEST_F(Endings, SavedFlagsArePaddedOrCutToTheEndingRecords) {
         EXPECT_EQ(endings->GetEndingFlagList(), row.adopted);
         EXPECT_EQ(endings->GetSurvivedFlag(), row.survived);
     }
+}
+
+TEST_F(Endings, TheScreenLeadsBackToTheTitleOverAnErasedPlayKeepingTheEnding) {
+    world.RegisterScene("TitleScene", [] { GameObject::Create("Title"); });
+    FirstPlay();
+    events->ChangeEventFlag(EventName::OPEvent, true);
+    endings->StartEnding(EndingName::SurviveEnd1, true);
+    Seconds(3.5);
+    ASSERT_TRUE(PanelShown());
+    GameObject* back = world.Find("EndingCanvas/EndingPanel/EndingTitleButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->activeInHierarchy());
+
+    back->GetComponent<Button>()->Click();
+    Seconds(1.2);
+    EXPECT_EQ(world.sceneName(), "TitleScene");
+    for (std::string_view key : SaveKeys::playThrough) EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_TRUE(store.LoadBool(SaveKeys::SurvivedFlag).value_or(false));
+    BoolList reached = store.LoadBoolList(SaveKeys::EndingFlagList).value_or(BoolList{});
+    std::size_t survived = EnumCount<EndingName>() - 1 - static_cast<int>(EndingName::SurviveEnd1);
+    ASSERT_GT(reached.size(), survived);
+    EXPECT_TRUE(reached[survived]);
 }
 
 TEST_F(Endings, AFreshSceneKnowsItsEndingsAndHidesTheScreen) {

@@ -39,7 +39,7 @@ TEST(ContentLists, EventListMustHoldEveryEventInValueOrder) {
              {EventsJson(48, -1, 7), "events.json: /eventList/7: eventID must be 7"},
              {"{\"eventList\": 3}", "events.json: /eventList: expected a list"},
              {"{\"events\": []}", "events.json: /: missing field \"eventList\""},
-             {"{\"eventList\": [", "events.json: not valid JSON"},
+             {"{\"eventList\": [", "events.json: line 1, column 16: not valid JSON"},
          }) {
         EXPECT_EQ(ErrorOf([&] { ReadEventDataBase(ContentNode::Parse(c.json, "events.json")); }), c.error);
     }

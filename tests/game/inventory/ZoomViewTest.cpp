@@ -90,6 +90,28 @@ class ZoomView : public ::testing::Test {
             if (t.kind == TapTarget::Kind::Collider) paths.insert(t.path);
         return paths;
     }
+    // What can be tapped from each view and zoom point of `scene`, the camera moved there first.
+    std::set<std::string> SeenFrom(int scene) {
+        CameraController& camera = *CameraController::instance();
+        camera.ZoomCameraOffImmediately();
+        camera.SetSceneState(scene, 0);
+        camera.ChangeCurrentSceneImmediately(scene);
+        CloseDialogue();
+        std::set<std::string> seen;
+        const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
+        for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
+            if (view < points.List.size()) {
+                camera.SetSceneState(scene, static_cast<int>(view));
+                camera.ZoomCameraOffImmediately();  // the view's own buttons, as after a zoom
+            } else {
+                camera.SetSceneState(scene, 0);
+                camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
+            }
+            world.Step(1.0 / 30);
+            seen.merge(WorldTargets());
+        }
+        return seen;
+    }
     bool CanTap(const std::string& name) const {
         auto targets = router.Targets();
         return std::any_of(targets.begin(), targets.end(), [&](const TapTarget& t) {
@@ -259,35 +281,73 @@ TEST_F(ZoomView, TappingTheZoomedRopeWithTheKnifeAtHandMakesSnowshoes) {
 }
 
 // Whatever the field offers in a scene can be tapped from one of its views or zoom points: a spot out of
-// every picture is a step the player can never take.
+// every picture is a step the player can never take. Checked as the day starts, and as the field stands
+// once the river is open and the snow cave dug.
 TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
+    struct Change {
+        ItemName object;
+        bool shown;
+    };
+    struct Field {
+        std::vector<Change> changes;
+        std::vector<int> scenes;  // the scenes the changes touch; none: all
+        std::set<std::string> covered;  // spots kept out of reach on purpose
+    };
+    const std::vector<Field> fields = {
+        {{}, {}, {"world/7/event/CheckFire/0"}},
+        {{{ItemName::DropRock, false},
+         {ItemName::GimicIce, false},
+         {ItemName::RiverWater, true},
+         {ItemName::Fish, true},
+         {ItemName::EventBivouacCollider, false},
+         {ItemName::Terrain_NoBase, false},
+         {ItemName::Terrain_Base, true},
+         {ItemName::Zoom_SnowCaveCollider, true}},
+         {7, 8},
+         {}}};
     CameraController& camera = *CameraController::instance();
-    for (int scene = 0; scene < camera.SceneCount(); ++scene) {
-        SCOPED_TRACE("scene " + std::to_string(scene));
-        camera.SetSceneState(scene, 0);
-        camera.ChangeCurrentSceneImmediately(scene);
-        CloseDialogue();
-        const std::string own = "world/" + std::to_string(scene) + "/";
-        std::set<std::string> offered;
-        for (Collider* collider : Physics::LiveColliders(world)) {
-            const std::string path = ObjectPath(collider->gameObject());
-            if (path.starts_with(own) && !TapRouter::HandlersFor(collider->gameObject()).empty())
-                offered.insert(path);
-        }
-        std::set<std::string> seen;
-        const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
-        for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
-            if (view < points.List.size()) {
-                camera.SetSceneState(scene, static_cast<int>(view));
-            } else {
-                camera.SetSceneState(scene, 0);
-                camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
+    for (const Field& field : fields) {
+        for (const Change& change : field.changes)
+            FieldItemManager::instance()->ChangeActiveStateWithOutSave(change.object, change.shown);
+        std::vector<int> scenes = field.scenes;
+        if (scenes.empty())
+            for (int scene = 0; scene < camera.SceneCount(); ++scene) scenes.push_back(scene);
+        for (int scene : scenes) {
+            SCOPED_TRACE("scene " + std::to_string(scene) + " after " + std::to_string(field.changes.size()) +
+                         " changes");
+            const std::set<std::string> seen = SeenFrom(scene);
+            const std::string own = "world/" + std::to_string(scene) + "/";
+            std::set<std::string> offered;
+            for (Collider* collider : Physics::LiveColliders(world)) {
+                const std::string path = ObjectPath(collider->gameObject());
+                if (path.starts_with(own) && !TapRouter::HandlersFor(collider->gameObject()).empty())
+                    offered.insert(path);
             }
-            world.Step(1.0 / 30);
-            seen.merge(WorldTargets());
+            for (const std::string& spot : offered)
+                EXPECT_EQ(seen.contains(spot), !field.covered.contains(spot)) << spot;
         }
-        for (const std::string& spot : offered) EXPECT_TRUE(seen.contains(spot)) << spot;
     }
+}
+
+TEST_F(ZoomView, TheFireSpotInsideTheSnowCaveCanBeTappedOnlyOnceTheCaveIsDug) {
+    const std::string fireSpot = "world/7/event/CheckFire/0";
+    EXPECT_FALSE(SeenFrom(7).contains(fireSpot));
+    FieldItemManager& field = *FieldItemManager::instance();
+    field.ChangeActiveStateWithOutSave(ItemName::EventBivouacCollider, false);
+    field.ChangeActiveStateWithOutSave(ItemName::Terrain_NoBase, false);
+    field.ChangeActiveStateWithOutSave(ItemName::Terrain_Base, true);
+    field.ChangeActiveStateWithOutSave(ItemName::Zoom_SnowCaveCollider, true);
+    EXPECT_TRUE(SeenFrom(7).contains(fireSpot));
+}
+
+// The endings tell some of their lines over a black screen: the message window stays readable and its
+// button stays in reach.
+TEST_F(ZoomView, TheMessageWindowCanBeReadOnOverABlackScreen) {
+    ScreenManager::instance()->StartFadeOut(0.1f);
+    for (int i = 0; i < 10; ++i) world.Step(1.0 / 30);
+    Dialogue::instance()->StartDialogue({"「もしもし！」", "「意識はありますか！？」"});
+    world.Step(1.0 / 30);
+    EXPECT_TRUE(CanTap("NextButton"));
 }
 
 TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {

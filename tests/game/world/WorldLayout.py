@@ -160,8 +160,9 @@ item("Rope", s, s.ground(90, 4, 0, 0.05), [m("rope", scale=(1.3, 1.3, 1.3))], sh
 item_glove = s.ground(270, 4, 1, 0.08)
 s.prop("glove", 270, 4, 1, up=0.08, scale=(1.3, 0.5, 1.6))
 s.ev("CheckOthersHint1", 270, 4, 1, up=0.4, size=(2, 1.6, 2))
-s.to(3, 90, 12, 4, up=1.0, size=(5, 4, 4))
-s.to(1, 270, 12, -4, up=0.5, size=(5, 4, 4))
+# the ground falls away steeply from the ridge: the ways down stand high enough to clear the inventory bar
+s.to(3, 90, 16, 2, up=8, size=(5, 6, 4))
+s.to(1, 270, 16, -2, up=8, size=(5, 6, 4))
 s.rocks([(60, 120), (240, 300)], 10, 9, rmin=8, rmax=25)
 s.drifts([(0, 360)], 10, 10)
 # 3: an open snowfield
@@ -240,7 +241,8 @@ s.peaks(7)
 s.ring()
 cave = s.ground(0, 7.5, 0, 0)
 item("Terrain_NoBase", s, s.ground(0, 7.5, 0, -0.3), [m("drift", scale=(4, 1.8, 3), seed=4)])
-item("EventBivouacCollider", s, s.ground(0, 7.5, 0, 1), [], shapes=(6, 3, 4), event="CanBivouac")
+# the drift's tap box reaches forward over the fire spot, which is inside the cave and only for after it
+item("EventBivouacCollider", s, s.ground(0, 6.2, 0, 1), [], shapes=(6, 3, 6.6), event="CanBivouac")
 item("Terrain_Base", s, s.ground(0, 7.5, 0, -0.2), [m("snowcave")], active=False)
 item("Zoom_SnowCaveCollider", s, s.ground(0, 6.0, 0, 1.2), [], active=False, shapes=(3, 2.5, 2), zoom=1)
 s.zoompt(0, 1.5, 0.4, 1.6, (6, 0, 0))            # the night: the cave from outside
@@ -280,7 +282,8 @@ item("DropRock", s, s.ground(270, 9, 3, 1.0), [m("rock", scale=(1.6, 1.3, 1.5), 
 hole = [round(s.X - 1.7, 2), 0.64, 7.2]
 item("GimicIce", s, hole, [m("ice", scale=(2.6, 1, 2.2), rot=(0, 15, 0)), m("drift", pos=(0, -0.1, 0), scale=(1.3, 0.2, 1.1), seed=6)])
 item("RiverWater", s, hole, [m("water", pos=(0, 0.01, 0), scale=(2.4, 1, 2.0), rot=(0, 15, 0))], active=False, shapes=(2.4, 1, 1.0), event="FetchWater")
-s.event.append({"event": "Fishing", "position": [hole[0], hole[1], hole[2]+1.0], "shapes": [{"kind": "box", "center": [0, 0, 0], "size": [2.4, 1, 1.0]}]})
+# the line goes in beyond the water's edge, above it, so both can be tapped once the hole is open
+s.event.append({"event": "Fishing", "position": [hole[0], hole[1]+0.6, hole[2]+1.2], "shapes": [{"kind": "box", "center": [0, 0, 0], "size": [2.4, 1.2, 1.0]}]})
 item("Fish", s, [hole[0]+1.4, hole[1]+0.1, hole[2]-1.4], [m("fish", scale=(2, 0.8, 3.2))], active=False, shapes=(1, 0.8, 1))
 s.prop("bottle", 0, 6.2, 1.0, up=0.55, rot=(80, 30, 0), scale=(1.4, 1.4, 1.4))
 s.ev("GetBottle", 0, 6.2, 1.0, up=0.7, size=(1.6, 1.2, 1.6))

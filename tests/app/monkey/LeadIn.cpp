@@ -1,0 +1,62 @@
+#include "tests/app/monkey/LeadIn.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace yuki {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A script that includes itself stops here, as the control session stops it.
+constexpr int kDeepestInclude = 8;
+
+std::string Trim(const std::string& line) {
+    auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+void AddScript(const fs::path& file, std::vector<std::string>& commands, int depth) {
+    std::ifstream in(file);
+    for (std::string line; depth < kDeepestInclude && std::getline(in, line);) {
+        std::string text = Trim(line);
+        if (text.empty() || text.front() == '#' || text.starts_with("expect ")) continue;
+        if (text.starts_with("include "))
+            AddScript(file.parent_path() / Trim(text.substr(8)), commands, depth + 1);
+        else
+            commands.push_back(text == "quit" ? "restart" : text);
+    }
+}
+
+std::vector<fs::path> NumberedScripts(const fs::path& folder) {
+    std::vector<fs::path> parts;
+    for (int n = 1; fs::exists(folder / (std::to_string(n) + ".txt")); ++n)
+        parts.push_back(folder / (std::to_string(n) + ".txt"));
+    return parts;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ScenarioPlays(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::vector<std::string>> plays;
+    for (const fs::path& entry : entries) {
+        std::vector<fs::path> parts =
+            fs::is_directory(entry) ? NumberedScripts(entry) : std::vector<fs::path>{};
+        if (entry.extension() == ".txt" && entry.filename() != "CMakeLists.txt") parts.push_back(entry);
+        if (parts.empty()) continue;
+        std::vector<std::string> play;
+        for (const fs::path& part : parts) {
+            if (!play.empty() && play.back() != "restart") play.push_back("restart");
+            AddScript(part, play, 0);
+        }
+        plays.push_back(std::move(play));
+    }
+    return plays;
+}
+
+}  // namespace yuki
