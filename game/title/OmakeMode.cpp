@@ -95,12 +95,12 @@ void OmakeMode::PushPreviousButton() {
 
 std::string OmakeMode::CurrentTitle() const {
     auto page = static_cast<std::size_t>(_currentPage);
-    return page < _pageTitles.size() ? _pageTitles[page] : std::string();
+    return page < pageTitles.size() ? pageTitles[page] : std::string();
 }
 
 void OmakeMode::_ShowOnlyCurrent() {
-    for (std::size_t i = 0; i < _pages.size(); ++i)
-        if (_pages[i]) _pages[i]->SetActive(static_cast<int>(i) == _currentPage);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i]) pages[i]->SetActive(static_cast<int>(i) == _currentPage);
     if (previousButton) previousButton->interactable = _currentPage > 0;
     if (nextButton) nextButton->interactable = _currentPage < PageCount() - 1;
 }

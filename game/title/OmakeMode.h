@@ -20,8 +20,8 @@ class OmakeMode : public ComponentOf<OmakeMode>, public SingleInstance<OmakeMode
     GameObject* notesButton = nullptr;
     Button* previousButton = nullptr;
     Button* nextButton = nullptr;
-    std::vector<GameObject*> _pages;
-    std::vector<std::string> _pageTitles;
+    std::vector<GameObject*> pages;
+    std::vector<std::string> pageTitles;
 
     void ShowNotes();
     void CloseNotes();
@@ -31,7 +31,7 @@ class OmakeMode : public ComponentOf<OmakeMode>, public SingleInstance<OmakeMode
 
     bool NotesShown() const;
     int CurrentPage() const { return _currentPage; }
-    int PageCount() const { return static_cast<int>(_pages.size()); }
+    int PageCount() const { return static_cast<int>(pages.size()); }
     std::string CurrentTitle() const;
 
   protected:

@@ -56,8 +56,8 @@ void BuildNotes(GameObject& canvas, const OmakeNotes& notes, OmakeMode& mode) {
     AddImage(panel, kNotesFill, true);
     TextAt(panel, "OmakeNotesTitle", {50, 20}, {900, 60}, notes.notesTitle, 38, TextAnchor::MiddleLeft, kQuietText);
     for (std::size_t i = 0; i < notes.pages.size(); ++i) {
-        mode._pages.push_back(&BuildPage(panel, notes.pages[i], i, notes.pages.size()));
-        mode._pageTitles.push_back(notes.pages[i].title);
+        mode.pages.push_back(&BuildPage(panel, notes.pages[i], i, notes.pages.size()));
+        mode.pageTitles.push_back(notes.pages[i].title);
     }
     mode.previousButton = &ButtonAt(panel, "OmakePreviousButton", "前へ", {40, kButtonRow}, kButtonSize,
                                     [&mode] { mode.PushPreviousButton(); });

@@ -9,6 +9,7 @@
 #include "game/foundation/GameContent.h"
 #include "game/services/AdvertSettings.h"
 #include "game/title/Credits.h"
+#include "game/title/OmakeNotes.h"
 #include "game/ui/ExplainPages.h"
 #include "tests/engine/save/TempDir.h"
 
@@ -34,6 +35,7 @@ const std::vector<ContentFile>& ContentFiles() {
         list.push_back({"credits.json", [](const fs::path& f) { LoadCredits(f); }});
         list.push_back({"explain.json", [](const fs::path& f) { LoadExplainPages(f); }});
         list.push_back({"adverts.json", [](const fs::path& f) { LoadAdvertSettings(f); }});
+        list.push_back({"omake.json", [](const fs::path& f) { LoadOmakeNotes(f); }});
         return list;
     }();
     return files;
