@@ -6,6 +6,7 @@
 #include <chrono>
 #include <tuple>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/window/TestScene.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,17 @@ namespace yuki {
 namespace {
 
 constexpr float kTopSnowRate = 6000;
+
+// On a rasteriser that runs on the processor every sample costs about as much as a pixel: four samples
+// would draw the whole picture four times over on the smallest machine. There edges go unsmoothed, unless
+// YUKI_MSAA asks for samples (0 to 4).
+int MultisampleCount(const Renderer& renderer) {
+    constexpr int kMostSamples = 4;
+    if (const char* asked = std::getenv("YUKI_MSAA")) return std::clamp(std::atoi(asked), 0, kMostSamples);
+    if (!renderer.DrawsInSoftware()) return kMostSamples;
+    Log::Info("software rasteriser: edges drawn without multisampling (YUKI_MSAA=4 smooths them)");
+    return 0;
+}
 // Frames of each kind the bench runs before it measures: shaders, meshes and glyphs are made then.
 constexpr int kBenchWarmUpFrames = 10;
 
@@ -59,6 +71,7 @@ bool WindowedGame::_Start() {
     PinLoadedLibraries();
     _renderer = Renderer::Create();
     if (!_renderer) return false;
+    _samples = MultisampleCount(*_renderer);
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
     if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
     _audio = std::make_unique<AudioDevice>();
@@ -126,6 +139,7 @@ void WindowedGame::Push(InputEvent e) {
 
 void WindowedGame::_Draw() {
     _lastFrame = _scene->Build(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+    _lastFrame.msaaSamples = _samples;
     _renderer->Render(_lastFrame);
     if (_run.screenshotFile.empty() || !Time::Reached(_run.screenshotAfter)) return;
     _screenshotOk = _renderer->SaveScreenshot(_run.screenshotFile);

@@ -65,6 +65,7 @@ class WindowedGame {
     std::unique_ptr<TapRouter> _taps;
     std::unique_ptr<FrameLoop> _loop;
     RenderFrame _lastFrame;
+    int _samples = 0;
     bool _screenshotOk = true;
 };
 

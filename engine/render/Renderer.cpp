@@ -37,6 +37,13 @@ bool Reaches(const std::vector<PointLight>& lights, const BoundingSphere& sphere
     });
 }
 
+bool IsSoftwareRasteriser(const char* name) {
+    std::string renderer = name ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
@@ -60,6 +67,7 @@ std::unique_ptr<Renderer> Renderer::Create() {
     if (!r->_mesh || !r->_post || !r->_snow || !r->_ui) return nullptr;
     glGenVertexArrays(1, &r->_emptyVao);
     glGetIntegerv(GL_MAX_SAMPLES, &r->_maxSamples);
+    r->_software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return r;
 }
 

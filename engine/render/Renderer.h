@@ -34,6 +34,9 @@ class Renderer {
     bool SaveScreenshot(const std::string& path) const;
     // The size the last frame's 3D picture was drawn at.
     RenderSize SceneSize() const { return {_resolved.Width(), _resolved.Height()}; }
+    // Whether the GL driver draws on the processor (llvmpipe, softpipe, SwiftShader), where every extra
+    // sample of multisampling costs as much as a pixel.
+    bool DrawsInSoftware() const { return _software; }
 
   private:
     Renderer() = default;
@@ -63,6 +66,7 @@ class Renderer {
     unsigned _emptyVao = 0;
     int _maxSamples = 0;
     int _samples = 0;
+    bool _software = false;
 };
 
 }  // namespace yuki
