@@ -59,6 +59,8 @@ bool MonkeyGame::GameOver() const {
     return InGameScene() && events && events->gameOverFlag;
 }
 
+bool MonkeyGame::InBonusMode() { return State().contains("bonus"); }
+
 bool MonkeyGame::EndingShown() const {
     const EndingManager* endings = EndingManager::instance();
     return InGameScene() && endings && endings->endingPanel && endings->endingPanel->activeInHierarchy();

@@ -31,6 +31,8 @@ class MonkeyGame {
     // The night's sequence has begun (the day ran out, or the play's progress was erased for it).
     bool GameOver() const;
     bool EndingShown() const;
+    // Bonus mode looks round a view of its own and keeps nothing, so the saved play stays as it was.
+    bool InBonusMode();
 
     void Restart();
     // Drops the log kept so far, so long plays do not grow it without end.

@@ -26,8 +26,8 @@ constexpr double kWaitStep = 0.5;
 constexpr const char* kOneFrame = "advance 0.03";
 
 // What a restart must bring back from the saved values.
-constexpr std::array<const char*, 6> kSavedParts = {"scene", "camera", "clock", "inventory", "checklist",
-                                                    "eventFlags"};
+constexpr std::array<const char*, 8> kSavedParts = {"scene",     "camera",     "clock",    "inventory",
+                                                    "checklist", "eventFlags", "settings", "mixer"};
 
 std::uint64_t SeedGame(std::uint64_t seed, bool scripted) {
     Random::Seed(scripted ? kScenarioSeed : seed);
@@ -171,7 +171,8 @@ const ControlTarget& MonkeyPlayer::_Pick(const std::vector<ControlTarget>& targe
 }
 
 std::optional<std::string> MonkeyPlayer::_Restart(bool resume) {
-    bool resumable = resume && _game.Running() && _game.InGameScene() && !_game.GameOver() && !_game.EndingShown();
+    bool resumable = resume && _game.Running() && _game.InGameScene() && !_game.GameOver() &&
+                     !_game.EndingShown() && !_game.InBonusMode();
     json before = _game.State();
     _steps.push_back("restart");
     _game.Restart();
@@ -237,7 +238,7 @@ std::optional<std::string> MonkeyPlayer::_CheckClock() {
 // Every change is saved the moment it is made, so the store holds what the game shows, whenever
 // the process might end; the night erases the play, so it is left out.
 std::optional<std::string> MonkeyPlayer::_CheckSaved() {
-    if (!_game.InGameScene() || _game.GameOver()) return std::nullopt;
+    if (!_game.InGameScene() || _game.GameOver() || _game.InBonusMode()) return std::nullopt;
     json shown = _game.State();
     json saved = SavedState(_game.store(), shown);
     for (auto& [part, value] : saved.items()) {
