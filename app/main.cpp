@@ -11,6 +11,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "game/services/AdvertSettings.h"
 #include "game/title/Credits.h"
+#include "game/title/OmakeNotes.h"
 #include "game/ui/ExplainPages.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         ShippedExplainPages();
         ShippedCredits();
         ShippedAdvertSettings();
+        ShippedOmakeNotes();
     } catch (const ContentError& error) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;
