@@ -18,7 +18,7 @@ namespace yuki {
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT
 //   expect log TEXT | expect target NAME | expect no-target NAME
-//   include FILE (another script, named from the folder of the one that includes it)
+//   include FILE [TIMES] (another script, named from the folder of the one that includes it)
 class ControlSession {
 public:
     explicit ControlSession(ControlHost& host) : _host(host) {}
@@ -36,7 +36,7 @@ public:
 private:
     int _RunLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
                   std::ostream& out, std::ostream& err, int depth);
-    int _Include(std::string_view file, const std::filesystem::path& folder, std::ostream& out,
+    int _Include(std::string_view request, const std::filesystem::path& folder, std::ostream& out,
                  std::ostream& err, int depth);
     nlohmann::json _Tap(Vec2 at);
     nlohmann::json _Drag(Vec2 from, Vec2 to, double seconds);

@@ -106,12 +106,13 @@ tap ui/TurnRight
     EXPECT_TRUE(host.traffic.empty()) << "nothing after the failure runs";
 }
 
-TEST(ControlSession, IncludedScriptsRunInPlaceAndTheirFailuresNameTheirFile) {
+TEST(ControlSession, IncludedScriptsRunInPlaceAsOftenAsAskedAndTheirFailuresNameTheirFile) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("yuki-include-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "parts");
     std::ofstream(folder / "parts" / "start.txt") << "tap ui/TurnRight\ninclude more.txt\n";
     std::ofstream(folder / "parts" / "more.txt") << "advance 1\nexpect state camera.scene == 4\n";
     std::ofstream(folder / "self.txt") << "include self.txt\n";
+    std::ofstream(folder / "parts" / "tick.txt") << "advance 1\n";
     struct Case {
         std::string script, error;
         int frames;
@@ -120,6 +121,9 @@ TEST(ControlSession, IncludedScriptsRunInPlaceAndTheirFailuresNameTheirFile) {
          "more.txt line 2: expect state camera.scene == 4: camera.scene is 3, expected 4\n"
          "parts/start.txt line 2: include more.txt\nline 1: include parts/start.txt\n", 32},
         {"include nothing.txt\n", "cannot read " + (folder / "nothing.txt").string() + "\nline 1: include nothing.txt\n", 0},
+        {"include parts/tick.txt 3\nexpect state camera.scene == 4\n",
+         "line 2: expect state camera.scene == 4: camera.scene is 3, expected 4\n", 90},
+        {"include parts/tick.txt 0\n", "not a count of times: 0\nline 1: include parts/tick.txt 0\n", 0},
     };
     for (const Case& c : cases) {
         FakeHost host;
