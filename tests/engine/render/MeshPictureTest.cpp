@@ -12,7 +12,9 @@ PixelImage Filled(int width, int height, std::vector<std::uint8_t> pixel) {
     PixelImage image;
     image.width = width;
     image.height = height;
-    for (int i = 0; i < width * height; ++i) image.rgba.insert(image.rgba.end(), pixel.begin(), pixel.end());
+    // Filled by index: GCC 12 at -O3 takes repeated inserts of a runtime-sized pixel for an overflow.
+    image.rgba.resize(static_cast<std::size_t>(width * height) * pixel.size());
+    for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = pixel[i % pixel.size()];
     return image;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -64,7 +65,7 @@ TEST_F(ItemIconsTest, EveryCarriedItemGetsAPictureOfItsOwnModel) {
 // A picture shows a shape, not a filled square nor nothing, and no two items look the same.
 TEST_F(ItemIconsTest, PicturesAreShapesThatDifferFromOneAnother) {
     const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    std::set<std::vector<std::uint8_t>> seen;
+    std::set<std::string> seen;
     for (const Item& item : content.items.itemList) {
         if (item.zoomedObject.empty()) continue;
         SCOPED_TRACE(item.zoomedObject);
@@ -74,7 +75,7 @@ TEST_F(ItemIconsTest, PicturesAreShapesThatDifferFromOneAnother) {
         EXPECT_GT(coverage, 0.03f);
         EXPECT_LT(coverage, 0.85f);
         EXPECT_EQ(picture.At(0, 0).a, 0.0f) << "the corners are background";
-        EXPECT_TRUE(seen.insert(picture.rgba).second) << "looks like another item";
+        EXPECT_TRUE(seen.insert(std::string(picture.rgba.begin(), picture.rgba.end())).second) << "looks like another item";
     }
 }
 
