@@ -1,7 +1,7 @@
 # Two entry points: `make play` and `make test`. Everything else is a helper.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build-release build-debug build-asan bench clean
+.PHONY: play test deps build-release build-debug build-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,11 @@ test: build-debug build-asan build-release
 
 bench: build-release
 	./build/release/bench/yuki_bench
+
+# Fuzzes the save decoding and start-up (clang libFuzzer, address + undefined) for FUZZ_SECONDS (default 900).
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@sh tests/game/reliability/fuzz.sh $(or $(FUZZ_SECONDS),900) -- -fork=2
 
 clean:
 	rm -rf build
