@@ -90,9 +90,16 @@ private:
     template <class T>
     void _CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
+        _CollectBelow<T>(found, includeInactive);
+    }
+    // Below an object active in the hierarchy a child's own flag says it all; asking each one to walk up
+    // to its root again made every scene-wide search pay for the depth of the tree.
+    template <class T>
+    void _CollectBelow(std::vector<T*>& found, bool includeInactive) const {
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-        for (const auto& child : _children) child->_CollectInChildren<T>(found, includeInactive);
+        for (const auto& child : _children)
+            if (includeInactive || child->_activeSelf) child->_CollectBelow<T>(found, includeInactive);
     }
 
     void _Attach(std::unique_ptr<Component> component);

@@ -34,7 +34,10 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, Color tint) 
     // Normals are face normals, so they are rebuilt from the moved corners; a mirroring transform
     // swaps two corners to keep each front on the outside.
     bool mirrored = Determinant3(transform) < 0;
-    vertices.reserve(vertices.size() + other.vertices.size());
+    // Room grows by doubling: a scene appends each of its props to one ground mesh, and growing to the exact
+    // size every time copied the whole ground once per prop.
+    std::size_t needed = vertices.size() + other.vertices.size();
+    if (vertices.capacity() < needed) vertices.reserve(std::max(needed, 2 * vertices.capacity()));
     for (std::size_t i = 0; i + 2 < other.vertices.size(); i += 3) {
         const MeshVertex* in[3] = {&other.vertices[i], &other.vertices[i + 1], &other.vertices[i + 2]};
         if (mirrored) std::swap(in[1], in[2]);

@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -92,11 +93,22 @@ void SceneRenderer::_Environment(const World& world, RenderFrame& frame) const {
 }
 
 void SceneRenderer::_Items(const World& world, RenderFrame& frame) {
-    ForEachLive<MeshRenderer>(world, [&](const MeshRenderer& renderer) {
-        const Mesh* mesh = _meshes.Get(renderer.mesh);
-        if (mesh) frame.items.push_back({mesh, renderer.transform().localToWorldMatrix(), renderer.tint});
-    });
+    for (const auto& root : world.roots()) _ItemsBelow(*root, Mat4::Identity(), frame);
     _meshes.Sweep();
+}
+
+// Down the tree with each parent's world matrix in hand: asking every mesh for its own would multiply out
+// the whole chain of its parents again, frame after frame.
+void SceneRenderer::_ItemsBelow(const GameObject& object, const Mat4& parentWorld, RenderFrame& frame) {
+    if (!object.activeSelf()) return;
+    const Transform& t = object.transform();
+    Mat4 world = parentWorld * Mat4::TRS(t.localPosition, t.localRotation, t.localScale);
+    for (const auto& component : object.components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->enabled()) continue;
+        if (const Mesh* mesh = _meshes.Get(renderer->mesh)) frame.items.push_back({mesh, world, renderer->tint});
+    }
+    for (const auto& child : object.children()) _ItemsBelow(*child, world, frame);
 }
 
 void SceneRenderer::_Post(const World& world, RenderFrame& frame) const {

@@ -10,6 +10,7 @@
 namespace yuki {
 
 class Font;
+class GameObject;
 class GlyphAtlas;
 class World;
 
@@ -40,6 +41,7 @@ class SceneRenderer {
     void _Lights(const World& world, RenderFrame& frame) const;
     void _Environment(const World& world, RenderFrame& frame) const;
     void _Items(const World& world, RenderFrame& frame);
+    void _ItemsBelow(const GameObject& object, const Mat4& parentWorld, RenderFrame& frame);
     void _Post(const World& world, RenderFrame& frame) const;
     void _Snow(const World& world, RenderFrame& frame) const;
     void _Ui(const World& world, RenderFrame& frame);

@@ -260,16 +260,21 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
         auto height = [&t](float x, float z) { return t->HeightAt(x + t->center.x, z + t->center.y); };
         GameObject& ground = GameObject::Create("terrain", &root);
         ground.transform().localPosition = {t->center.x, 0, t->center.y};
-        // In tiles of about eight cells a side: the camera sees a few of them, and only those are drawn.
         MeshData whole = MeshBuilder::Terrain(height, t->size, t->cells, t->cells, Palette(), kTerrainJitter);
+        // The props are part of the ground's mesh: one draw a tile, where a draw of each tree cost a software
+        // GL about as much as the whole tile it stands on.
+        Vec3 origin = ground.transform().localPosition;
+        for (const WorldProp& prop : scenery.props) {
+            Vec3 at{prop.position.x, t->HeightAt(prop.position.x, prop.position.z) + prop.position.y, prop.position.z};
+            whole.Append(*_Mesh(prop), Mat4::TRS(at - origin, Quat::Euler(prop.rotation), prop.scale));
+        }
+        // In tiles of about eight cells a side: the camera sees a few of them, and only those are drawn.
         for (MeshData& tile : whole.SplitIntoTiles(std::max(1, t->cells / kTerrainTileCells)))
             GameObject::Create("tile", &ground).AddComponent<MeshRenderer>().mesh =
                 std::make_shared<const MeshData>(std::move(tile));
+        return;
     }
-    for (const WorldProp& prop : scenery.props) {
-        float ground = scenery.terrain ? scenery.terrain->HeightAt(prop.position.x, prop.position.z) : 0.0f;
-        _Prop(root, prop, {prop.position.x, ground + prop.position.y, prop.position.z});
-    }
+    for (const WorldProp& prop : scenery.props) _Prop(root, prop, prop.position);
 }
 
 void SceneryBuilder::BuildModel(GameObject& item, const std::vector<WorldProp>& props) {

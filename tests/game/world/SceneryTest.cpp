@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -61,15 +63,26 @@ TEST(Scenery, FaultsNameTheirPlace) {
     EXPECT_EQ(ErrorOf(World({{"trees", 3}}, json::array())), "w.json: /scenes/1/scenery: unknown field \"trees\"");
 }
 
-// A prop stands on the ground; an item's model goes with the item, so hiding the item hides it.
+// A prop stands on the ground, drawn as part of the ground's tiles; an item's model goes with the item,
+// so hiding the item hides it.
 TEST(Scenery, PropsStandOnTheGroundAndModelsFollowTheirItem) {
     yuki::World world;
     json w = World({{"terrain", {{"roughness", 0}, {"base", 2}}}, {"props", {{{"kind", "rock"}, {"position", {3, 0.5, 4}}}}}},
                    {{{"kind", "fish"}}});
     WorldObjects objects = BuildWorld(ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")));
-    Transform* rock = objects.root->transform().Find("1/scenery/rock");
-    ASSERT_NE(rock, nullptr);
-    EXPECT_FLOAT_EQ(rock->localPosition.y, 2.5f);
+    Transform* terrain = objects.root->transform().Find("1/scenery/terrain");
+    ASSERT_NE(terrain, nullptr);
+    std::size_t triangles = 0;
+    float top = -1e9f;
+    for (MeshRenderer* tile : terrain->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+        triangles += tile->mesh->TriangleCount();
+        top = std::max(top, tile->mesh->ComputeBounds().max.y);
+    }
+    WorldTerrain bare;
+    bare.roughness = 0;
+    MeshData rock = SceneryBuilder::PropMesh("rock", 0);
+    EXPECT_EQ(triangles, 2u * static_cast<std::size_t>(bare.cells * bare.cells) + rock.TriangleCount());
+    EXPECT_NEAR(top, 2.5f + rock.ComputeBounds().max.y, 1e-4f);
     GameObject& fish = objects.fieldItems[0]->gameObject();
     Transform* model = fish.transform().Find("fish");
     ASSERT_NE(model, nullptr);
