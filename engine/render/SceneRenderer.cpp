@@ -22,23 +22,6 @@ namespace {
 
 constexpr const char* kSpawnRate = "Spawn Rate";
 
-// Enabled components of type T on objects active in the hierarchy, in scene order.
-template <class T, class F>
-void ForEachLive(const World& world, F&& visit) {
-    for (const auto& root : world.roots())
-        for (T* component : root->GetComponentsInChildren<T>())
-            if (component->enabled()) visit(*component);
-}
-
-template <class T>
-const T* FirstLive(const World& world) {
-    const T* found = nullptr;
-    ForEachLive<T>(world, [&](const T& c) {
-        if (!found) found = &c;
-    });
-    return found;
-}
-
 UiRect ToUiRect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 }  // namespace
@@ -54,11 +37,7 @@ RenderFrame SceneRenderer::Build(const World& world, int width, int height) {
     frame.width = width;
     frame.height = height;
     _Camera(frame);
-    _Lights(world, frame);
-    _Environment(world, frame);
-    _Items(world, frame);
-    _Post(world, frame);
-    _Snow(world, frame);
+    _Gather(world, frame);
     _Ui(world, frame);
     return frame;
 }
@@ -68,64 +47,75 @@ void SceneRenderer::_Camera(RenderFrame& frame) const {
     if (camera && camera->isActiveAndEnabled()) frame.camera = RenderCameraOf(*camera);
 }
 
-void SceneRenderer::_Lights(const World& world, RenderFrame& frame) const {
-    bool haveSun = false;
-    ForEachLive<Light>(world, [&](const Light& light) {
-        if (light.type == Light::Type::Directional) {
-            // One sun: the first directional light in the scene.
-            if (haveSun) return;
-            haveSun = true;
-            frame.sun = {light.transform().rotation(), light.color, light.intensity};
-            return;
-        }
-        frame.pointLights.push_back(
-            {light.transform().position(), light.color, light.range, light.intensity});
-    });
-    if (!haveSun) frame.sun.intensity = 0;
-}
-
-void SceneRenderer::_Environment(const World& world, RenderFrame& frame) const {
-    const SceneEnvironment* environment = FirstLive<SceneEnvironment>(world);
-    if (!environment) return;
-    frame.ambient = environment->ambient;
-    frame.fog = environment->fog;
-    frame.sky = environment->sky;
-}
-
-void SceneRenderer::_Items(const World& world, RenderFrame& frame) {
-    for (const auto& root : world.roots()) _ItemsBelow(*root, Mat4::Identity(), frame);
+// One walk down the tree finds all the frame needs; every walk over the whole scene is time the software
+// rasteriser waits for before it can start drawing.
+void SceneRenderer::_Gather(const World& world, RenderFrame& frame) {
+    Found found;
+    for (const auto& root : world.roots()) _GatherBelow(*root, Mat4::Identity(), found, frame);
     _meshes.Sweep();
+    if (!found.sun) frame.sun.intensity = 0;
+    _Environment(found, frame);
+    _Post(found, frame);
+    _Snow(found, frame);
 }
 
-// Down the tree with each parent's world matrix in hand: asking every mesh for its own would multiply out
+// Each parent's world matrix is in hand on the way down: asking every mesh for its own would multiply out
 // the whole chain of its parents again, frame after frame.
-void SceneRenderer::_ItemsBelow(const GameObject& object, const Mat4& parentWorld, RenderFrame& frame) {
+void SceneRenderer::_GatherBelow(const GameObject& object, const Mat4& parentWorld, Found& found,
+                                 RenderFrame& frame) {
     if (!object.activeSelf()) return;
     const Transform& t = object.transform();
     Mat4 world = parentWorld * Mat4::TRS(t.localPosition, t.localRotation, t.localScale);
-    for (const auto& component : object.components()) {
-        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-        if (!renderer || !renderer->enabled()) continue;
+    for (const auto& component : object.components())
+        if (component->enabled()) _Take(*component, world, found, frame);
+    for (const auto& child : object.children()) _GatherBelow(*child, world, found, frame);
+}
+
+void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame) {
+    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
         if (const Mesh* mesh = _meshes.Get(renderer->mesh)) frame.items.push_back({mesh, world, renderer->tint});
+    } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
+        _Light(*light, found, frame);
+    } else if (const auto* environment = dynamic_cast<const SceneEnvironment*>(&component)) {
+        if (!found.environment) found.environment = environment;
+    } else if (const auto* volume = dynamic_cast<const Volume*>(&component)) {
+        if (!found.volume) found.volume = volume;
+    } else if (const auto* effect = dynamic_cast<const VisualEffect*>(&component)) {
+        if (!found.snow && effect->gameObject().name() == snowEffectName) found.snow = effect;
     }
-    for (const auto& child : object.children()) _ItemsBelow(*child, world, frame);
 }
 
-void SceneRenderer::_Post(const World& world, RenderFrame& frame) const {
-    const Volume* volume = FirstLive<Volume>(world);
-    if (!volume || !volume->profile) return;
-    if (const Vignette* v = volume->profile->TryGetVignette(); v && v->active)
+void SceneRenderer::_Light(const Light& light, Found& found, RenderFrame& frame) {
+    if (light.type == Light::Type::Directional) {
+        // One sun: the first directional light in the scene.
+        if (found.sun) return;
+        found.sun = true;
+        frame.sun = {light.transform().rotation(), light.color, light.intensity};
+        return;
+    }
+    frame.pointLights.push_back({light.transform().position(), light.color, light.range, light.intensity});
+}
+
+void SceneRenderer::_Environment(const Found& found, RenderFrame& frame) {
+    if (!found.environment) return;
+    frame.ambient = found.environment->ambient;
+    frame.fog = found.environment->fog;
+    frame.sky = found.environment->sky;
+}
+
+void SceneRenderer::_Post(const Found& found, RenderFrame& frame) {
+    if (!found.volume || !found.volume->profile) return;
+    const VolumeProfile& profile = *found.volume->profile;
+    if (const Vignette* v = profile.TryGetVignette(); v && v->active)
         frame.post.vignette = {true, v->intensity, v->smoothness, v->color};
-    if (const LiftGammaGain* l = volume->profile->TryGetLiftGammaGain(); l && l->active)
-        frame.post.lift = {true, l->lift};
+    if (const LiftGammaGain* l = profile.TryGetLiftGammaGain(); l && l->active) frame.post.lift = {true, l->lift};
 }
 
-void SceneRenderer::_Snow(const World& world, RenderFrame& frame) const {
-    ForEachLive<VisualEffect>(world, [&](const VisualEffect& effect) {
-        if (frame.snow.visible || effect.gameObject().name() != snowEffectName) return;
+void SceneRenderer::_Snow(const Found& found, RenderFrame& frame) {
+    if (found.snow) {
         frame.snow.visible = true;
-        frame.snow.spawnRate = effect.GetFloat(kSpawnRate);
-    });
+        frame.snow.spawnRate = found.snow->GetFloat(kSpawnRate);
+    }
     frame.snow.time = static_cast<float>(Time::time());
 }
 

@@ -9,9 +9,14 @@
 
 namespace yuki {
 
+class Component;
 class Font;
 class GameObject;
 class GlyphAtlas;
+class Light;
+class SceneEnvironment;
+class VisualEffect;
+class Volume;
 class World;
 
 // Turns a world into the frame the renderer draws: the main camera, the lights (the first directional
@@ -38,12 +43,20 @@ class SceneRenderer {
 
   private:
     void _Camera(RenderFrame& frame) const;
-    void _Lights(const World& world, RenderFrame& frame) const;
-    void _Environment(const World& world, RenderFrame& frame) const;
-    void _Items(const World& world, RenderFrame& frame);
-    void _ItemsBelow(const GameObject& object, const Mat4& parentWorld, RenderFrame& frame);
-    void _Post(const World& world, RenderFrame& frame) const;
-    void _Snow(const World& world, RenderFrame& frame) const;
+    // The scene-wide pieces a frame takes the first of, in scene order.
+    struct Found {
+        bool sun = false;
+        const SceneEnvironment* environment = nullptr;
+        const Volume* volume = nullptr;
+        const VisualEffect* snow = nullptr;
+    };
+    void _Gather(const World& world, RenderFrame& frame);
+    void _GatherBelow(const GameObject& object, const Mat4& parentWorld, Found& found, RenderFrame& frame);
+    void _Take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame);
+    static void _Light(const Light& light, Found& found, RenderFrame& frame);
+    static void _Environment(const Found& found, RenderFrame& frame);
+    static void _Post(const Found& found, RenderFrame& frame);
+    static void _Snow(const Found& found, RenderFrame& frame);
     void _Ui(const World& world, RenderFrame& frame);
 
     std::unique_ptr<Font> _font;
