@@ -53,6 +53,13 @@ void ContentNode::Fail(const std::string& reason) const {
     throw ContentError(*_file + ": " + (_place.empty() ? "/" : _place) + ": " + reason);
 }
 
+void ContentNode::CheckFields(std::initializer_list<std::string_view> known) const {
+    if (!_value->is_object()) Fail("expected an object");
+    for (const auto& item : _value->items())
+        if (std::find(known.begin(), known.end(), item.key()) == known.end())
+            Fail("unknown field \"" + item.key() + "\"");
+}
+
 ContentNode ContentNode::operator[](std::string_view key) const {
     auto found = Find(key);
     if (!found) Fail("missing field \"" + std::string(key) + "\"");

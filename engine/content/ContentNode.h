@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     const std::string& file() const { return *_file; }
     const nlohmann::json& json() const { return *_value; }
     [[noreturn]] void Fail(const std::string& reason) const;
+    // An object holding no fields but these: a misspelt optional field would otherwise drop its content
+    // without a word.
+    void CheckFields(std::initializer_list<std::string_view> known) const;
 
 private:
     const nlohmann::json* _value;

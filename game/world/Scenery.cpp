@@ -8,13 +8,6 @@
 namespace yuki {
 namespace {
 
-void CheckFields(const ContentNode& node, std::initializer_list<std::string_view> known) {
-    if (!node.json().is_object()) node.Fail("expected an object");
-    for (const auto& item : node.json().items())
-        if (std::find(known.begin(), known.end(), item.key()) == known.end())
-            node.Fail("unknown field \"" + item.key() + "\"");
-}
-
 Vec2 ReadVec2(const ContentNode& node) {
     if (!node.IsArray() || node.size() != 2) node.Fail("expected two numbers [x, z]");
     return {node.At(0).Float(), node.At(1).Float()};
@@ -70,7 +63,7 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 WorldTerrain ReadTerrain(const ContentNode& n) {
-    CheckFields(n, {"center", "size", "cells", "base", "tilt", "roughness", "seed", "hills", "channels"});
+    n.CheckFields({"center", "size", "cells", "base", "tilt", "roughness", "seed", "hills", "channels"});
     WorldTerrain t;
     t.center = ReadVec2(n, "center", {});
     t.size = ReadVec2(n, "size", t.size);
@@ -83,12 +76,12 @@ WorldTerrain ReadTerrain(const ContentNode& n) {
     t.seed = static_cast<std::uint32_t>(n.Int("seed", 1));
     if (auto hills = n.Find("hills"))
         hills->Each([&](const ContentNode& h) {
-            CheckFields(h, {"center", "height", "radius"});
+            h.CheckFields({"center", "height", "radius"});
             t.hills.push_back({ReadVec2(h["center"]), h["height"].Float(), ReadPositive(h, "radius", 1)});
         });
     if (auto channels = n.Find("channels"))
         channels->Each([&](const ContentNode& c) {
-            CheckFields(c, {"from", "to", "width", "depth"});
+            c.CheckFields({"from", "to", "width", "depth"});
             t.channels.push_back(
                 {ReadVec2(c["from"]), ReadVec2(c["to"]), ReadPositive(c, "width", 1), c["depth"].Float()});
         });
@@ -96,7 +89,7 @@ WorldTerrain ReadTerrain(const ContentNode& n) {
 }
 
 WorldProp ReadProp(const ContentNode& n) {
-    CheckFields(n, {"kind", "position", "rotation", "scale", "seed"});
+    n.CheckFields({"kind", "position", "rotation", "scale", "seed"});
     WorldProp prop;
     prop.kind = n["kind"].String();
     const auto& kinds = PropKinds();
@@ -135,7 +128,7 @@ const std::vector<std::string>& PropKinds() {
 }
 
 WorldScenery ReadScenery(const ContentNode& node) {
-    CheckFields(node, {"terrain", "props"});
+    node.CheckFields({"terrain", "props"});
     WorldScenery scenery;
     if (auto terrain = node.Find("terrain")) scenery.terrain = ReadTerrain(*terrain);
     if (auto props = node.Find("props")) scenery.props = ReadProps(*props);

@@ -10,14 +10,6 @@
 namespace yuki {
 namespace {
 
-// A misspelt optional field would silently drop its content, so only known fields are accepted.
-void CheckFields(const ContentNode& node, std::initializer_list<std::string_view> known) {
-    if (!node.json().is_object()) node.Fail("expected an object");
-    for (const auto& item : node.json().items())
-        if (std::find(known.begin(), known.end(), item.key()) == known.end())
-            node.Fail("unknown field \"" + item.key() + "\"");
-}
-
 Vec3 ReadVec3(const ContentNode& node) {
     if (!node.IsArray() || node.size() != 3) node.Fail("expected three numbers [x, y, z]");
     return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
@@ -39,13 +31,13 @@ WorldShape ReadShape(const ContentNode& n) {
     std::string kind = n["kind"].String();
     shape.center = ReadVec3(n, "center", Vec3::Zero());
     if (kind == "box") {
-        CheckFields(n, {"kind", "center", "size"});
+        n.CheckFields({"kind", "center", "size"});
         shape.kind = WorldShape::Kind::Box;
         ContentNode size = n["size"];
         shape.size = ReadVec3(size);
         for (std::size_t axis = 0; axis < 3; ++axis) ReadPositive(size.At(axis));
     } else if (kind == "sphere") {
-        CheckFields(n, {"kind", "center", "radius"});
+        n.CheckFields({"kind", "center", "radius"});
         shape.kind = WorldShape::Kind::Sphere;
         shape.radius = ReadPositive(n["radius"]);
     } else {
@@ -83,7 +75,7 @@ WorldButtonFlags ReadButtonFlags(const ContentNode& hide) {
 std::vector<WorldViewpoint> ReadViewpoints(const ContentNode& list) {
     std::vector<WorldViewpoint> points;
     list.Each([&](const ContentNode& n) {
-        CheckFields(n, {"position", "rotation", "hide"});
+        n.CheckFields({"position", "rotation", "hide"});
         WorldViewpoint point{ReadVec3(n["position"]), ReadVec3(n, "rotation", Vec3::Zero()), std::nullopt};
         if (auto hide = n.Find("hide")) point.buttons = ReadButtonFlags(*hide);
         points.push_back(point);
@@ -119,7 +111,7 @@ struct SceneReader {
     std::int32_t scene;
 
     WorldScene Read(const ContentNode& n) const {
-        CheckFields(n, {"scene", "name", "views", "zooms", "move", "event", "zoom", "scenery"});
+        n.CheckFields({"scene", "name", "views", "zooms", "move", "event", "zoom", "scenery"});
         if (n["scene"].Int() != scene) n["scene"].Fail("must be " + std::to_string(scene));
         WorldScene s;
         s.name = n.String("name", "");
@@ -135,7 +127,7 @@ struct SceneReader {
 
   private:
     std::pair<WorldMoveTarget, std::string> _Move(const ContentNode& n) const {
-        CheckFields(n, {"to", "position", "rotation", "shapes"});
+        n.CheckFields({"to", "position", "rotation", "shapes"});
         ContentNode to = n["to"];
         WorldMoveTarget t{to.Int(), ReadTarget(n, true)};
         if (t.to < 0 || t.to >= sceneCount)
@@ -146,14 +138,14 @@ struct SceneReader {
     }
 
     static std::pair<WorldEventTarget, std::string> _Event(const ContentNode& n) {
-        CheckFields(n, {"event", "subType", "position", "rotation", "shapes"});
+        n.CheckFields({"event", "subType", "position", "rotation", "shapes"});
         WorldEventTarget t{ReadNamed<EventName>(n["event"]), n.Int("subType", 0), ReadTarget(n, true)};
         if (t.subType < 0) n["subType"].Fail("must be 0 or more");
         return {t, std::string(EnumText(t.event)) + "/" + std::to_string(t.subType)};
     }
 
     std::pair<WorldZoomTarget, std::string> _Zoom(const ContentNode& n, const WorldScene& s) const {
-        CheckFields(n, {"zoom", "position", "rotation", "shapes"});
+        n.CheckFields({"zoom", "position", "rotation", "shapes"});
         ContentNode zoom = n["zoom"];
         WorldZoomTarget t{zoom.Int(), ReadTarget(n, true)};
         if (t.zoom < 0 || t.zoom >= static_cast<std::int32_t>(s.zooms.size()))
@@ -188,7 +180,7 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, const std::v
     std::vector<WorldFieldItem> items;
     std::set<std::pair<std::int32_t, std::string>> names;
     list.Each([&](const ContentNode& n) {
-        CheckFields(n, {"item", "scene", "name", "active", "position", "rotation", "shapes", "event",
+        n.CheckFields({"item", "scene", "name", "active", "position", "rotation", "shapes", "event",
                         "subType", "zoom", "model"});
         WorldFieldItem item;
         item.item = ReadNamed<ItemName>(n["item"]);
@@ -214,7 +206,7 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, const std::v
 }  // namespace
 
 WorldContent ReadWorldContent(const ContentNode& root) {
-    CheckFields(root, {"scenes", "fieldItems"});
+    root.CheckFields({"scenes", "fieldItems"});
     ContentNode scenes = root["scenes"];
     if (scenes.size() < WorldContent::kMinSceneCount)
         scenes.Fail("needs at least " + std::to_string(WorldContent::kMinSceneCount) + " scenes, has " +
