@@ -10,20 +10,20 @@ Usage: bench/play-memory.py BUILD_DIR [--commands N] [--seed S] [--keep SCRIPT |
 """
 
 import argparse
-import importlib.util
 import json
 import os
 import random
+import runpy
 import shutil
 import subprocess
 import sys
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
-    "kill_play", os.path.join(HERE, "..", "tests", "game", "reliability", "kill-play.py"))
-kill_play = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(kill_play)
+# The kill test's player is a script with a dash in its name, so it is loaded by path.
+kill_play = types.SimpleNamespace(
+    **runpy.run_path(os.path.join(HERE, "..", "tests", "game", "reliability", "kill-play.py")))
 
 
 def record(game, seed, commands):
