@@ -36,21 +36,22 @@ quit
 """
 
 OPENING_MISSING = {"no target ui/NextButton", "no target ui/ExplainCloseButton"}
-NOBODY = 65534
+# Root ignores file permissions; without these two capabilities it is held to them like any user, and can
+# still reach a game built under a folder only root may enter.
+HELD_TO_PERMISSIONS = ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"]
 
 
-def run(game, folder, limit=None, as_nobody=False):
+def run(game, folder, limit=None, held_to_permissions=False):
     """Plays PLAY over `folder`; the answers and the log lines."""
     def before_exec():
         if limit is not None:
             # A file may not grow past `limit` bytes, as on a full disk; writes fail instead of signalling.
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
-        if as_nobody:
-            os.setgroups([])
-            os.setgid(NOBODY)
-            os.setuid(NOBODY)
-    done = subprocess.run([game, "--headless", "--control", "--save-dir", folder, "--seed", "5"],
+    command = [game, "--headless", "--control", "--save-dir", folder, "--seed", "5"]
+    if held_to_permissions:
+        command = HELD_TO_PERMISSIONS + command
+    done = subprocess.run(command,
                           input=PLAY.encode(), capture_output=True, preexec_fn=before_exec, timeout=300)
     log = done.stderr.decode(errors="replace").splitlines()
     if done.returncode != 0:
@@ -141,7 +142,7 @@ def case_read_only(game, folder):
         os.chmod(os.path.join(folder, f), 0o444)
     os.chmod(folder, 0o555)
     try:
-        _, log = run(game, folder, as_nobody=os.geteuid() == 0)
+        _, log = run(game, folder, held_to_permissions=os.geteuid() == 0)
     finally:
         os.chmod(folder, 0o755)
     expect_lines(log, ["progress is read from it, but nothing is saved", "Quiz1Dataがロードされました",
