@@ -66,6 +66,8 @@ std::vector<MeshData> MeshData::SplitIntoTiles(int across) const {
     tiles.erase(
         std::remove_if(tiles.begin(), tiles.end(), [](const MeshData& t) { return t.vertices.empty(); }),
         tiles.end());
+    // Tiles are kept for the whole run; the slack their growth left is given back.
+    for (MeshData& tile : tiles) tile.vertices.shrink_to_fit();
     return tiles;
 }
 
