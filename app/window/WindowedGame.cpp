@@ -138,9 +138,12 @@ void WindowedGame::Push(InputEvent e) {
 }
 
 void WindowedGame::_Draw() {
-    _lastFrame = _scene->Build(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+    _lastFrame = _scene->BuildScene(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
     _lastFrame.msaaSamples = _samples;
-    _renderer->Render(_lastFrame);
+    _renderer->DrawScene(_lastFrame);
+    // Laid out while the 3D view is being drawn.
+    _scene->AddUi(*_world, _lastFrame);
+    _renderer->Present(_lastFrame);
     if (_run.screenshotFile.empty() || !Time::Reached(_run.screenshotAfter)) return;
     _screenshotOk = _renderer->SaveScreenshot(_run.screenshotFile);
     Application::Quit();

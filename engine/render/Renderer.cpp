@@ -84,8 +84,14 @@ bool Renderer::_PrepareTargets(const RenderFrame& frame, RenderSize size) {
 }
 
 void Renderer::Render(const RenderFrame& frame) {
+    DrawScene(frame);
+    Present(frame);
+}
+
+void Renderer::DrawScene(const RenderFrame& frame) {
     RenderSize size = FitRenderSize(frame.width, frame.height, frame.maxRenderHeight);
-    if (!_PrepareTargets(frame, size)) return;
+    _sceneReady = _PrepareTargets(frame, size);
+    if (!_sceneReady) return;
     (_samples > 0 ? _multisampled : _resolved).Bind();
     // Nothing yet covers any pixel: the post pass fills what stays uncovered with the sky.
     glClearColor(0, 0, 0, 0);
@@ -93,15 +99,22 @@ void Renderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Mat4 viewProjection = frame.camera.ViewProjection(Aspect(frame));
     _DrawItems(frame, viewProjection);
+    // A software GL draws nothing until it is handed the work: the meshes are drawn on its threads
+    // while this one works out the snow.
+    glFlush();
     // Flakes are small and bright; they catch more of the ambient than a flat face does.
     Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
     _snow->Draw(frame.snow, frame.camera, viewProjection,
                 {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
                 size.height);
     if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
+    glFlush();
+}
 
+void Renderer::Present(const RenderFrame& frame) {
+    if (!_sceneReady) return;
     _output.Bind();
-    _DrawPost(frame, viewProjection);
+    _DrawPost(frame, frame.camera.ViewProjection(Aspect(frame)));
     _ui->Draw(frame.ui, _output.Width(), _output.Height(), frame.uiSize);
     if (frame.post.fade.alpha > 0) {
         UiQuad cover;

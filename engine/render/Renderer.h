@@ -28,7 +28,13 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Both halves below, one after the other.
     void Render(const RenderFrame& frame);
+    // The 3D part of the frame, into the offscreen picture. A software GL goes on drawing it after this
+    // returns, so the UI can be laid out meanwhile.
+    void DrawScene(const RenderFrame& frame);
+    // The post pass, the UI and the fade over the last DrawScene's picture, then the copy to the window.
+    void Present(const RenderFrame& frame);
     // The last finished frame, top row first.
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;
@@ -67,6 +73,7 @@ class Renderer {
     int _maxSamples = 0;
     int _samples = 0;
     bool _software = false;
+    bool _sceneReady = false;
 };
 
 }  // namespace yuki

@@ -33,12 +33,17 @@ SceneRenderer::SceneRenderer(std::unique_ptr<Font> font) : _font(std::move(font)
 SceneRenderer::~SceneRenderer() = default;
 
 RenderFrame SceneRenderer::Build(const World& world, int width, int height) {
+    RenderFrame frame = BuildScene(world, width, height);
+    AddUi(world, frame);
+    return frame;
+}
+
+RenderFrame SceneRenderer::BuildScene(const World& world, int width, int height) {
     RenderFrame frame;
     frame.width = width;
     frame.height = height;
     _Camera(frame);
     _Gather(world, frame);
-    _Ui(world, frame);
     return frame;
 }
 
@@ -119,7 +124,7 @@ void SceneRenderer::_Snow(const Found& found, RenderFrame& frame) {
     frame.snow.time = static_cast<float>(Time::time());
 }
 
-void SceneRenderer::_Ui(const World& world, RenderFrame& frame) {
+void SceneRenderer::AddUi(const World& world, RenderFrame& frame) {
     UiDrawList list =
         UiDrawList::Build(world, {static_cast<float>(frame.width), static_cast<float>(frame.height)});
     std::vector<UiDrawList::Quad> quads;

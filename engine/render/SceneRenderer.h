@@ -36,6 +36,9 @@ class SceneRenderer {
 
     // A frame for an output of width x height pixels; the UI is laid out for that size.
     RenderFrame Build(const World& world, int width, int height);
+    // The same in two halves: all but the UI, then the UI, so the 3D part can be drawn in between.
+    RenderFrame BuildScene(const World& world, int width, int height);
+    void AddUi(const World& world, RenderFrame& frame);
 
     UiTextures& Textures() { return _textures; }
     MeshCache& Meshes() { return _meshes; }
@@ -57,7 +60,6 @@ class SceneRenderer {
     static void _Environment(const Found& found, RenderFrame& frame);
     static void _Post(const Found& found, RenderFrame& frame);
     static void _Snow(const Found& found, RenderFrame& frame);
-    void _Ui(const World& world, RenderFrame& frame);
 
     std::unique_ptr<Font> _font;
     std::unique_ptr<GlyphAtlas> _atlas;
