@@ -222,4 +222,13 @@ void main() {
 }
 )";
 
+const char* const kUiPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 }  // namespace yuki::shaders

@@ -13,5 +13,6 @@ extern const char* const kSnowVertex;
 extern const char* const kSnowFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiPlainFragment;
 
 }  // namespace yuki::shaders

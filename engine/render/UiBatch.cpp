@@ -10,11 +10,12 @@
 namespace yuki {
 
 std::unique_ptr<UiBatch> UiBatch::Create() {
-    auto shader = Shader::Create("ui", shaders::kUiVertex, shaders::kUiFragment);
-    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-    auto white = Texture::Create(1, 1, Texture::Format::Rgba8, whitePixel, false);
-    if (!shader || !white) return nullptr;
-    std::unique_ptr<UiBatch> batch(new UiBatch(std::move(shader), std::move(white)));
+    auto textured = Shader::Create("ui", shaders::kUiVertex, shaders::kUiFragment);
+    auto plain = Shader::Create("plain ui", shaders::kUiVertex, shaders::kUiPlainFragment);
+    if (!textured || !plain) return nullptr;
+    textured->Use();
+    textured->Set("uTexture", 0);
+    std::unique_ptr<UiBatch> batch(new UiBatch(std::move(textured), std::move(plain)));
     glGenVertexArrays(1, &batch->_vao);
     glGenBuffers(1, &batch->_vbo);
     glBindVertexArray(batch->_vao);
@@ -60,43 +61,52 @@ void UiBatch::Draw(const std::vector<UiQuad>& quads, int outputWidth, int output
     auto ndcX = [&](float x) { return x / unitsX * 2.0f - 1.0f; };
     auto ndcY = [&](float y) { return 1.0f - y / unitsY * 2.0f; };
     _vertices.clear();
-    _shader->Use();
-    _shader->Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    const Texture* runTexture = nullptr;
+    // Plain quads take a shader that samples nothing, and opaque ones are written, not blended: a
+    // software GL pays several times as much for a sampled and blended pixel, and the UI's panels and
+    // slots cover much of the screen.
+    Run run;
     std::size_t runStart = 0;
     for (const UiQuad& quad : quads) {
         UiRect r, uv;
         if (!Clip(quad, r, uv)) continue;
-        const Texture* texture = quad.texture ? quad.texture : _white.get();
-        if (texture != runTexture && runTexture) {
-            _Flush(runTexture, runStart);
+        Run next{quad.texture, quad.texture || quad.color.a < 1.0f};
+        if (runStart < _vertices.size() && (next.texture != run.texture || next.blended != run.blended)) {
+            _Flush(run, runStart);
             runStart = _vertices.size();
         }
-        runTexture = texture;
+        run = next;
         float x0 = ndcX(r.x), x1 = ndcX(r.x + r.width), y0 = ndcY(r.y), y1 = ndcY(r.y + r.height);
         float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
         Vertex a{x0, y0, u0, v0, quad.color}, b{x1, y0, u1, v0, quad.color};
         Vertex c{x1, y1, u1, v1, quad.color}, d{x0, y1, u0, v1, quad.color};
         _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
     }
-    if (runTexture) _Flush(runTexture, runStart);
+    _Flush(run, runStart);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
 
-void UiBatch::_Flush(const Texture* texture, std::size_t first) {
+void UiBatch::_Flush(Run run, std::size_t first) {
     std::size_t count = _vertices.size() - first;
     if (count == 0) return;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), &_vertices[first],
                  GL_STREAM_DRAW);
-    glBindTexture(GL_TEXTURE_2D, texture->Handle());
+    if (run.texture) {
+        _textured->Use();
+        glBindTexture(GL_TEXTURE_2D, run.texture->Handle());
+    } else {
+        _plain->Use();
+    }
+    if (run.blended)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
 }
 

@@ -9,7 +9,8 @@
 
 namespace yuki {
 
-// Draws the UI layer: quads in order, blended, with runs that share a texture drawn together.
+// Draws the UI layer: quads in order, blended where they are see-through, with runs that share a texture
+// and a way of blending drawn together.
 class UiBatch {
   public:
     // Needs a current GL context; nothing when the shader does not build.
@@ -29,12 +30,16 @@ class UiBatch {
         float x, y, u, v;
         Color color;
     };
-    UiBatch(std::unique_ptr<Shader> shader, std::unique_ptr<Texture> white)
-        : _shader(std::move(shader)), _white(std::move(white)) {}
-    void _Flush(const Texture* texture, std::size_t first);
+    UiBatch(std::unique_ptr<Shader> textured, std::unique_ptr<Shader> plain)
+        : _textured(std::move(textured)), _plain(std::move(plain)) {}
+    // Quads drawn together: one texture, all blended or all written as they are.
+    struct Run {
+        const Texture* texture = nullptr;  // none for plain quads
+        bool blended = true;
+    };
+    void _Flush(Run run, std::size_t first);
 
-    std::unique_ptr<Shader> _shader;
-    std::unique_ptr<Texture> _white;
+    std::unique_ptr<Shader> _textured, _plain;
     unsigned _vao = 0, _vbo = 0;
     std::vector<Vertex> _vertices;
 };

@@ -228,6 +228,32 @@ TEST_F(RendererTest, UiQuadsDrawInUiUnitsOverTheScene) {
     EXPECT_TRUE(Near(image.At(80, 140), kSky)) << "cut away by the clip";
 }
 
+// Quads are drawn in runs of one texture and one way of blending; the runs must still stack in order.
+TEST_F(RendererTest, PlainAndTexturedQuadsStackInOrderWhateverTheirBlending) {
+    const std::uint8_t opaque = 255;
+    auto atlas = Texture::Create(1, 1, Texture::Format::Alpha8, &opaque);
+    ASSERT_NE(atlas, nullptr);
+    RenderFrame frame = Frame();
+    auto add = [&](UiRect rect, Color color, const Texture* texture) {
+        UiQuad quad;
+        quad.rect = rect;
+        quad.color = color;
+        quad.texture = texture;
+        frame.ui.push_back(quad);
+    };
+    add({0, 0, 90, 160}, {1, 0, 0, 1}, atlas.get());   // red text under everything
+    add({0, 0, 60, 160}, {0, 0, 1, 1}, nullptr);       // an opaque blue panel over its left part
+    add({0, 0, 30, 160}, {1, 1, 1, 0.5f}, nullptr);    // half-white over the panel's left part
+    add({0, 0, 15, 160}, {0, 1, 0, 1}, atlas.get());   // green text on top of all
+    add({75, 0, 15, 160}, {0, 0, 0, 0.5f}, nullptr);   // half-black over the red alone
+    PixelImage image = Draw(frame);
+    EXPECT_TRUE(Near(image.At(7, 80), {0, 1, 0, 1})) << "the last quad on top";
+    EXPECT_TRUE(Near(image.At(22, 80), {0.5f, 0.5f, 1, 1}, 0.02f)) << "half-white over blue";
+    EXPECT_TRUE(Near(image.At(45, 80), {0, 0, 1, 1})) << "the opaque panel hides the text";
+    EXPECT_TRUE(Near(image.At(67, 80), {1, 0, 0, 1})) << "the text alone";
+    EXPECT_TRUE(Near(image.At(82, 80), {0.5f, 0, 0, 1}, 0.02f)) << "half-black over the text";
+}
+
 TEST_F(RendererTest, AlphaTexturesTintWithTheQuadColourAndUpdateInPlace) {
     const std::uint8_t texels[2] = {255, 0};
     auto atlas = Texture::Create(2, 1, Texture::Format::Alpha8, texels, false);
