@@ -55,18 +55,19 @@ GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app) {
 
 GameObject& BuildCredits(GameObject& canvas, const Credits& credits, ApplicationManager& app) {
     GameObject& panel = UiObject(canvas, "Cresit");
-    PlaceCentred(panel, {0, 120}, {920, 1300});
+    // Tall enough to hide the logo whole: cut through by the panel's edge, it looked like a mistake.
+    PlaceCentred(panel, {0, 0}, {920, 1600});
     panel.AddComponent<Image>().color = kPanelColor;
     GameObject& title = UiObject(panel, "CresitTitle");
-    PlaceTopLeft(title, {0, 48}, {920, 100});
+    PlaceTopLeft(title, {0, 70}, {920, 100});
     AddText(title, credits.title, 64, TextAnchor::MiddleCenter);
     std::string text;
     for (const std::string& line : credits.lines) text += line + "\n";
     GameObject& body = UiObject(panel, "CresitText");
-    PlaceTopLeft(body, {60, 180}, {800, 900});
+    PlaceTopLeft(body, {60, 230}, {800, 1060});
     AddText(body, text, 42, TextAnchor::UpperCenter);
     Button& back = AddCaptionButton(panel, "BackButton", "戻る", [&app] { app.ShowMainMenu(); });
-    PlaceTopLeft(back.gameObject(), {280, 1110}, {360, 140});
+    PlaceTopLeft(back.gameObject(), {280, 1390}, {360, 140});
     panel.SetActive(false);
     return panel;
 }
