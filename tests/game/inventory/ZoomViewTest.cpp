@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Geometry.h"
@@ -22,6 +23,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
+#include "game/inventory/FieldItem.h"
 #include "game/inventory/ZoomedModels.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
@@ -90,8 +92,9 @@ class ZoomView : public ::testing::Test {
             if (t.kind == TapTarget::Kind::Collider) paths.insert(t.path);
         return paths;
     }
-    // What can be tapped from each view and zoom point of `scene`, the camera moved there first.
-    std::set<std::string> SeenFrom(int scene) {
+    // What can be tapped from each view and zoom point of `scene` (or its views alone), the camera moved
+    // there first.
+    std::set<std::string> SeenFrom(int scene, bool withZoomPoints = true) {
         CameraController& camera = *CameraController::instance();
         camera.ZoomCameraOffImmediately();
         camera.SetSceneState(scene, 0);
@@ -99,7 +102,8 @@ class ZoomView : public ::testing::Test {
         CloseDialogue();
         std::set<std::string> seen;
         const PositionList& points = camera._cameraPositionsList[static_cast<std::size_t>(scene)];
-        for (std::size_t view = 0; view < points.List.size() + points.ZoomList.size(); ++view) {
+        std::size_t zooms = withZoomPoints ? points.ZoomList.size() : 0;
+        for (std::size_t view = 0; view < points.List.size() + zooms; ++view) {
             if (view < points.List.size()) {
                 camera.SetSceneState(scene, static_cast<int>(view));
                 camera.ZoomCameraOffImmediately();  // the view's own buttons, as after a zoom
@@ -325,6 +329,38 @@ TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
             }
             for (const std::string& spot : offered)
                 EXPECT_EQ(seen.contains(spot), !field.covered.contains(spot)) << spot;
+        }
+    }
+}
+
+// An item to pick up has to be seen before it is tapped: the spot its model stands on, not only the box
+// around it, shows in some picture of its scene clear of the buttons and the item bar. Seen from a view
+// (not only from close by), it lies on the snow rather than in it.
+TEST_F(ZoomView, EveryItemToPickUpShowsOnTheSnowInSomePictureOfItsScene) {
+    const WorldContent& content = Shipped().world;
+    std::vector<FieldItem*> pickups;
+    const auto& kinds = Shipped().items.itemList;
+    auto carried = [&](ItemName name) {
+        return std::any_of(kinds.begin(), kinds.end(), [&](const Item& kind) { return kind.itemName == name; });
+    };
+    for (FieldItem* item : FieldItemManager::instance()->fieldItems) {
+        if (!item->enabled() || !item->gameObject().activeSelf() || !carried(item->itemName)) continue;
+        pickups.push_back(item);
+        for (BoxCollider* box : item->gameObject().GetComponentsInChildren<BoxCollider>()) {
+            box->center = Vec3::Zero();
+            box->size = {0.05f, 0.05f, 0.05f};
+        }
+    }
+    ASSERT_GE(pickups.size(), 10u);
+    for (FieldItem* item : pickups) {
+        const std::string path = ObjectPath(item->gameObject());
+        SCOPED_TRACE(path);
+        const int scene = std::stoi(path.substr(std::string("world/").size()));
+        EXPECT_TRUE(SeenFrom(scene).contains(path));
+        const auto& ground = content.scenes[static_cast<std::size_t>(scene)].scenery.terrain;
+        Vec3 at = item->transform().position();
+        if (ground && SeenFrom(scene, false).contains(path)) {
+            EXPECT_GE(at.y, ground->HeightAt(at.x, at.z));
         }
     }
 }

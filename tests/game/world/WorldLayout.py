@@ -1,6 +1,7 @@
 # Writes content/world.json: the ten scenes' ground, props, viewpoints, tap targets and field items,
 # laid out around each scene's standing point (scene n at x = 200 n). Run: python3 tests/game/world/WorldLayout.py
-# Heights here follow WorldTerrain::HeightAt without its roughness, so targets sit on the ground.
+# Heights here follow WorldTerrain::HeightAt without its roughness, so targets sit on the ground; things that
+# lie on the snow (rest) follow it with its roughness too, or they sink into the ground's bumps.
 import json, math
 SP = 200.0
 def bump(d, r):
@@ -37,6 +38,12 @@ class Scene:
         s.props.append(p)
     def ground(s, d, r, lat=0, up=0):
         x, z = s.at(d, r, lat); return [r2(x), r2(s.h(x, z)+up), r2(z)]
+    def surface(s, x, z):
+        t = s.terrain
+        rough = noise(x*0.15, z*0.15, t["seed"]) + 0.5*noise(x*0.4, z*0.4, t["seed"]+7)
+        return s.h(x, z) + t["roughness"]*(rough/1.5 - 0.5)*2
+    def rest(s, d, r, lat=0, up=0):
+        x, z = s.at(d, r, lat); return [r2(x), r2(s.surface(x, z)+up), r2(z)]
     def ring(s, pitch=6, dirs=(0, 90, 180, 270), at=(0, 0)):
         x, z = s.X+at[0], at[1]
         for d in dirs:
@@ -93,6 +100,18 @@ class Scene:
         o["scenery"] = {"terrain": s.terrain, "props": s.props}
         return o
 def r2(v): return round(v, 2)
+# WorldTerrain's value noise, as the game computes it.
+def hash2(x, z, seed):
+    h = ((x & 0xffffffff)*374761393 + (z & 0xffffffff)*668265263 + seed*2246822519) & 0xffffffff
+    h = ((h ^ (h >> 13))*1274126177) & 0xffffffff
+    return ((h ^ (h >> 16)) & 0xffff)/65535.0
+def noise(x, z, seed):
+    ix, iz = math.floor(x), math.floor(z); fx, fz = x-ix, z-iz
+    sx, sz = fx*fx*(3-2*fx), fz*fz*(3-2*fz)
+    lerp = lambda a, b, t: a+(b-a)*t
+    a = lerp(hash2(ix, iz, seed), hash2(ix+1, iz, seed), sx)
+    b = lerp(hash2(ix, iz+1, seed), hash2(ix+1, iz+1, seed), sx)
+    return lerp(a, b, sz)
 items = []
 def item(name, s, pos, model, active=True, shapes=None, event=None, zoom=None, rot=None):
     it = {"item": name, "scene": s.n, "position": pos}
@@ -121,8 +140,10 @@ s.ring()
 s.prop("cornice", 0, 10, -6, up=-0.4, scale=(7, 1.2, 3.5), rot=(0, 15, 0))
 s.ev("BadEnd1", 0, 10, -6, up=0.5, size=(7, 3, 4))
 s.to(1, 0, 12, 6, up=1.5, size=(5, 4, 4))
-item("Knife", s, s.ground(90, 3.2, 0.3, 0.05), [m("knife", rot=(0, 30, 0), scale=(1.5, 1.5, 1.5))], shapes=(1.4, 1.0, 1.4))
-item("Quiz0Hint", s, s.ground(90, 4.0, -1.2, 0.03), [m("note", rot=(0, -20, 0), scale=(1.6, 1, 1.6))], shapes=(1.4, 1.0, 1.4))
+# Far enough out to show above the item bar, and clear of the turn arrows. Laid flat, at that distance they
+# were slivers on the snow: the knife is stuck in it by its blade, the note stands propped up.
+item("Knife", s, s.rest(90, 5.0, 0.3, 0.12), [m("knife", rot=(80, 30, 0), scale=(1.5, 1.5, 1.5))], shapes=(1.4, 1.0, 1.4))
+item("Quiz0Hint", s, s.rest(90, 5.8, -0.6, 0.2), [m("note", rot=(0, -20, 70), scale=(1.6, 1, 1.6))], shapes=(1.4, 1.0, 1.4))
 s.drifts([(60, 130), (230, 300)], 10, 3)
 s.rocks([(60, 140), (200, 340)], 10, 4, rmin=8)
 s.forest([(40, 150), (210, 330)], 70, 5, rmin=14)
@@ -156,7 +177,8 @@ for i, lat in enumerate((-2, 0, 2.5, 4)):
     s.prop("fog", 180, 16 + i*3, lat, up=1, scale=(5, 3, 4), seed=i)
 s.ev("BadEnd2", 180, 15, 0, up=1.5, size=(8, 4, 4))
 s.prop("pole", 90, 4.5, 0.8, up=0, scale=(1.4, 1.4, 1.4))
-item("Rope", s, s.ground(90, 4, 0, 0.05), [m("rope", scale=(1.3, 1.3, 1.3))], shapes=(1.6, 1.2, 1.6))
+# Hung on the marker pole: the ridge falls away ahead, so on the snow it would lie under the item bar.
+item("Rope", s, s.rest(90, 4.4, 0.68, 1.15), [m("rope", rot=(0, 0, 90), scale=(0.75, 0.75, 0.75))], shapes=(1.6, 1.2, 1.6))
 item_glove = s.ground(270, 4, 1, 0.08)
 s.prop("glove", 270, 4, 1, up=0.08, scale=(1.3, 0.5, 1.6))
 s.ev("CheckOthersHint1", 270, 4, 1, up=0.4, size=(2, 1.6, 2))
@@ -197,9 +219,9 @@ for i, lat in enumerate((-9, -4, 1, 6, 10)):
 s.prop("rope", 180, 9, 0.5, up=0, scale=(1.2, 1.2, 1.2))
 s.to(3, 180, 10, 1, up=2.5, size=(4, 5, 3))
 s.prop("hut", 0, 10, 1, up=-0.6, rot=(0, 10, 0), scale=(1.3, 1.3, 1.3))
-item("Saw", s, s.ground(0, 6.5, -1.5, 0.05), [m("saw", rot=(0, 20, 0), scale=(1.6, 1.6, 1.6))], shapes=(1.6, 1, 1.4))
-item("Shovel", s, s.ground(0, 7, 2.3, 0), [m("shovel", rot=(-12, 0, 8), scale=(1.3, 1.3, 1.3))], shapes=(1.2, 2.2, 1.2))
-item("Quiz6Hint", s, s.ground(0, 5.5, 0.6, 0.03), [m("sheet", rot=(0, -15, 0), scale=(1.6, 1, 1.6))], shapes=(1.4, 1, 1.4))
+item("Saw", s, s.rest(0, 6.5, -1.0, 0.06), [m("saw", rot=(0, 20, 0), scale=(1.6, 1.6, 1.6))], shapes=(1.6, 1, 1.4))
+item("Shovel", s, s.rest(0, 7, 1.5, 0.02), [m("shovel", rot=(-12, 0, 8), scale=(1.3, 1.3, 1.3))], shapes=(1.2, 2.2, 1.2))
+item("Quiz6Hint", s, s.rest(0, 5.5, 0.6, 0.05), [m("sheet", rot=(0, -15, 0), scale=(1.6, 1, 1.6))], shapes=(1.4, 1, 1.4))
 s.to(5, 90, 12, 0, up=1.5, size=(5, 4, 4))
 s.forest([(40, 140), (200, 340)], 70, 13, rmin=12)
 s.rocks([(150, 210)], 10, 14, rmin=6, rmax=14)
@@ -213,9 +235,9 @@ item("Obstacle_tree", s, s.ground(0, 8, 0, 0), [m("log", rot=(0, 10, 8), scale=(
 s.prop("footprints", 0, 10.5, 0)
 s.prop("stump", 90, 5, 0.5, scale=(1.3, 1.2, 1.3))
 s.prop("log", 90, 5.5, 1.2, up=0, rot=(0, 70, 0), scale=(0.35, 0.7, 0.7))
-s.ev("GetWorm", 90, 5, 0.8, up=0.6, size=(2.6, 1.8, 2.6))
-item("Rod_Branch", s, s.ground(90, 4, -1.8, 0.08), [m("branch", rot=(0, 0, 88), scale=(1.1, 1.1, 1.1))], shapes=(1.8, 1, 1.4))
-item("Rock_Firebase", s, s.ground(270, 4, 0.5, 0.02), [m("stones", scale=(0.9, 0.9, 0.9), seed=3)], shapes=(1.8, 1, 1.8))
+s.ev("GetWorm", 90, 5, 0.8, up=0.6, size=(2.0, 1.8, 2.0))
+item("Rod_Branch", s, s.rest(90, 4.8, -0.6, 0.1), [m("branch", rot=(0, 0, 88), scale=(1.1, 1.1, 1.1))], shapes=(1.8, 1, 1.4))
+item("Rock_Firebase", s, s.rest(270, 4.8, 0.5, 0.02), [m("stones", scale=(0.9, 0.9, 0.9), seed=3)], shapes=(1.8, 1, 1.8))
 s.prop("pine", 270, 7, -2, up=-0.3, scale=(1.2, 1.2, 1.2), seed=3)
 s.prop("cap", 270, 6.3, -1.5, up=1.7, scale=(1.4, 0.8, 1.4))
 s.ev("CheckOthersHint3", 270, 6.3, -1.5, up=1.7, size=(1.6, 1.6, 1.6))
