@@ -19,7 +19,7 @@ namespace yuki {
 // Draws a RenderFrame: meshes with sun, ambient, point lights and fog, snow, then the post pass (the sky
 // behind them, lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at
 // most maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution. The
-// finished frame stays readable until the next Render, and is copied to the window's framebuffer.
+// finished frame stays readable until the next one is presented, and is copied to the window's framebuffer.
 class Renderer {
   public:
     // Needs a current GL 3.3 core or GL ES 3.0 context; nothing (with a log line) otherwise.
