@@ -45,17 +45,24 @@ class Parts {
 MeshData Box(float x, float y, float z, Color c) { return MeshBuilder::Box({x, y, z}, c); }
 MeshData Rod(float radius, float length, Color c) { return MeshBuilder::Cylinder(radius, length, 8, c); }
 
-MeshData Compass(bool whole) {
+MeshData Compass() {
     Parts p;
-    float r = whole ? 0.14f : 0.09f;
+    constexpr float r = 0.14f;
     p.Add(MeshBuilder::Cylinder(r, 0.03f, kRound * 2, kBrass), {});
-    if (whole) {
-        p.Add(MeshBuilder::Cylinder(r * 0.85f, 0.032f, kRound * 2, kPaper), {});
-        p.Add(Box(0.02f, 0.006f, 0.11f, kRed), {0, 0.036f, 0.055f});
-        p.Add(Box(0.02f, 0.006f, 0.11f, kSteel), {0, 0.036f, -0.055f});
-    } else {
-        p.Add(Box(0.05f, 0.02f, 0.08f, kBrass), {0, 0.01f, r + 0.03f});
-    }
+    p.Add(MeshBuilder::Cylinder(r * 0.85f, 0.032f, kRound * 2, kPaper), {});
+    p.Add(Box(0.02f, 0.006f, 0.11f, kRed), {0, 0.036f, 0.055f});
+    p.Add(Box(0.02f, 0.006f, 0.11f, kSteel), {0, 0.036f, -0.055f});
+    return p.Shown({-70, 0, 0});
+}
+
+// The arrow-shaped fitting found in the big tree: a brass shaft and head on a small pivot. As a round
+// plate with a tab it read as a flask.
+MeshData CompassPart() {
+    Parts p;
+    p.Add(Box(0.04f, 0.012f, 0.19f, kBrass), {0, 0, -0.015f});
+    p.Add(Box(0.035f, 0.012f, 0.1f, kBrass), {0.035f, 0, 0.065f}, {0, -45, 0});
+    p.Add(Box(0.035f, 0.012f, 0.1f, kBrass), {-0.035f, 0, 0.065f}, {0, 45, 0});
+    p.Add(MeshBuilder::Cylinder(0.03f, 0.02f, kRound, kDarkSteel), {0, 0.005f, -0.03f});
     return p.Shown({-70, 0, 0});
 }
 
@@ -221,6 +228,18 @@ MeshData Note(Color paper, int lines) {
     return p.Shown({0, 10, 0});
 }
 
+// The cave memo: a grid of number cells, so that it does not look like the lined note of the slope.
+MeshData GridNote(Color paper) {
+    Parts p;
+    p.Add(Box(0.24f, 0.3f, 0.004f, paper), {});
+    for (int i = 0; i < 4; ++i) {
+        float at = -0.075f + 0.05f * static_cast<float>(i);
+        p.Add(Box(0.158f, 0.008f, 0.002f, kInk), {0, at + 0.03f, -0.003f});
+        p.Add(Box(0.008f, 0.158f, 0.002f, kInk), {at, 0.03f, -0.003f});
+    }
+    return p.Shown({0, 10, 0});
+}
+
 MeshData TinPlate() {
     Parts p;
     p.Add(Box(0.28f, 0.2f, 0.01f, kSteel), {});
@@ -232,8 +251,8 @@ MeshData TinPlate() {
 
 const std::map<std::string_view, std::function<MeshData()>>& Table() {
     static const std::map<std::string_view, std::function<MeshData()>> table{
-        {"Compass", [] { return Compass(true); }},
-        {"Compass_Part", [] { return Compass(false); }},
+        {"Compass", Compass},
+        {"Compass_Part", CompassPart},
         {"FireWood", FireWood},
         {"FishHook", FishHook},
         {"FishingRod", FishingRod},
@@ -254,10 +273,7 @@ const std::map<std::string_view, std::function<MeshData()>>& Table() {
         {"CrowBar", CrowBar},
         {"Rod_Branch", StraightBranch},
         {"Quiz0Hint", [] { return Note(kPaper, 5); }},
-        {"Quiz4Hint",
-         [] {
-             return Note(Color{0.85f, 0.80f, 0.66f, 1}, 3);
-         }},
+        {"Quiz4Hint", [] { return GridNote(Color{0.85f, 0.80f, 0.66f, 1}); }},
         {"Quiz6Hint", TinPlate},
     };
     return table;
