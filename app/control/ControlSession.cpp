@@ -283,31 +283,37 @@ int ControlSession::_RunLines(std::istream& script, const std::string& name, con
     return 0;
 }
 
+std::optional<IncludeRequest> ParseIncludeRequest(std::string_view request) {
+    request = Trim(request);
+    std::size_t space = request.rfind(' ');
+    if (space == std::string_view::npos) return IncludeRequest{std::string(request), 1};
+    std::string_view count = request.substr(space + 1);
+    int times = 0;
+    auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
+    if (error != std::errc() || end != count.data() + count.size() || times < 1) return std::nullopt;
+    return IncludeRequest{std::string(Trim(request.substr(0, space))), times};
+}
+
 // Shared stretches of play live in files of their own, and a stretch can be played several times over
 // (`include FILE TIMES`: a walk back and forth while the clock runs). A file that includes itself stops at a
 // depth.
 int ControlSession::_Include(std::string_view request, const std::filesystem::path& folder, std::ostream& out,
                              std::ostream& err, int depth) {
     constexpr int kDeepestInclude = 8;
-    std::string_view file = request;
-    int times = 1;
-    if (std::size_t space = request.rfind(' '); space != std::string_view::npos) {
-        std::string_view count = request.substr(space + 1);
-        auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), times);
-        if (error != std::errc() || end != count.data() + count.size() || times < 1) {
-            err << "not a count of times: " << count << '\n';
-            return 1;
-        }
-        file = Trim(request.substr(0, space));
+    std::optional<IncludeRequest> include = ParseIncludeRequest(request);
+    if (!include) {
+        err << "not a count of times: " << request.substr(request.rfind(' ') + 1) << '\n';
+        return 1;
     }
-    std::filesystem::path path = folder / std::string(file);
-    for (int time = 0; time < times; ++time) {
+    const std::string& file = include->file;
+    std::filesystem::path path = folder / file;
+    for (int time = 0; time < include->times; ++time) {
         std::ifstream included(path);
         if (!included || depth >= kDeepestInclude) {
             err << (included ? "includes nested too deep: " : "cannot read ") << path.string() << '\n';
             return 1;
         }
-        if (_RunLines(included, std::string(file), path.parent_path(), out, err, depth + 1) != 0) return 1;
+        if (_RunLines(included, file, path.parent_path(), out, err, depth + 1) != 0) return 1;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,14 @@
 #include "app/control/ControlHost.h"
 
 namespace yuki {
+
+// What `include FILE [TIMES]` asks for (the words after "include"): nothing when TIMES is not a count of 1 or
+// more. Shared with the tools that read scripts the way the session plays them.
+struct IncludeRequest {
+    std::string file;
+    int times = 1;
+};
+std::optional<IncludeRequest> ParseIncludeRequest(std::string_view request);
 
 // The headless control protocol: one command a line, one JSON answer each.
 //   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS

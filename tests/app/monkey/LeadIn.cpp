@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
+
+#include "app/control/ControlSession.h"
 
 namespace yuki {
 namespace {
@@ -19,13 +22,19 @@ std::string Trim(const std::string& line) {
 
 void AddScript(const fs::path& file, std::vector<std::string>& commands, int depth) {
     std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
     for (std::string line; depth < kDeepestInclude && std::getline(in, line);) {
         std::string text = Trim(line);
         if (text.empty() || text.front() == '#' || text.starts_with("expect ")) continue;
-        if (text.starts_with("include "))
-            AddScript(file.parent_path() / Trim(text.substr(8)), commands, depth + 1);
-        else
+        if (!text.starts_with("include ")) {
             commands.push_back(text == "quit" ? "restart" : text);
+            continue;
+        }
+        // As the session plays it: a stretch played TIMES over is that many copies of its commands.
+        std::optional<IncludeRequest> include = ParseIncludeRequest(text.substr(8));
+        if (!include) throw std::runtime_error(file.string() + ": " + text + ": not a count of times");
+        for (int time = 0; time < include->times; ++time)
+            AddScript(file.parent_path() / include->file, commands, depth + 1);
     }
 }
 

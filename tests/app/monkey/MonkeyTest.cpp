@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyPlayer.h"
@@ -61,6 +65,24 @@ TEST(Monkey, ASeedPlaysTheSameStepsAgain) {
         return player.steps();
     };
     EXPECT_EQ(stepsOf(11), stepsOf(11));
+}
+
+// A lead-in is the play as the session plays it: a stretch included TIMES over is there TIMES over, and a
+// script that cannot be read stops the run instead of making the play silently shorter.
+TEST(Monkey, LeadInsSpellOutIncludesAsTheSessionPlaysThem) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("yuki-lead-in-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "steps");
+    auto write = [](const fs::path& path, const char* text) { std::ofstream(path) << text; };
+    write(folder / "steps" / "walk.inc", "tap a\n# there and back\nexpect state clock == 10\nadvance 1\n");
+    write(folder / "play.txt", "include steps/walk.inc 3\ntap b\nquit\n");
+    auto plays = ScenarioPlays(folder);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0], (std::vector<std::string>{"tap a", "advance 1", "tap a", "advance 1", "tap a", "advance 1",
+                                                  "tap b", "restart"}));
+    write(folder / "typo.txt", "include steps/wlak.inc\n");
+    EXPECT_THROW(ScenarioPlays(folder), std::runtime_error);
+    fs::remove_all(folder);
 }
 
 // The long run, by hand: YUKI_MONKEY_SEEDS=FIRST[-LAST] YUKI_MONKEY_STEPS=N.
