@@ -29,9 +29,10 @@ struct MonkeyFigures {
 
 // A player that taps at random. From a seed it plays the title and the game scene: each step taps a
 // random target (now and then choosing an inventory slot first), presses a key, sends the window to
-// the background, lets time pass, or ends the process and starts again. After every step it checks that the clock never runs back outside the night,
-// that the store holds what the game shows and a restart over it shows the same, and that something
-// is, or soon becomes, tappable, the ending screen included.
+// the background, lets time pass, or ends the process and starts again. After every step it checks
+// that the clock never runs back outside the night, that the store holds what the game shows and a
+// restart over it shows the same, and that something is, or soon becomes, tappable, the ending
+// screen included.
 class MonkeyPlayer {
   public:
     // With a lead-in (control commands, "restart" between processes), the play first follows it,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -352,14 +353,18 @@ TEST_F(ZoomView, EveryItemToPickUpShowsOnTheSnowInSomePictureOfItsScene) {
         }
     }
     ASSERT_GE(pickups.size(), 10u);
+    // Each scene's pictures are looked at once, whatever number of its items are asked about.
+    std::map<int, std::pair<std::set<std::string>, std::set<std::string>>> seen;  // from all, from views
     for (FieldItem* item : pickups) {
         const std::string path = ObjectPath(item->gameObject());
         SCOPED_TRACE(path);
         const int scene = std::stoi(path.substr(std::string("world/").size()));
-        EXPECT_TRUE(SeenFrom(scene).contains(path));
+        if (!seen.contains(scene)) seen[scene] = {SeenFrom(scene), SeenFrom(scene, false)};
+        const auto& [fromAll, fromViews] = seen[scene];
+        EXPECT_TRUE(fromAll.contains(path));
         const auto& ground = content.scenes[static_cast<std::size_t>(scene)].scenery.terrain;
         Vec3 at = item->transform().position();
-        if (ground && SeenFrom(scene, false).contains(path)) {
+        if (ground && fromViews.contains(path)) {
             EXPECT_GE(at.y, ground->HeightAt(at.x, at.z));
         }
     }
