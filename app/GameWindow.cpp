@@ -81,6 +81,7 @@ int Control(const Options& options, WindowRun run) {
         }
     }
     run.fixedStepSeconds = HeadlessBackend::kFrameSeconds;
+    run.readsFrames = true;
     // A script's frames go as fast as they render; between typed commands the window keeps its pace.
     if (!options.control) run.frameRate = 0;
     auto game = WindowedGame::Create(run);

@@ -23,6 +23,9 @@ struct WindowRun {
     std::string screenshotFile;
     double screenshotAfter = 0;
     double benchSeconds = 0;
+    // Whether any frame may be read back (the control protocol's screenshot). Otherwise frames go straight
+    // to the window, but for the one a screenshot file asks for.
+    bool readsFrames = false;
     // The pace the window keeps, frames a second; 0: as fast as frames go.
     double frameRate = 30;
     // Game seconds a frame advances, whatever it took; 0: the real time it took.
@@ -47,9 +50,9 @@ struct WindowRun {
 // the game quits. 0 on success; 1 when the window, the renderer or the screenshot failed.
 //
 // The bench alternates frames of the scene (the snow effect at its top rate of 6000 a second and
-// post-processing on) with bare frames (clear, the post pass, the copy to the window), for
-// benchSeconds of wall time in all, and prints the mean and 95th percentile of each in ms and last
-// "ratio R", the scene's mean over the bare mean.
+// post-processing on) with bare frames (clear, the post pass, swap) and floor frames (a clear and one
+// full-screen pass that samples a picture, swap), for benchSeconds of wall time in all, and prints the mean
+// and 95th percentile of each in ms, "scene/floor R" and last "ratio R", the scene's mean over the bare mean.
 int RunWindowed(const WindowRun& run);
 
 }  // namespace yuki

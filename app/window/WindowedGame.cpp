@@ -74,6 +74,8 @@ bool WindowedGame::_Start() {
     _samples = MultisampleCount(*_renderer);
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
     if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
+    // Pictures are read back above; after them only a screenshot needs a frame kept.
+    _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
     _audio = std::make_unique<AudioDevice>();
     _mixer = std::make_unique<MixerOutput>(*_audio, YUKI_SOUND_DIR);
     AudioSource::SetOutput(_mixer.get());
@@ -226,23 +228,37 @@ void WindowedGame::_ShowHeaviestView() {
               std::to_string(most) + " meshes in view");
 }
 
-void WindowedGame::Bench(double seconds) {
+double WindowedGame::_TimedFloorFrame() {
+    auto start = std::chrono::steady_clock::now();
+    _floor->Draw();
+    _backend->EndFrame();
+    glFinish();
+    return Milliseconds(std::chrono::steady_clock::now() - start);
+}
+
+bool WindowedGame::Bench(double seconds) {
     _ShowHeaviestView();
     _ShowBenchLook();
+    _floor = FloorPass::Create(_backend->DrawableWidth(), _backend->DrawableHeight());
+    if (!_floor) return false;
     for (int i = 0; i < kBenchWarmUpFrames; ++i) {
         _TimedSceneFrame();
         _TimedBareFrame();
+        _TimedFloorFrame();
     }
-    FrameStats scene, bare;
-    // Turns, so that whatever else the machine does weighs on both kinds alike.
+    FrameStats scene, bare, floor;
+    // Turns, so that whatever else the machine does weighs on every kind alike.
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until && !Application::quitRequested()) {
         scene.Add(_TimedSceneFrame());
         bare.Add(_TimedBareFrame());
+        floor.Add(_TimedFloorFrame());
     }
-    std::printf("%s\n%s\nratio %.2f\n", scene.Line("scene").c_str(), bare.Line("bare").c_str(),
-                bare.Mean() > 0 ? scene.Mean() / bare.Mean() : 0.0);
+    auto over = [](const FrameStats& a, const FrameStats& b) { return b.Mean() > 0 ? a.Mean() / b.Mean() : 0.0; };
+    std::printf("%s\n%s\n%s\nscene/floor %.2f\nratio %.2f\n", scene.Line("scene").c_str(), bare.Line("bare").c_str(),
+                floor.Line("floor").c_str(), over(scene, floor), over(scene, bare));
     std::fflush(stdout);
+    return true;
 }
 
 }  // namespace yuki

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/window/FloorPass.h"
 #include "app/window/FrameStats.h"
 #include "app/window/SteppedBackend.h"
 #include "app/window/WindowRun.h"
@@ -29,8 +30,8 @@ class WindowedGame {
 
     // Until quit, or until the screenshot is written; false when the screenshot failed.
     bool Play();
-    // The alternating scene and bare frames; prints the figures.
-    void Bench(double seconds);
+    // Scene, bare and floor frames in turns; prints the figures. False when the floor pass cannot be made.
+    bool Bench(double seconds);
 
     // For a control script: one frame; false once the game or the window asked to quit.
     bool RunFrame() { return _loop->RunFrame(); }
@@ -53,11 +54,13 @@ class WindowedGame {
     std::size_t _MeshesInView();
     double _TimedSceneFrame();
     double _TimedBareFrame();
+    double _TimedFloorFrame();
 
     WindowRun _run;
     std::unique_ptr<SdlBackend> _backend;
     std::unique_ptr<SteppedBackend> _stepped;
     std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<FloorPass> _floor;
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<AudioDevice> _audio;
     std::unique_ptr<MixerOutput> _mixer;

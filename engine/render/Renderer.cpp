@@ -77,8 +77,10 @@ bool Renderer::_PrepareTargets(const RenderFrame& frame, RenderSize size) {
     int samples = std::clamp(frame.msaaSamples, 0, _maxSamples);
     if (samples > 0 && !_multisampled.Ensure(size.width, size.height, samples, true)) samples = 0;
     _samples = samples;
+    _outputWidth = std::max(frame.width, 1);
+    _outputHeight = std::max(frame.height, 1);
     bool ok = _resolved.Ensure(size.width, size.height, 0, samples == 0) &&
-              _output.Ensure(std::max(frame.width, 1), std::max(frame.height, 1), 0, false);
+              (!_keepsFrame || _output.Ensure(_outputWidth, _outputHeight, 0, false));
     if (!ok) Log::Error("renderer: no framebuffer for this frame");
     return ok;
 }
@@ -113,17 +115,22 @@ void Renderer::DrawScene(const RenderFrame& frame) {
 
 void Renderer::Present(const RenderFrame& frame) {
     if (!_sceneReady) return;
-    _output.Bind();
+    if (_keepsFrame) {
+        _output.Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _outputWidth, _outputHeight);
+    }
     _DrawPost(frame, frame.camera.ViewProjection(Aspect(frame)));
-    _ui->Draw(frame.ui, _output.Width(), _output.Height(), frame.uiSize);
+    _ui->Draw(frame.ui, _outputWidth, _outputHeight, frame.uiSize);
     if (frame.post.fade.alpha > 0) {
         UiQuad cover;
-        cover.rect = {0, 0, static_cast<float>(_output.Width()), static_cast<float>(_output.Height())};
+        cover.rect = {0, 0, static_cast<float>(_outputWidth), static_cast<float>(_outputHeight)};
         cover.color = frame.post.fade.color;
         cover.color.a = Clamp01(frame.post.fade.alpha);
-        _ui->Draw({cover}, _output.Width(), _output.Height(), {});
+        _ui->Draw({cover}, _outputWidth, _outputHeight, {});
     }
-    _output.BlitTo(0, _output.Width(), _output.Height());
+    if (_keepsFrame) _output.BlitTo(0, _outputWidth, _outputHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -257,7 +264,7 @@ void Renderer::_DrawPost(const RenderFrame& frame, const Mat4& viewProjection) {
 
 PixelImage Renderer::ReadPixels() const {
     PixelImage image;
-    if (!_output.Handle()) return image;
+    if (!_keepsFrame || !_output.Handle()) return image;
     image.width = _output.Width();
     image.height = _output.Height();
     std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
@@ -276,7 +283,8 @@ PixelImage Renderer::ReadPixels() const {
 bool Renderer::SaveScreenshot(const std::string& path) const {
     PixelImage image = ReadPixels();
     if (image.width == 0) {
-        Log::Error("screenshot: nothing has been rendered yet");
+        Log::Error(_keepsFrame ? "screenshot: nothing has been rendered yet"
+                               : "screenshot: this run draws straight to the window and keeps no frame");
         return false;
     }
     bool ok = WritePng(path, image);

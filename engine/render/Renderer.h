@@ -19,7 +19,9 @@ namespace yuki {
 // Draws a RenderFrame: meshes with sun, ambient, point lights and fog, snow, then the post pass (the sky
 // behind them, lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at
 // most maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution. The
-// finished frame stays readable until the next one is presented, and is copied to the window's framebuffer.
+// finished frame stays readable until the next one is presented, and is copied to the window's framebuffer,
+// unless the renderer is told to keep no frame: then it is drawn straight into the window's framebuffer,
+// which spares a copy of the whole screen every frame.
 class Renderer {
   public:
     // Needs a current GL 3.3 core or GL ES 3.0 context; nothing (with a log line) otherwise.
@@ -35,7 +37,9 @@ class Renderer {
     void DrawScene(const RenderFrame& frame);
     // The post pass, the UI and the fade over the last DrawScene's picture, then the copy to the window.
     void Present(const RenderFrame& frame);
-    // The last finished frame, top row first.
+    // Whether the finished frame stays readable (ReadPixels, screenshots); on unless told otherwise.
+    void SetKeepsFrame(bool keeps) { _keepsFrame = keeps; }
+    // The last finished frame, top row first; empty when the renderer keeps no frame.
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;
     // The size the last frame's 3D picture was drawn at.
@@ -72,6 +76,8 @@ class Renderer {
     unsigned _emptyVao = 0;
     int _maxSamples = 0;
     int _samples = 0;
+    int _outputWidth = 0, _outputHeight = 0;
+    bool _keepsFrame = true;
     bool _software = false;
     bool _sceneReady = false;
 };

@@ -110,7 +110,7 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
     std::filesystem::remove(file);
 }
 
-TEST(WindowRun, BenchEndsWithTheRatioLine) {
+TEST(WindowRun, BenchPrintsEachKindOfFrameAndEndsWithTheRatioLine) {
     WindowRun run;
     run.benchSeconds = 0.3;
     testing::internal::CaptureStdout();
@@ -120,11 +120,14 @@ TEST(WindowRun, BenchEndsWithTheRatioLine) {
     std::istringstream lines(out);
     std::vector<std::string> all;
     for (std::string line; std::getline(lines, line);) all.push_back(line);
-    ASSERT_EQ(all.size(), 3u) << out;
+    ASSERT_EQ(all.size(), 5u) << out;
     EXPECT_EQ(all[0].rfind("scene mean ", 0), 0u) << out;
     EXPECT_EQ(all[1].rfind("bare mean ", 0), 0u) << out;
-    double ratio = 0;
-    ASSERT_EQ(std::sscanf(all[2].c_str(), "ratio %lf", &ratio), 1) << out;
+    EXPECT_EQ(all[2].rfind("floor mean ", 0), 0u) << out;
+    double overFloor = 0, ratio = 0;
+    ASSERT_EQ(std::sscanf(all[3].c_str(), "scene/floor %lf", &overFloor), 1) << out;
+    ASSERT_EQ(std::sscanf(all[4].c_str(), "ratio %lf", &ratio), 1) << out;
+    EXPECT_GT(overFloor, 0.0);
     EXPECT_GT(ratio, 0.0);
 }
 

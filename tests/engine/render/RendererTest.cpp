@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -391,6 +392,33 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheFrame) {
     EXPECT_EQ(png->rgba, renderer->ReadPixels().rgba);
     std::remove(path.c_str());
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+TEST_F(RendererTest, AFrameDrawnStraightToTheWindowIsTheFrameItWouldKeep) {
+    RenderFrame frame = Frame();
+    frame.items.push_back({redBox.get(), At({0, 0, 4}), Color::White()});
+    frame.post.vignette.enabled = true;
+    frame.post.vignette.intensity = 0.4f;
+    frame.ui.push_back(UiQuad{});
+    frame.ui.back().rect = {10, 10, 30, 20};
+    frame.ui.back().color = {0, 1, 0, 1};
+    PixelImage kept = Draw(frame);
+    renderer->SetKeepsFrame(false);
+    renderer->Render(frame);
+    // The window's back buffer, read before the swap that would show it.
+    std::vector<std::uint8_t> bottomUp(kept.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kept.width, kept.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::size_t row = static_cast<std::size_t>(kept.width) * 4;
+    for (int y = 0; y < kept.height; ++y) {
+        const std::uint8_t* window = &bottomUp[static_cast<std::size_t>(kept.height - 1 - y) * row];
+        const std::uint8_t* keptRow = &kept.rgba[static_cast<std::size_t>(y) * row];
+        for (std::size_t i = 0; i < row; ++i)
+            ASSERT_NEAR(window[i], keptRow[i], 1) << "row " << y << " byte " << i;
+    }
+    EXPECT_EQ(renderer->ReadPixels().width, 0);
+    EXPECT_FALSE(renderer->SaveScreenshot((std::filesystem::temp_directory_path() / "yuki_unkept.png").string()));
 }
 
 class GlesRendererTest : public GlTest {
