@@ -2,8 +2,9 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdio>
 #include <vector>
+
+#include "engine/render/Shader.h"
 
 namespace yuki {
 namespace {
@@ -26,40 +27,6 @@ void main() {
     float edge = smoothstep(0.8, 0.2, dot(centred, centred) * 2.0);
     colour = vec4(texture(picture, uv).rgb * mix(0.6, 1.0, edge), 1.0);
 })";
-
-const char* Version() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-}
-
-unsigned Compile(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    const char* parts[] = {Version(), source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    std::fprintf(stderr, "floor pass: %s\n", log);
-    glDeleteShader(shader);
-    return 0;
-}
-
-unsigned Link(unsigned vertex, unsigned fragment) {
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok) return program;
-    std::fprintf(stderr, "floor pass: the program does not link\n");
-    glDeleteProgram(program);
-    return 0;
-}
 
 // A picture with detail in it, so that sampling it costs what sampling a real frame costs.
 unsigned Picture(int width, int height) {
@@ -87,11 +54,10 @@ unsigned Picture(int width, int height) {
 }  // namespace
 
 std::unique_ptr<FloorPass> FloorPass::Create(int width, int height) {
-    unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex), fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
-    unsigned program = vertex && fragment ? Link(vertex, fragment) : 0;
-    if (!program) return nullptr;
+    auto shader = Shader::Create("floor", kVertex, kFragment);
+    if (!shader) return nullptr;
     std::unique_ptr<FloorPass> pass(new FloorPass());
-    pass->_program = program;
+    pass->_shader = std::move(shader);
     pass->_width = width;
     pass->_height = height;
     pass->_texture = Picture(width, height);
@@ -102,7 +68,6 @@ std::unique_ptr<FloorPass> FloorPass::Create(int width, int height) {
 FloorPass::~FloorPass() {
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteTextures(1, &_texture);
-    glDeleteProgram(_program);
 }
 
 void FloorPass::Draw() const {
@@ -112,8 +77,8 @@ void FloorPass::Draw() const {
     glDisable(GL_BLEND);
     glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glUseProgram(_program);
-    glUniform1i(glGetUniformLocation(_program, "picture"), 0);
+    _shader->Use();
+    _shader->Set("picture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glBindVertexArray(_vertexArray);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/Shader.h"
+
 namespace yuki {
 
 // The floor of a frame: one full-screen triangle that samples a picture of the window's size and darkens
@@ -9,7 +11,7 @@ namespace yuki {
 // the frame-time bench holds the game's frames against it (and bench/FloorWindow.cpp draws it alone).
 class FloorPass {
   public:
-    // Needs a current GL context; nothing (with a line on standard error) when its program does not build.
+    // Needs a current GL context; nothing (with a log line) when its program does not build.
     static std::unique_ptr<FloorPass> Create(int width, int height);
     ~FloorPass();
     FloorPass(const FloorPass&) = delete;
@@ -20,7 +22,8 @@ class FloorPass {
 
   private:
     FloorPass() = default;
-    unsigned _program = 0, _texture = 0, _vertexArray = 0;
+    std::unique_ptr<Shader> _shader;
+    unsigned _texture = 0, _vertexArray = 0;
     int _width = 0, _height = 0;
 };
 
