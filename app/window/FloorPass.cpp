@@ -76,7 +76,7 @@ void FloorPass::Draw() const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     _shader->Use();
     _shader->Set("picture", 0);
     glActiveTexture(GL_TEXTURE0);

@@ -16,7 +16,8 @@ constexpr double kLongestFrame = 0.25;
 void SetContextAttributes(bool gles) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws depth into its own framebuffer
+    // The renderer draws the 3D straight into the window when it can, depth and all.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     if (gles) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

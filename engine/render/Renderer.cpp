@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Grade.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ViewFrustum.h"
@@ -44,6 +45,14 @@ bool IsSoftwareRasteriser(const char* name) {
     return false;
 }
 
+// The mesh shader for a number of point lights (0: none).
+std::unique_ptr<Shader> MeshShader(int pointLights) {
+    std::string prefix = pointLights > 0 ? "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n" : "";
+    prefix += shaders::kLift;
+    return Shader::Create(pointLights > 0 ? "mesh with point lights" : "mesh", prefix + shaders::kMeshVertex,
+                          prefix + shaders::kVignette + shaders::kMeshFragment);
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
@@ -53,19 +62,18 @@ std::unique_ptr<Renderer> Renderer::Create() {
         return nullptr;
     }
     std::unique_ptr<Renderer> r(new Renderer());
-    r->_mesh = Shader::Create("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    for (int count = 1; count <= RenderFrame::kMaxPointLights; ++count) {
-        std::string prefix = "#define POINT_LIGHTS " + std::to_string(count) + "\n";
-        auto& lit = r->_meshLit[static_cast<std::size_t>(count - 1)];
-        lit = Shader::Create("mesh with point lights", prefix + shaders::kMeshVertex,
-                             prefix + shaders::kMeshFragment);
-        if (!lit) return nullptr;
-    }
-    r->_post = Shader::Create("post", shaders::kPostVertex, shaders::kPostFragment);
+    r->_mesh = MeshShader(0);
+    r->_sky = Shader::Create("sky", std::string(shaders::kSkyVertex),
+                             std::string(shaders::kLift) + shaders::kVignette + shaders::kSkyFragment);
     r->_snow = SnowField::Create();
     r->_ui = UiBatch::Create();
-    if (!r->_mesh || !r->_post || !r->_snow || !r->_ui) return nullptr;
+    if (!r->_mesh || !r->_sky || !r->_snow || !r->_ui) return nullptr;
     glGenVertexArrays(1, &r->_emptyVao);
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    while (glGetError() != GL_NO_ERROR) {}
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    r->_windowHasDepth = glGetError() == GL_NO_ERROR && depthBits > 0;
     glGetIntegerv(GL_MAX_SAMPLES, &r->_maxSamples);
     r->_software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return r;
@@ -79,10 +87,47 @@ bool Renderer::_PrepareTargets(const RenderFrame& frame, RenderSize size) {
     _samples = samples;
     _outputWidth = std::max(frame.width, 1);
     _outputHeight = std::max(frame.height, 1);
-    bool ok = _resolved.Ensure(size.width, size.height, 0, samples == 0) &&
-              (!_keepsFrame || _output.Ensure(_outputWidth, _outputHeight, 0, false));
+    bool fullSize = size.width == _outputWidth && size.height == _outputHeight;
+    // Straight into the output when nothing has to be resolved or scaled on the way, and it has a depth buffer.
+    _sceneInOutput = samples == 0 && fullSize && (_keepsFrame || _windowHasDepth);
+    bool ok = true;
+    if (samples == 0 && !_sceneInOutput) ok = _resolved.Ensure(size.width, size.height, 0, true);
+    if (samples > 0 && !fullSize) ok = _resolved.Ensure(size.width, size.height, 0, false);
+    if (_keepsFrame) ok = ok && _output.Ensure(_outputWidth, _outputHeight, 0, _sceneInOutput);
     if (!ok) Log::Error("renderer: no framebuffer for this frame");
     return ok;
+}
+
+void Renderer::_BindOutput() const {
+    if (_keepsFrame) {
+        _output.Bind();
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _outputWidth, _outputHeight);
+}
+
+void Renderer::_BindSceneTarget() const {
+    if (_samples > 0)
+        _multisampled.Bind();
+    else if (_sceneInOutput)
+        _BindOutput();
+    else
+        _resolved.Bind();
+}
+
+// The scene's picture into the output, where it was drawn elsewhere: resolved, scaled, or both.
+void Renderer::_CopySceneToOutput() const {
+    unsigned output = _keepsFrame ? _output.Handle() : 0;
+    if (_samples > 0) {
+        bool fullSize = _multisampled.Width() == _outputWidth && _multisampled.Height() == _outputHeight;
+        if (fullSize) {
+            _multisampled.BlitTo(output, _outputWidth, _outputHeight);
+            return;
+        }
+        _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
+    }
+    if (!_sceneInOutput) _resolved.BlitTo(output, _outputWidth, _outputHeight);
 }
 
 void Renderer::Render(const RenderFrame& frame) {
@@ -92,15 +137,18 @@ void Renderer::Render(const RenderFrame& frame) {
 
 void Renderer::DrawScene(const RenderFrame& frame) {
     RenderSize size = FitRenderSize(frame.width, frame.height, frame.maxRenderHeight);
+    _sceneSize = size;
     _sceneReady = _PrepareTargets(frame, size);
     if (!_sceneReady) return;
-    (_samples > 0 ? _multisampled : _resolved).Bind();
-    // Nothing yet covers any pixel: the post pass fills what stays uncovered with the sky.
-    glClearColor(0, 0, 0, 0);
+    _BindSceneTarget();
+    glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Mat4 viewProjection = frame.camera.ViewProjection(Aspect(frame));
-    _DrawItems(frame, viewProjection);
+    SortedItems sorted = _Sort(frame, viewProjection);
+    _DrawOpaque(sorted, frame, viewProjection);
+    _DrawSky(frame, viewProjection, size);
+    _DrawTranslucent(sorted, frame, viewProjection);
     // A software GL draws nothing until it is handed the work: the meshes are drawn on its threads
     // while this one works out the snow.
     glFlush();
@@ -108,20 +156,14 @@ void Renderer::DrawScene(const RenderFrame& frame) {
     Vec3 snowLight = Rgb(frame.ambient, 1.25f) + Rgb(frame.sun.color, frame.sun.intensity * 0.5f);
     _snow->Draw(frame.snow, frame.camera, viewProjection,
                 {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
-                size.height);
-    if (_samples > 0) _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
+                frame.post, size);
+    _CopySceneToOutput();
     glFlush();
 }
 
 void Renderer::Present(const RenderFrame& frame) {
     if (!_sceneReady) return;
-    if (_keepsFrame) {
-        _output.Bind();
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, _outputWidth, _outputHeight);
-    }
-    _DrawPost(frame, frame.camera.ViewProjection(Aspect(frame)));
+    _BindOutput();
     _ui->Draw(frame.ui, _outputWidth, _outputHeight, frame.uiSize);
     if (frame.post.fade.alpha > 0) {
         UiQuad cover;
@@ -132,6 +174,22 @@ void Renderer::Present(const RenderFrame& frame) {
     }
     if (_keepsFrame) _output.BlitTo(0, _outputWidth, _outputHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The shaders for lights the first frames did not need are built one a frame once the game shows.
+    _BuildOneMissingLitShader();
+}
+
+void Renderer::_BuildOneMissingLitShader() {
+    for (std::size_t i = 0; i < _meshLit.size(); ++i) {
+        if (_meshLit[i]) continue;
+        _meshLit[i] = MeshShader(static_cast<int>(i) + 1);
+        return;
+    }
+}
+
+Shader* Renderer::_LitShader(int pointLights) {
+    auto& shader = _meshLit[static_cast<std::size_t>(pointLights - 1)];
+    if (!shader) shader = MeshShader(pointLights);
+    return shader.get();
 }
 
 void Renderer::_DrawFullScreen() const {
@@ -153,44 +211,57 @@ void Renderer::_UseMeshShader(Shader& shader, const RenderFrame& frame, const Ma
     float scale = density < 1e-4f ? 1.0f : 1.0f / (1.0f - std::exp(-density));
     shader.Set("uFog",
                Vec4{frame.fog.enabled ? 1.0f : 0.0f, density, std::max(frame.camera.farClip, 1e-3f), scale});
+    SetGrade(shader, frame.post, _sceneSize);
 }
 
-void Renderer::_DrawItems(const RenderFrame& frame, const Mat4& viewProjection) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Meshes keep Unity's winding: fronts are clockwise on screen.
-    glFrontFace(GL_CW);
+Renderer::SortedItems Renderer::_Sort(const RenderFrame& frame, const Mat4& viewProjection) {
     // Meshes out of view are skipped. Opaque ones go nearest first, so the depth test spares the
     // shading of what they hide; see-through ones after them, farthest first, blended over them.
     ViewFrustum frustum(viewProjection);
-    std::vector<Placed> plain, lit, translucent;
+    SortedItems sorted;
     for (const DrawItem& item : frame.items) {
         if (!item.mesh || item.mesh->VertexCount() == 0) continue;
         BoundingSphere sphere = ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model);
         if (!frustum.Sees(sphere)) continue;
         Placed placed{Distance(frame.camera.position, sphere.center), sphere, &item};
         if (item.tint.a < 1.0f)
-            translucent.push_back(placed);
+            sorted.translucent.push_back(placed);
         else
-            (Reaches(frame.pointLights, sphere) ? lit : plain).push_back(placed);
+            (Reaches(frame.pointLights, sphere) ? sorted.lit : sorted.plain).push_back(placed);
     }
     // Opaque ones by their far side: a wide piece of ground goes after the trees standing on it.
     auto nearer = [](const Placed& a, const Placed& b) {
         return a.distance + a.sphere.radius < b.distance + b.sphere.radius;
     };
-    std::stable_sort(plain.begin(), plain.end(), nearer);
-    std::stable_sort(lit.begin(), lit.end(), nearer);
-    std::stable_sort(translucent.begin(), translucent.end(),
+    std::stable_sort(sorted.plain.begin(), sorted.plain.end(), nearer);
+    std::stable_sort(sorted.lit.begin(), sorted.lit.end(), nearer);
+    std::stable_sort(sorted.translucent.begin(), sorted.translucent.end(),
                      [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
+    return sorted;
+}
+
+void Renderer::_DrawOpaque(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes keep Unity's winding: fronts are clockwise on screen.
+    glFrontFace(GL_CW);
     _UseMeshShader(*_mesh, frame, viewProjection);
-    for (const Placed& p : plain) _DrawItem(*_mesh, *p.item);
-    _DrawLit(lit, frame, viewProjection);
+    for (const Placed& p : sorted.plain) _DrawItem(*_mesh, *p.item);
+    _DrawLit(sorted.lit, frame, viewProjection);
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+}
+
+void Renderer::_DrawTranslucent(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection) {
+    if (sorted.translucent.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    _DrawLit(translucent, frame, viewProjection);
+    _DrawLit(sorted.translucent, frame, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -213,14 +284,15 @@ void Renderer::_DrawLit(const std::vector<Placed>& items, const RenderFrame& fra
                              light.color.b * light.intensity, 1};
             ++count;
         }
-        Shader& shader = count == 0 ? *_mesh : *_meshLit[static_cast<std::size_t>(count - 1)];
-        if (&shader != current) _UseMeshShader(shader, frame, viewProjection);
-        current = &shader;
+        Shader* shader = count == 0 ? _mesh.get() : _LitShader(count);
+        if (!shader) continue;
+        if (shader != current) _UseMeshShader(*shader, frame, viewProjection);
+        current = shader;
         if (count > 0) {
-            shader.SetArray("uLightPositionRange", positions, count);
-            shader.SetArray("uLightColor", colors, count);
+            shader->SetArray("uLightPositionRange", positions, count);
+            shader->SetArray("uLightColor", colors, count);
         }
-        _DrawItem(shader, *p.item);
+        _DrawItem(*shader, *p.item);
     }
 }
 
@@ -231,35 +303,26 @@ void Renderer::_DrawItem(Shader& shader, const DrawItem& item) {
     item.mesh->Draw();
 }
 
-void Renderer::_SetSky(const RenderFrame& frame, const Mat4& viewProjection) {
-    _post->Set("uInverseViewProjection", viewProjection.Inverse());
-    _post->Set("uCameraPosition", frame.camera.position);
-    _post->Set("uSkyOn", frame.sky.gradient ? 1 : 0);
-    _post->Set("uBackground", Rgb(frame.camera.clearColor));
-    _post->Set("uHorizon", Rgb(frame.fog.color));
-    _post->Set("uZenith", Rgb(frame.sky.zenith));
-    _post->Set("uSunDirection", TowardsSun(frame.sun));
-    _post->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
-    _post->Set("uSunGlow", frame.sky.sunGlow);
-}
-
-void Renderer::_DrawPost(const RenderFrame& frame, const Mat4& viewProjection) {
-    glDisable(GL_DEPTH_TEST);
+void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size) {
+    // On the far plane, behind the opaque meshes: only the pixels they left uncovered pay for the sky.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    const PostSettings& post = frame.post;
-    _post->Use();
-    _post->Set("uScene", 0);
-    _SetSky(frame, viewProjection);
-    _post->Set("uLiftOn", post.lift.enabled ? 1 : 0);
-    _post->Set("uLift", post.lift.lift);
-    _post->Set("uVignetteOn", post.vignette.enabled ? 1 : 0);
-    _post->Set("uVignetteIntensity", std::max(post.vignette.intensity, 0.0f));
-    _post->Set("uVignetteSmoothness", post.vignette.smoothness);
-    _post->Set("uVignetteColor", Rgb(post.vignette.color));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _resolved.ColorTexture());
+    _sky->Use();
+    _sky->Set("uInverseViewProjection", viewProjection.Inverse());
+    _sky->Set("uCameraPosition", frame.camera.position);
+    _sky->Set("uSkyOn", frame.sky.gradient ? 1 : 0);
+    _sky->Set("uBackground", Rgb(frame.camera.clearColor));
+    _sky->Set("uHorizon", Rgb(frame.fog.color));
+    _sky->Set("uZenith", Rgb(frame.sky.zenith));
+    _sky->Set("uSunDirection", TowardsSun(frame.sun));
+    _sky->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
+    _sky->Set("uSunGlow", frame.sky.sunGlow);
+    SetGrade(*_sky, frame.post, size);
     _DrawFullScreen();
+    glDepthMask(GL_TRUE);
 }
 
 PixelImage Renderer::ReadPixels() const {

@@ -16,9 +16,11 @@
 
 namespace yuki {
 
-// Draws a RenderFrame: meshes with sun, ambient, point lights and fog, snow, then the post pass (the sky
-// behind them, lift, vignette), the UI layer and the fade. The 3D part goes to an offscreen picture of at
-// most maxRenderHeight rows that is scaled to the output; the UI is drawn at the output's own resolution. The
+// Draws a RenderFrame: opaque meshes with sun, ambient, point lights and fog, the sky in what they leave
+// uncovered, see-through meshes, snow, then the UI layer and the fade. Every 3D shader applies the lift and
+// the vignette to its own colours. The 3D part is drawn at most maxRenderHeight rows tall: straight into the
+// output when it is the output's size, else offscreen and scaled to it (so it is when multisampled, resolved
+// on the way); the UI is drawn at the output's own resolution. The
 // finished frame stays readable until the next one is presented, and is copied to the window's framebuffer,
 // unless the renderer is told to keep no frame: then it is drawn straight into the window's framebuffer,
 // which spares a copy of the whole screen every frame.
@@ -43,7 +45,7 @@ class Renderer {
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;
     // The size the last frame's 3D picture was drawn at.
-    RenderSize SceneSize() const { return {_resolved.Width(), _resolved.Height()}; }
+    RenderSize SceneSize() const { return _sceneSize; }
     // Whether the GL driver draws on the processor (llvmpipe, softpipe, SwiftShader), where every extra
     // sample of multisampling costs as much as a pixel.
     bool DrawsInSoftware() const { return _software; }
@@ -51,24 +53,35 @@ class Renderer {
   private:
     Renderer() = default;
     bool _PrepareTargets(const RenderFrame& frame, RenderSize size);
+    void _BindOutput() const;
+    void _BindSceneTarget() const;
+    void _CopySceneToOutput() const;
     struct Placed {
         float distance;
         BoundingSphere sphere;
         const DrawItem* item;
     };
+    // The meshes in view: opaque ones nearest first, apart by whether a point light reaches them, and
+    // see-through ones farthest first.
+    struct SortedItems {
+        std::vector<Placed> plain, lit, translucent;
+    };
+    static SortedItems _Sort(const RenderFrame& frame, const Mat4& viewProjection);
     void _UseMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection);
-    void _DrawItems(const RenderFrame& frame, const Mat4& viewProjection);
+    void _DrawOpaque(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection);
+    void _DrawTranslucent(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection);
     // Each with the point lights that reach it.
     void _DrawLit(const std::vector<Placed>& items, const RenderFrame& frame, const Mat4& viewProjection);
     static void _DrawItem(Shader& shader, const DrawItem& item);
-    // The sky goes behind the scene in the post pass, where it is shaded once a pixel, not once a sample.
-    void _SetSky(const RenderFrame& frame, const Mat4& viewProjection);
-    void _DrawPost(const RenderFrame& frame, const Mat4& viewProjection);
+    void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size);
     void _DrawFullScreen() const;
+    // The shader for that many point lights, built when first asked for.
+    Shader* _LitShader(int pointLights);
+    void _BuildOneMissingLitShader();
 
     // Meshes no point light reaches take the plain shader; the others one made for their number of
-    // lights, as per-pixel lighting is costly.
-    std::unique_ptr<Shader> _mesh, _post;
+    // lights, as per-pixel lighting is costly. Only the plain one is built before the first frame.
+    std::unique_ptr<Shader> _mesh, _sky;
     std::array<std::unique_ptr<Shader>, RenderFrame::kMaxPointLights> _meshLit;
     std::unique_ptr<SnowField> _snow;
     std::unique_ptr<UiBatch> _ui;
@@ -77,6 +90,9 @@ class Renderer {
     int _maxSamples = 0;
     int _samples = 0;
     int _outputWidth = 0, _outputHeight = 0;
+    RenderSize _sceneSize;
+    bool _sceneInOutput = false;
+    bool _windowHasDepth = false;
     bool _keepsFrame = true;
     bool _software = false;
     bool _sceneReady = false;

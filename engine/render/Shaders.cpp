@@ -39,12 +39,17 @@ void main() {
     // Sky-facing sides get a little more of the ambient than those facing the ground.
     vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uSunColor * max(dot(normal, uSunDirection), 0.0);
     float fog = FogAmount(distance(world.xyz, uCameraPosition));
-    // Opaque faces cover their pixels whole, so the sky the post pass puts behind them stays out.
-    vShaded = vec4(mix(base.rgb * light, uFogColor, fog), uTint.a < 1.0 ? base.a : 1.0);
+    vec3 shaded = mix(base.rgb * light, uFogColor, fog);
+    float alpha = uTint.a < 1.0 ? base.a : 1.0;
 #ifdef POINT_LIGHTS
+    // The torch's light is added per pixel and lifted with it there.
+    vShaded = vec4(shaded, alpha);
     vWorld = world.xyz;
     vNormal = normal;
     vBase = base.rgb * (1.0 - fog);
+#else
+    // Lifted per corner: a face is one colour but for its fog, and the lift follows that closely enough.
+    vShaded = vec4(Lift(shaded), alpha);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -74,47 +79,69 @@ void main() {
         float falloff = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
         light += uLightColor[i].rgb * falloff * falloff * max(dot(vNormal, toLight / max(d, 1e-4)), 0.0);
     }
-    fragColor.rgb += vBase * light;
+    fragColor.rgb = Lift(fragColor.rgb + vBase * light);
 #endif
+    fragColor.rgb *= Vignette();
 }
 )";
 
-const char* const kPostVertex = R"(
+const char* const kLift = R"(
+uniform int uLiftOn;
+uniform vec4 uLift;
+// How far a lift of 1 moves a channel, in linear light.
+const float kLiftStrength = 0.35;
+
+vec3 Lift(vec3 color) {
+    if (uLiftOn != 1) return color;
+    vec3 linearColor = pow(clamp(color, 0.0, 1.0), vec3(2.2));
+    vec3 shift = uLift.rgb - dot(uLift.rgb, vec3(0.2126, 0.7152, 0.0722)) + uLift.w;
+    // Darkening keeps a quarter of each colour, so dark things sink into the dusk instead of clipping.
+    linearColor = max(linearColor + shift * kLiftStrength, linearColor * 0.25);
+    return pow(linearColor, vec3(1.0 / 2.2));
+}
+)";
+
+const char* const kVignette = R"(
+uniform int uVignetteOn;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+uniform vec2 uViewportSize;
+
+// What the vignette leaves of this pixel's colour, by its place on the screen.
+vec3 Vignette() {
+    if (uVignetteOn != 1) return vec3(1.0);
+    vec2 d = abs(gl_FragCoord.xy / uViewportSize - 0.5) * uVignetteIntensity * 3.0;
+    float keep = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), max(uVignetteSmoothness * 5.0, 0.01));
+    return mix(uVignetteColor, vec3(1.0), keep);
+}
+)";
+
+const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
-out vec2 vNdc;
 out vec3 vDirection;
 void main() {
-    // One triangle that covers the screen. Points of the far plane share one w, so the view direction
-    // through each pixel is linear across the screen and can be interpolated.
+    // One triangle that covers the screen, on the far plane: drawn after the opaque meshes, the depth
+    // test leaves the sky only the pixels they left uncovered. Points of the far plane share one w, so
+    // the view direction through each pixel is linear across the screen and can be interpolated.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
     vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vDirection = farPoint.xyz / farPoint.w - uCameraPosition;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
-const char* const kPostFragment = R"(
-in vec2 vNdc;
+const char* const kSkyFragment = R"(
 in vec3 vDirection;
-uniform sampler2D uScene;
 uniform int uSkyOn;
-uniform vec3 uBackground;  // where the scene left a pixel uncovered and there is no sky
+uniform vec3 uBackground;  // what shows where the scene leaves a pixel uncovered and there is no sky
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uSunGlow;
-uniform int uLiftOn;
-uniform vec4 uLift;
-uniform int uVignetteOn;
-uniform float uVignetteIntensity;
-uniform float uVignetteSmoothness;
-uniform vec3 uVignetteColor;
 out vec4 fragColor;
-// How far a lift of 1 moves a channel, in linear light.
-const float kLiftStrength = 0.35;
 
 vec3 Sky() {
     vec3 dir = normalize(vDirection);
@@ -130,27 +157,7 @@ vec3 Sky() {
     return min(color, vec3(1.0));
 }
 
-void main() {
-    vec2 uv = vNdc * 0.5 + 0.5;
-    // The scene comes premultiplied, its alpha the share of the pixel it covers; the sky shows through
-    // the rest. Shaded here, the sky costs one pass over the plain picture, not one over every sample.
-    vec4 scene = texture(uScene, uv);
-    vec3 color = scene.rgb;
-    if (scene.a < 1.0) color += (uSkyOn == 1 ? Sky() : uBackground) * (1.0 - scene.a);
-    if (uLiftOn == 1) {
-        vec3 linearColor = pow(color, vec3(2.2));
-        vec3 shift = uLift.rgb - dot(uLift.rgb, vec3(0.2126, 0.7152, 0.0722)) + uLift.w;
-        // Darkening keeps a quarter of each colour, so dark things sink into the dusk instead of clipping.
-        linearColor = max(linearColor + shift * kLiftStrength, linearColor * 0.25);
-        color = pow(linearColor, vec3(1.0 / 2.2));
-    }
-    if (uVignetteOn == 1) {
-        vec2 d = abs(uv - 0.5) * uVignetteIntensity * 3.0;
-        float keep = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), max(uVignetteSmoothness * 5.0, 0.01));
-        color *= mix(uVignetteColor, vec3(1.0), keep);
-    }
-    fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
-}
+void main() { fragColor = vec4(Lift(uSkyOn == 1 ? Sky() : uBackground) * Vignette(), 1.0); }
 )";
 
 const char* const kSnowVertex = R"(
@@ -195,7 +202,7 @@ void main() {
     // A soft round flake, without a square root: most of them are a few pixels across.
     vec2 c = gl_PointCoord * 2.0 - 1.0;
     float alpha = clamp(1.3 - 1.3 * dot(c, c), 0.0, 1.0);
-    fragColor = vec4(uColor.rgb, uColor.a * alpha * vAlpha);
+    fragColor = vec4(Lift(uColor.rgb) * Vignette(), uColor.a * alpha * vAlpha);
 }
 )";
 

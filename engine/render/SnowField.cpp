@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/render/Grade.h"
 #include "engine/render/Shaders.h"
 
 namespace yuki {
@@ -27,7 +29,8 @@ struct FlakeRandom {
 }  // namespace
 
 std::unique_ptr<SnowField> SnowField::Create() {
-    auto shader = Shader::Create("snow", shaders::kSnowVertex, shaders::kSnowFragment);
+    auto shader = Shader::Create("snow", shaders::kSnowVertex,
+                                 std::string(shaders::kLift) + shaders::kVignette + shaders::kSnowFragment);
     if (!shader) return nullptr;
     std::unique_ptr<SnowField> snow(new SnowField(std::move(shader)));
     glGenVertexArrays(1, &snow->_vao);
@@ -76,7 +79,7 @@ void SnowField::_Fill(std::uint32_t seed) {
 }
 
 void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection,
-                     Color light, int viewportHeight) {
+                     Color light, const PostSettings& post, RenderSize viewport) {
     int count = snow.visible ? FlakeCount(snow.spawnRate, snow.lifetime) : 0;
     if (count == 0) return;
     if (!_filled || _seed != snow.seed) _Fill(snow.seed);
@@ -89,11 +92,12 @@ void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const
     _shader->Set("uWind", snow.wind);
     _shader->Set("uTime", snow.time);
     _shader->Set("uFallSpeed", snow.fallSpeed);
-    _shader->Set("uPixelsPerMetre", 2.0f * snow.flakeSize * 0.5f * static_cast<float>(viewportHeight) /
+    _shader->Set("uPixelsPerMetre", 2.0f * snow.flakeSize * 0.5f * static_cast<float>(viewport.height) /
                                         std::max(halfTan, 1e-3f));
     _shader->Set("uMaxPointSize", std::min(kMaxPointSize, _maxPointSize));
     _shader->Set("uColor",
                  Color{snow.color.r * light.r, snow.color.g * light.g, snow.color.b * light.b, snow.color.a});
+    SetGrade(*_shader, post, viewport);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/Shader.h"
 
 namespace yuki {
@@ -28,10 +29,10 @@ class SnowField {
     // Largest flake on screen, pixels: the ones that brush past the lens.
     static constexpr float kMaxPointSize = 10.0f;
 
-    // Draws into the bound framebuffer, `viewportHeight` pixels tall, with depth testing; `light` tints
-    // the flakes.
+    // Draws into the bound framebuffer, of `viewport` pixels, with depth testing; `light` tints the flakes,
+    // graded by `post` as the rest of the scene.
     void Draw(const SnowSettings& snow, const RenderCamera& camera, const Mat4& viewProjection, Color light,
-              int viewportHeight);
+              const PostSettings& post, RenderSize viewport);
 
   private:
     explicit SnowField(std::unique_ptr<Shader> shader) : _shader(std::move(shader)) {}
