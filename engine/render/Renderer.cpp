@@ -174,8 +174,8 @@ void Renderer::Present(const RenderFrame& frame) {
     }
     if (_keepsFrame) _output.BlitTo(0, _outputWidth, _outputHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The shaders for lights the first frames did not need are built one a frame once the game shows.
-    _BuildOneMissingLitShader();
+    // The shaders for lights the first frame did not need are built one a frame once the game shows.
+    if (_framesPresented++ > 0) _BuildOneMissingLitShader();
 }
 
 void Renderer::_BuildOneMissingLitShader() {

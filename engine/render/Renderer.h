@@ -93,6 +93,7 @@ class Renderer {
     RenderSize _sceneSize;
     bool _sceneInOutput = false;
     bool _windowHasDepth = false;
+    long _framesPresented = 0;
     bool _keepsFrame = true;
     bool _software = false;
     bool _sceneReady = false;
