@@ -83,7 +83,7 @@ MeshData PineTree() {
     return tree;
 }
 
-GameObject& Shape(const char* name, const std::shared_ptr<const MeshData>& mesh, Vec3 position, Quat rotation,
+GameObject& Shape(const char* name, const std::shared_ptr<MeshData>& mesh, Vec3 position, Quat rotation,
                   Vec3 scale, GameObject* parent = nullptr) {
     GameObject& object = GameObject::Create(name, parent);
     object.transform().localPosition = position;
@@ -116,14 +116,14 @@ void BuildLand() {
         for (int column = 0; column < kPieces; ++column) {
             Vec3 centre{(column + 0.5f) * kPiece - kSpan / 2, 0, (row + 0.5f) * kPiece - kSpan / 2};
             auto height = [centre](float x, float z) { return Ground(x + centre.x, z + centre.z); };
-            auto piece = std::make_shared<const MeshData>(
+            auto piece = std::make_shared<MeshData>(
                 MeshBuilder::Terrain(height, {kPiece, kPiece}, kCells, kCells, palette));
             Shape("Ground", piece, centre, {}, Vec3::One(), &terrain);
         }
     }
 
     // One tree each, so the renderer skips those out of view.
-    auto tree = std::make_shared<const MeshData>(PineTree());
+    auto tree = std::make_shared<MeshData>(PineTree());
     GameObject& forest = GameObject::Create("Forest");
     for (int i = 0; i < 260; ++i) {
         float x = (Hash2(i, 1) - 0.5f) * 120.0f;
@@ -133,7 +133,7 @@ void BuildLand() {
         Shape("Tree", tree, {x, Ground(x, z) - 0.3f, z}, Quat::Euler(0, Hash2(i, 4) * 360, 0), {s, s, s},
               &forest);
     }
-    auto drift = std::make_shared<const MeshData>(MeshBuilder::Rock(1.0f, 0.12f, 5, {0.92f, 0.94f, 1.0f, 1}));
+    auto drift = std::make_shared<MeshData>(MeshBuilder::Rock(1.0f, 0.12f, 5, {0.92f, 0.94f, 1.0f, 1}));
     for (Vec3 d : {Vec3{-3.5f, 0, -12.0f}, Vec3{4.0f, 0, -9.0f}, Vec3{-1.0f, 0, -4.0f}, Vec3{7.0f, 0, 2.0f}})
         Shape("Drift", drift, {d.x, Ground(d.x, d.z) - 0.15f, d.z}, Quat::Euler(0, d.z * 40, 0),
               {2.2f, 0.45f, 1.6f});
@@ -141,7 +141,7 @@ void BuildLand() {
 
 void BuildRockAndLantern() {
     auto rockMesh =
-        std::make_shared<const MeshData>(MeshBuilder::Rock(1.0f, 0.25f, 11, {0.45f, 0.45f, 0.5f, 1}));
+        std::make_shared<MeshData>(MeshBuilder::Rock(1.0f, 0.25f, 11, {0.45f, 0.45f, 0.5f, 1}));
     Vec3 at{-1.2f, 0, -11.0f};
     GameObject& rock = Shape(test_scene::kRock, rockMesh, {at.x, Ground(at.x, at.z) + 0.3f, at.z},
                              Quat::Euler(10, 30, 0), {1.1f, 0.8f, 0.9f});

@@ -12,8 +12,9 @@ namespace yuki {
 // data every holder has let go, so a freed and reused address never shows the old shape.
 class MeshCache {
   public:
-    // The uploaded copy of `data`, made on first use. Needs the GL context.
-    const Mesh* Get(const std::shared_ptr<const MeshData>& data);
+    // The uploaded copy of `data`, made on first use; `dropVertices` then empties its vertex list. Needs
+    // the GL context.
+    const Mesh* Get(const std::shared_ptr<MeshData>& data, bool dropVertices = false);
     void Sweep();
     std::size_t Size() const { return _entries.size(); }
 

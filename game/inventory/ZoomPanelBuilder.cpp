@@ -76,7 +76,7 @@ void AttachZoomedMesh(GameObject& object) {
         Log::Info("ズーム表示のモデルがありません: " + object.name());
         return;
     }
-    object.AddComponent<MeshRenderer>().mesh = std::make_shared<const MeshData>(std::move(*mesh));
+    object.AddComponent<MeshRenderer>().mesh = std::make_shared<MeshData>(std::move(*mesh));
 }
 
 // A box over the model that starts every event authored for it: a tap on the item in hand.

@@ -240,9 +240,9 @@ MeshData SceneryBuilder::PropMesh(const std::string& kind, std::uint32_t seed) {
     return found == Makers().end() ? MeshData{} : found->second(seed);
 }
 
-std::shared_ptr<const MeshData> SceneryBuilder::_Mesh(const WorldProp& prop) {
+std::shared_ptr<MeshData> SceneryBuilder::_Mesh(const WorldProp& prop) {
     auto& mesh = _meshes[{prop.kind, prop.seed}];
-    if (!mesh) mesh = std::make_shared<const MeshData>(PropMesh(prop.kind, prop.seed));
+    if (!mesh) mesh = std::make_shared<MeshData>(PropMesh(prop.kind, prop.seed));
     return mesh;
 }
 
@@ -269,9 +269,11 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
             whole.Append(*_Mesh(prop), Mat4::TRS(at - origin, Quat::Euler(prop.rotation), prop.scale));
         }
         // In tiles of about eight cells a side: the camera sees a few of them, and only those are drawn.
-        for (MeshData& tile : whole.SplitIntoTiles(std::max(1, t->cells / kTerrainTileCells)))
-            GameObject::Create("tile", &ground).AddComponent<MeshRenderer>().mesh =
-                std::make_shared<const MeshData>(std::move(tile));
+        for (MeshData& tile : whole.SplitIntoTiles(std::max(1, t->cells / kTerrainTileCells))) {
+            auto& renderer = GameObject::Create("tile", &ground).AddComponent<MeshRenderer>();
+            renderer.mesh = std::make_shared<MeshData>(std::move(tile));
+            renderer.dropVerticesOnceUploaded = true;
+        }
         return;
     }
     for (const WorldProp& prop : scenery.props) _Prop(root, prop, prop.position);

@@ -26,10 +26,10 @@ class SceneryBuilder {
     static MeshData PropMesh(const std::string& kind, std::uint32_t seed);
 
   private:
-    std::shared_ptr<const MeshData> _Mesh(const WorldProp& prop);
+    std::shared_ptr<MeshData> _Mesh(const WorldProp& prop);
     void _Prop(GameObject& parent, const WorldProp& prop, Vec3 position);
 
-    std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<const MeshData>> _meshes;
+    std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<MeshData>> _meshes;
 };
 
 }  // namespace yuki

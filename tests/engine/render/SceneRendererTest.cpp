@@ -153,7 +153,7 @@ TEST_F(SceneRendererTest, SnowFollowsTheNamedEffectWhileItsObjectIsActive) {
 }
 
 TEST_F(SceneRendererTest, MeshRenderersOfLiveObjectsShareOneUploadUntilTheDataGoes) {
-    auto box = std::make_shared<const MeshData>(MeshBuilder::Box({1, 1, 1}));
+    auto box = std::make_shared<MeshData>(MeshBuilder::Box({1, 1, 1}));
     GameObject& a = Object("A", {1, 0, 0});
     a.AddComponent<MeshRenderer>().mesh = box;
     GameObject& b = Object("B", {0, 0, 5});
@@ -180,6 +180,25 @@ TEST_F(SceneRendererTest, MeshRenderersOfLiveObjectsShareOneUploadUntilTheDataGo
     box.reset();
     EXPECT_TRUE(Build().items.empty());
     EXPECT_EQ(scene->Meshes().Size(), 0u) << "the upload goes with the data";
+}
+
+TEST_F(SceneRendererTest, AMeshOnlyTheGpuNeedsLetsItsVerticesGoOnceUploadedAndStillDraws) {
+    auto tile = std::make_shared<MeshData>(MeshBuilder::Box({1, 1, 1}));
+    auto kept = std::make_shared<MeshData>(MeshBuilder::Box({1, 1, 1}));
+    auto& dropping = Object("Tile", {0, 0, 5}).AddComponent<MeshRenderer>();
+    dropping.mesh = tile;
+    dropping.dropVerticesOnceUploaded = true;
+    Object("Kept", {1, 0, 5}).AddComponent<MeshRenderer>().mesh = kept;
+    std::size_t vertices = kept->vertices.size();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        RenderFrame built = Build();
+        ASSERT_EQ(built.items.size(), 2u) << "frame " << frame;
+        EXPECT_EQ(built.items[0].mesh->VertexCount(), static_cast<int>(vertices)) << "frame " << frame;
+    }
+    EXPECT_TRUE(tile->vertices.empty());
+    EXPECT_EQ(tile->vertices.capacity(), 0u) << "the memory itself is given back";
+    EXPECT_EQ(kept->vertices.size(), vertices);
 }
 
 int InkIn(const PixelImage& image, Rect r) {
