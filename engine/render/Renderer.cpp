@@ -174,16 +174,6 @@ void Renderer::Present(const RenderFrame& frame) {
     }
     if (_keepsFrame) _output.BlitTo(0, _outputWidth, _outputHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The shaders for lights the first frame did not need are built one a frame once the game shows.
-    if (_framesPresented++ > 0) _BuildOneMissingLitShader();
-}
-
-void Renderer::_BuildOneMissingLitShader() {
-    for (std::size_t i = 0; i < _meshLit.size(); ++i) {
-        if (_meshLit[i]) continue;
-        _meshLit[i] = MeshShader(static_cast<int>(i) + 1);
-        return;
-    }
 }
 
 Shader* Renderer::_LitShader(int pointLights) {

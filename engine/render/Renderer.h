@@ -75,9 +75,9 @@ class Renderer {
     static void _DrawItem(Shader& shader, const DrawItem& item);
     void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size);
     void _DrawFullScreen() const;
-    // The shader for that many point lights, built when first asked for.
+    // The shader for that many point lights, built when first asked for: a play meets one or two counts
+    // of the eight, and each program built costs start-up time and, on a software GL, megabytes.
     Shader* _LitShader(int pointLights);
-    void _BuildOneMissingLitShader();
 
     // Meshes no point light reaches take the plain shader; the others one made for their number of
     // lights, as per-pixel lighting is costly. Only the plain one is built before the first frame.
@@ -93,7 +93,6 @@ class Renderer {
     RenderSize _sceneSize;
     bool _sceneInOutput = false;
     bool _windowHasDepth = false;
-    long _framesPresented = 0;
     bool _keepsFrame = true;
     bool _software = false;
     bool _sceneReady = false;
