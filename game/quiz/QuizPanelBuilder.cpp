@@ -117,6 +117,9 @@ Dial& AddDial(GameObject& row, Vec2 size, float fontSize) {
     return dial;
 }
 
+// The numbers the notes give the dials by.
+constexpr const char* kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
+
 // A small mark along a dial's top edge, after its number so that the dial still finds the number first.
 void AddDialMark(GameObject& dial, const char* mark) {
     GameObject& object = UiObject(dial, "Mark");
@@ -157,7 +160,6 @@ void BuildQuiz0(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz0>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The note names the dials ① to ④; each carries its mark, since the shuffle hides their order.
-    constexpr const char* kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
     std::size_t place = 0;
     for (std::int32_t answer : content.quiz0Answers) {
         auto& dial = AddDial<NumButton>(row, kDialSize, 120);
@@ -244,9 +246,12 @@ void BuildQuiz6(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, 6, "音符を合わせる");
     auto& quiz = object.AddComponent<Quiz6>();
     GameObject& row = AddRow(object, kDialSize.y);
+    // The tin sheet gives each cut by its number, so each dial wears its number.
+    std::size_t place = 0;
     for (NoteType answer : content.quiz6Answers) {
         auto& button = AddDial<Quiz6Button>(row, kDialSize, 120);
         button._answer = answer;
+        if (place < std::size(kMarks)) AddDialMark(button.gameObject(), kMarks[place++]);
         quiz._quiz6Buttons.push_back(&button);
     }
     AddAnswerButton(object, &QuizManager::CheckQuiz6Answer);
