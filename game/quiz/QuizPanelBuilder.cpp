@@ -131,6 +131,17 @@ void AddDialMark(GameObject& dial, const char* mark) {
     label.color = Color{0.3f, 0.34f, 0.42f, 1};
 }
 
+// What a picture button stands for, written just above it (the state names it the tile's mark).
+void AddPictureCaption(GameObject& picture, const std::string& caption) {
+    GameObject& object = UiObject(picture, "Mark");
+    PlaceTopLeft(object, {-20, -62}, {kPictureSize.x + 40, 56});
+    auto& label = object.AddComponent<Text>();
+    label.text = caption;
+    label.fontSize = 44;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = Color::White();
+}
+
 // A picture holder that takes taps: its image is the picture, its label the picture's mark.
 template <class Holder>
 Holder& AddPictureButton(GameObject& row, Image*& image, Text*& mark) {
@@ -199,10 +210,12 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz3>();
     quiz.sprites = content.quiz3Pictures;
     GameObject& row = AddRow(object, kPictureSize.y);
+    std::size_t place = 0;
     for (Quiz3ImageType answer : content.quiz3Answers) {
         Image* image = nullptr;
         Text* mark = nullptr;
         auto& button = AddPictureButton<Quiz3Button>(row, image, mark);
+        if (place < content.quiz3Captions.size()) AddPictureCaption(button.gameObject(), content.quiz3Captions[place++]);
         button.correctImageType = answer;
         button.image = image;
         button.mark = mark;
@@ -230,10 +243,12 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
     GameObject& row = AddRow(object, kPictureSize.y);
+    std::size_t place = 0;
     for (HillType answer : content.quiz5Answers) {
         Image* image = nullptr;
         Text* mark = nullptr;
         auto& button = AddPictureButton<Quiz5Button>(row, image, mark);
+        if (place < content.quiz5Captions.size()) AddPictureCaption(button.gameObject(), content.quiz5Captions[place++]);
         button._answer = answer;
         button._buttonImage = image;
         button._buttonMark = mark;

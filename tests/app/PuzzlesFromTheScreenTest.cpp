@@ -88,13 +88,36 @@ class Play {
         Do("advance 0.5");
         return ReadDialogue();
     }
-    // Taps a dial until it shows `label`; false when it never does.
-    bool TurnDialTo(int dial, const std::string& label) {
+    // Taps tile `index` of the open quiz, named `kind` ("Dial", "Picture"), until it shows `label`; false
+    // when it never does.
+    bool TurnTo(int index, const std::string& label, const std::string& kind = "Dial") {
         for (int i = 0; i < 12; ++i) {
-            if (State()["quiz"]["tiles"][dial]["label"] == label) return true;
-            Do("tap ui/Dial/" + std::to_string(dial));
+            if (State()["quiz"]["tiles"][index]["label"] == label) return true;
+            Do("tap ui/" + kind + "/" + std::to_string(index));
         }
         return false;
+    }
+    // The text of a free hint of the hint list, read through its pop-up.
+    std::string ReadHint(const std::string& button) {
+        Do("tap ui/HintButton");
+        Do("advance 1");
+        Do("tap ui/" + button);
+        // An advert may stand before the hint until its own close button is tapped.
+        for (int i = 0; i < 20 && !HasTarget("ui/SimpleCloseButton"); ++i)
+            Do(HasTarget("ui/CloseButton") ? "tap ui/CloseButton" : "advance 0.5");
+        const std::string text = State()["popup"]["text"].get<std::string>();
+        Do("tap ui/SimpleCloseButton");
+        Do("advance 0.5");
+        Do("tap ui/CloseButton");
+        Do("advance 0.5");
+        return text;
+    }
+    // The inventory slot that holds `item`, -1 for none.
+    int SlotOf(const char* item) {
+        const json inventory = State()["inventory"];
+        for (std::size_t i = 0; i < inventory.size(); ++i)
+            if (inventory[i] == item) return static_cast<int>(i);
+        return -1;
     }
     bool EventDone(const char* event) {
         const json flags = State()["eventFlags"];
@@ -209,7 +232,7 @@ TEST(PuzzlesFromTheScreen, TheCaveMemoShowsTheCodeOfQuiz4AndItOpensThePhone) {
         play.Do("tap camera/ZoomPoint/SmartPhone_on");
         play.ReadDialogue();
         ASSERT_EQ(play.State()["quiz"]["number"], 4);
-        for (int dial = 0; dial < 4; ++dial) ASSERT_TRUE(play.TurnDialTo(dial, code.substr(dial, 1)));
+        for (int dial = 0; dial < 4; ++dial) ASSERT_TRUE(play.TurnTo(dial, code.substr(dial, 1)));
         play.Do("tap ui/Answer");
         play.ReadDialogue();
         EXPECT_TRUE(play.EventDone("Quiz4"));
@@ -283,7 +306,7 @@ bool SetNumberedDials(Play& play, const std::map<std::string, std::string>& want
             ADD_FAILURE() << "dial " << i << " wears no number: " << tiles[i].dump();
             return false;
         }
-        if (!play.TurnDialTo(static_cast<int>(i), it->second)) return false;
+        if (!play.TurnTo(static_cast<int>(i), it->second)) return false;
     }
     return dials == static_cast<int>(wanted.size());
 }
@@ -444,6 +467,60 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
         EXPECT_TRUE(play.EventDone("Quiz2"));
         EXPECT_EQ(play.State()["camera"]["scene"], 9);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Quiz 3: the snow cave's entrance away from the wind, by the stand's signs, and a round ceiling.
+
+std::string Opposite(const std::string& direction) {
+    static const std::map<std::string, std::string> opposite = {{"北", "南"}, {"南", "北"}, {"東", "西"}, {"西", "東"}};
+    auto it = opposite.find(direction);
+    return it == opposite.end() ? "" : it->second;
+}
+
+TEST(PuzzlesFromTheScreen, TheCompassAndTheStandsSignsShapeTheSnowCaveOfQuiz3) {
+    Play play(7, 7, 1, {ItemName::Compass, ItemName::Compass_Part, ItemName::Shovel});
+    std::smatch m;
+    const std::string compass = play.Zoom(0);
+    ASSERT_TRUE(std::regex_search(compass, m, std::regex("(北|東|南|西)から吹"))) << compass;
+    const std::string entrance = Opposite(m[1]);
+    play.Do("tap ui/ZoomCloseButton");
+
+    play.Do("tap ui/Slot/1");
+    play.Do("advance 0.5");
+    play.Do("tap world/7/event/CompassPart_Set/0");
+    const std::string stand = play.ReadDialogue();
+    std::map<std::string, std::string> signs;
+    const std::regex sign("(北|東|南|西)は([^、。]+)");
+    for (std::sregex_iterator it(stand.begin(), stand.end(), sign), end; it != end; ++it)
+        signs[(*it)[1]] = (*it)[2];
+    ASSERT_EQ(signs.size(), 4u) << stand;
+    ASSERT_TRUE(play.EventDone("CompassPart_Set"));
+
+    // The ceiling: the free hint tells its shape.
+    const std::string hint = play.ReadHint("Hint2Button");
+    ASSERT_NE(hint.find("丸い"), std::string::npos) << hint;
+    const std::map<std::string, std::string> wanted = {{"入口", signs[entrance]}, {"天井", "●"}};
+
+    play.Do("tap ui/TurnLeft");
+    play.Do("advance 1.5");
+    play.Do("tap ui/Slot/" + std::to_string(play.SlotOf("Shovel")));
+    play.Do("advance 0.5");
+    play.Do("tap world/7/items/EventBivouacCollider");
+    play.ReadDialogue();
+    ASSERT_EQ(play.State()["quiz"]["number"], 3);
+    const json tiles = play.State()["quiz"]["tiles"];
+    for (std::size_t i = 0; i + 1 < tiles.size(); ++i) {
+        ASSERT_TRUE(tiles[i].contains("mark")) << "picture " << i << " does not say what it stands for";
+        auto it = wanted.find(tiles[i]["mark"].get<std::string>());
+        ASSERT_NE(it, wanted.end()) << tiles[i].dump();
+        ASSERT_TRUE(play.TurnTo(static_cast<int>(i), it->second, "Picture"));
+    }
+    play.Do("tap ui/Answer");
+    play.Do("advance 6");
+    play.ReadDialogue();
+    EXPECT_TRUE(play.EventDone("Quiz3"));
+    EXPECT_TRUE(play.EventDone("CanBivouac"));
 }
 
 }  // namespace
