@@ -3,7 +3,9 @@
 // test's own, and then entered through taps until the game takes the answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -521,6 +523,37 @@ TEST(PuzzlesFromTheScreen, TheCompassAndTheStandsSignsShapeTheSnowCaveOfQuiz3) {
     play.ReadDialogue();
     EXPECT_TRUE(play.EventDone("Quiz3"));
     EXPECT_TRUE(play.EventDone("CanBivouac"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Quiz 5: the hills to the east, the south and the west of the big tree. Which hill stands where is
+// taken here from the hint's answer: the field does not yet show it plainly (see the hand-back); the
+// panel itself must say which button is which direction.
+
+TEST(PuzzlesFromTheScreen, Quiz5sPicturesSayWhichDirectionEachStandsFor) {
+    std::string answer;
+    for (const Hint& hint : Shipped().hints.hintsList)
+        if (hint.hintName == HintName::Quiz5Hint) answer = hint.answer;
+    std::map<std::string, std::string> hill;
+    const std::regex said("(東|南|西)が(低い|高い|中くらいの)山");
+    for (std::sregex_iterator it(answer.begin(), answer.end(), said), end; it != end; ++it)
+        hill[(*it)[1]] = std::string((*it)[2]).substr(0, 3);  // 低, 高 or 中, as the pictures are marked
+    ASSERT_EQ(hill.size(), 3u) << answer;
+
+    Play play(7, 6, 0, {}, {EventName::CheckTimeForSunMove});
+    play.Do("tap world/6/event/Quiz5/0");
+    play.ReadDialogue();
+    play.Do("tap ui/YesButton");
+    play.Do("advance 2.5");
+    ASSERT_EQ(play.State()["quiz"]["number"], 5);
+    const json tiles = play.State()["quiz"]["tiles"];
+    for (std::size_t i = 0; i + 1 < tiles.size(); ++i) {
+        ASSERT_TRUE(tiles[i].contains("mark")) << "picture " << i << " does not say which way it stands for";
+        ASSERT_TRUE(play.TurnTo(static_cast<int>(i), hill.at(tiles[i]["mark"].get<std::string>()), "Picture"));
+    }
+    play.Do("tap ui/Answer");
+    play.ReadDialogue();
+    EXPECT_TRUE(play.EventDone("Quiz5"));
 }
 
 }  // namespace
