@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InkText.h"
 #include "game/inventory/ZoomPanel.h"
@@ -202,6 +203,7 @@ TEST(PuzzlesFromTheScreen, TheCaveMemoShowsTheCodeOfQuiz4AndItOpensThePhone) {
         play.Zoom(0);
         json zoom = play.State()["zoom"];
         ASSERT_EQ(zoom["item"], "Quiz4Hint");
+        EXPECT_EQ(play.State()["panels"], json::array({"zoom"}));
         EXPECT_EQ(zoom["side"], "front");
         const json memo = zoom["memo"];
         ASSERT_EQ(memo["cells"].size(), 5u);
@@ -456,6 +458,8 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
         play.Do("tap world/8/event/Check_goto_riverside2/0");
         play.ReadDialogue();
         ASSERT_EQ(play.State()["quiz"]["number"], 2);
+        // The crossing is looked at from the river's zoom point.
+        EXPECT_EQ(play.State()["camera"]["zoom"], 0);
         const json tiles = play.State()["quiz"]["tiles"];
         ASSERT_EQ(tiles.size(), 25u);
         ASSERT_EQ(tiles[At(4, 4)]["label"], "10");
@@ -468,6 +472,7 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
         play.ReadDialogue();
         EXPECT_TRUE(play.EventDone("Quiz2"));
         EXPECT_EQ(play.State()["camera"]["scene"], 9);
+        EXPECT_EQ(play.State()["camera"]["zoom"], nullptr);
     }
 }
 
@@ -502,6 +507,7 @@ TEST(PuzzlesFromTheScreen, TheCompassAndTheStandsSignsShapeTheSnowCaveOfQuiz3) {
     // The ceiling: the free hint tells its shape.
     const std::string hint = play.ReadHint("Hint2Button");
     ASSERT_NE(hint.find("丸い"), std::string::npos) << hint;
+    EXPECT_EQ(play.State()["hintRows"][0]["title"], "雪洞の掘り方");
     const std::map<std::string, std::string> wanted = {{"入口", signs[entrance]}, {"天井", "●"}};
 
     play.Do("tap ui/TurnLeft");
@@ -554,6 +560,32 @@ TEST(PuzzlesFromTheScreen, Quiz5sPicturesSayWhichDirectionEachStandsFor) {
     play.Do("tap ui/Answer");
     play.ReadDialogue();
     EXPECT_TRUE(play.EventDone("Quiz5"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The turn buttons during the camera's cooldown: no target, and drawn dimmed.
+
+float ArrowAlpha(Play& play, const std::string& arrow) {
+    for (const auto& item : UiDrawList::Build(play.host->world(), {1080, 1920}).items)
+        if (const auto* run = std::get_if<UiDrawList::TextRun>(&item); run && run->text == arrow) return run->color.a;
+    return -1;
+}
+
+TEST(PuzzlesFromTheScreen, TheTurnButtonsLeaveTheTargetsAndDimWhileTheCameraCoolsDown) {
+    Play play(7, 1, 0, {});
+    ASSERT_TRUE(play.HasTarget("ui/TurnRight"));
+    EXPECT_EQ(ArrowAlpha(play, "▶"), 1.0f);
+    play.Do("tap ui/TurnRight");
+    EXPECT_EQ(play.State()["camera"]["direction"], 1);
+    EXPECT_FALSE(play.HasTarget("ui/TurnRight"));
+    EXPECT_FALSE(play.HasTarget("ui/TurnLeft"));
+    EXPECT_LT(ArrowAlpha(play, "▶"), 0.5f);
+    EXPECT_LT(ArrowAlpha(play, "◀"), 0.5f);
+    play.Do("advance 1.3");
+    EXPECT_TRUE(play.HasTarget("ui/TurnRight"));
+    EXPECT_EQ(ArrowAlpha(play, "◀"), 1.0f);
+    play.Do("tap ui/TurnRight");
+    EXPECT_EQ(play.State()["camera"]["direction"], 2);
 }
 
 }  // namespace
