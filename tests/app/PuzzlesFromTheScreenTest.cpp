@@ -10,7 +10,11 @@
 #include <map>
 #include <optional>
 #include <queue>
+// GCC 12 at -O2 warns of an uninitialised std::function deep inside its own <regex> (a known false alarm).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <string>
 #include <vector>
