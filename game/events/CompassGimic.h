@@ -7,8 +7,9 @@ namespace yuki {
 
 class GameObject;
 
-// The stand the compass part is placed on. Placing it is progress of its
-// own, kept as the flag of the event CompassPart_Set.
+// The stand the compass part is placed on, engraved with the sign of each
+// direction. Placing it is progress of its own, kept as the flag of the
+// event CompassPart_Set.
 class CompassGimic : public ComponentOf<CompassGimic>, public ITapHandler {
   public:
     // Authored: the part lying on the stand, hidden until placed.
@@ -19,6 +20,9 @@ class CompassGimic : public ComponentOf<CompassGimic>, public ITapHandler {
 
   protected:
     void Start() override;
+
+  private:
+    static void _ShowEngraving();
 };
 
 }  // namespace yuki

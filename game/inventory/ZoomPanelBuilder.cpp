@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/EventsBuilder.h"
 #include "game/inventory/InventoryBuilder.h"
+#include "game/inventory/MemoBoard.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
 #include "game/inventory/ZoomedObjectRotater.h"
@@ -107,6 +108,7 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
         if (item.zoomedObject.empty() || !made.insert(item.zoomedObject).second) continue;
         GameObject& object = GameObject::Create(item.zoomedObject, &holder);
         AttachZoomedMesh(object);
+        if (item.zoomedObject == MemoBoard::kModel) MemoBoard::Write(object);
         BindZoomedEvents(object, events);
         auto& rotater = object.AddComponent<ZoomedObjectRotater>();
         rotater.baseTranseform = &placement;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/MeshBuilder.h"
+#include "game/inventory/MemoBoard.h"
 
 namespace yuki {
 
@@ -228,18 +229,6 @@ MeshData Note(Color paper, int lines) {
     return p.Shown({0, 10, 0});
 }
 
-// The cave memo: a grid of number cells, so that it does not look like the lined note of the slope.
-MeshData GridNote(Color paper) {
-    Parts p;
-    p.Add(Box(0.24f, 0.3f, 0.004f, paper), {});
-    for (int i = 0; i < 4; ++i) {
-        float at = -0.075f + 0.05f * static_cast<float>(i);
-        p.Add(Box(0.158f, 0.008f, 0.002f, kInk), {0, at + 0.03f, -0.003f});
-        p.Add(Box(0.008f, 0.158f, 0.002f, kInk), {at, 0.03f, -0.003f});
-    }
-    return p.Shown({0, 10, 0});
-}
-
 MeshData TinPlate() {
     Parts p;
     p.Add(Box(0.28f, 0.2f, 0.01f, kSteel), {});
@@ -273,7 +262,7 @@ const std::map<std::string_view, std::function<MeshData()>>& Table() {
         {"CrowBar", CrowBar},
         {"Rod_Branch", StraightBranch},
         {"Quiz0Hint", [] { return Note(kPaper, 5); }},
-        {"Quiz4Hint", [] { return GridNote(Color{0.85f, 0.80f, 0.66f, 1}); }},
+        {MemoBoard::kModel, MemoBoard::Paper},
         {"Quiz6Hint", TinPlate},
     };
     return table;

@@ -60,6 +60,16 @@ std::vector<E> ReadAnswers(const ContentNode& answers, std::size_t reachable) {
     return values;
 }
 
+// A caption per button, or none at all.
+std::vector<std::string> ReadCaptions(const ContentNode& quiz, std::size_t buttons) {
+    std::vector<std::string> captions;
+    if (!quiz.Has("captions")) return captions;
+    ContentNode list = quiz["captions"];
+    if (list.size() != buttons) list.Fail("needs one caption per answer");
+    list.Each([&](const ContentNode& n) { captions.push_back(n.String()); });
+    return captions;
+}
+
 }  // namespace
 
 QuizContent ReadQuizContent(const ContentNode& root) {
@@ -75,10 +85,12 @@ QuizContent ReadQuizContent(const ContentNode& root) {
     ContentNode quiz3 = root["quiz3"];
     content.quiz3Pictures = ReadPictures<Quiz3ImageType>(quiz3["pictures"]);
     content.quiz3Answers = ReadAnswers<Quiz3ImageType>(quiz3["answers"], content.quiz3Pictures.size());
+    content.quiz3Captions = ReadCaptions(quiz3, content.quiz3Answers.size());
 
     ContentNode quiz5 = root["quiz5"];
     content.quiz5Pictures = ReadPictures<HillType>(quiz5["pictures"]);
     content.quiz5Answers = ReadAnswers<HillType>(quiz5["answers"], content.quiz5Pictures.size());
+    content.quiz5Captions = ReadCaptions(quiz5, content.quiz5Answers.size());
 
     content.quiz6Answers =
         ReadAnswers<NoteType>(root["quiz6"]["answers"], static_cast<std::size_t>(EnumCount<NoteType>()));

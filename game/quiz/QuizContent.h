@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentNode.h"
@@ -20,13 +21,17 @@ struct QuizContent {
     std::vector<std::int32_t> quiz0Answers;
     std::vector<QuizPicture> quiz3Pictures;
     std::vector<Quiz3ImageType> quiz3Answers;
+    // What each picture button stands for ("入口", "天井"), one per answer; empty for none.
+    std::vector<std::string> quiz3Captions;
     std::vector<QuizPicture> quiz5Pictures;
     std::vector<HillType> quiz5Answers;
+    std::vector<std::string> quiz5Captions;
     std::vector<NoteType> quiz6Answers;
 };
 
 // Reads {"quiz0": {"answers": [digits]}, "quiz3": {"pictures": [...], "answers": [names]}, "quiz5": ...,
-// "quiz6": {"answers": [names]}}; a picture is {"type", "mark", "color": [r, g, b]}. Throws ContentError
+// "quiz6": {"answers": [names]}}; a picture is {"type", "mark", "color": [r, g, b]}. Quizzes 3 and 5 may name
+// what each of their buttons stands for in "captions", one per answer. Throws ContentError
 // at the first fault, including an answer no button can reach.
 QuizContent ReadQuizContent(const ContentNode& root);
 // quizzes.json in `folder`.

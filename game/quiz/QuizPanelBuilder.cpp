@@ -117,6 +117,9 @@ Dial& AddDial(GameObject& row, Vec2 size, float fontSize) {
     return dial;
 }
 
+// The numbers the notes give the dials by.
+constexpr const char* kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
+
 // A small mark along a dial's top edge, after its number so that the dial still finds the number first.
 void AddDialMark(GameObject& dial, const char* mark) {
     GameObject& object = UiObject(dial, "Mark");
@@ -126,6 +129,17 @@ void AddDialMark(GameObject& dial, const char* mark) {
     label.fontSize = 40;
     label.alignment = TextAnchor::MiddleCenter;
     label.color = Color{0.3f, 0.34f, 0.42f, 1};
+}
+
+// What a picture button stands for, written just above it (the state names it the tile's mark).
+void AddPictureCaption(GameObject& picture, const std::string& caption) {
+    GameObject& object = UiObject(picture, "Mark");
+    PlaceTopLeft(object, {-20, -62}, {kPictureSize.x + 40, 56});
+    auto& label = object.AddComponent<Text>();
+    label.text = caption;
+    label.fontSize = 44;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = Color::White();
 }
 
 // A picture holder that takes taps: its image is the picture, its label the picture's mark.
@@ -157,7 +171,6 @@ void BuildQuiz0(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz0>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The note names the dials ① to ④; each carries its mark, since the shuffle hides their order.
-    constexpr const char* kMarks[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
     std::size_t place = 0;
     for (std::int32_t answer : content.quiz0Answers) {
         auto& dial = AddDial<NumButton>(row, kDialSize, 120);
@@ -197,10 +210,12 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz3>();
     quiz.sprites = content.quiz3Pictures;
     GameObject& row = AddRow(object, kPictureSize.y);
+    std::size_t place = 0;
     for (Quiz3ImageType answer : content.quiz3Answers) {
         Image* image = nullptr;
         Text* mark = nullptr;
         auto& button = AddPictureButton<Quiz3Button>(row, image, mark);
+        if (place < content.quiz3Captions.size()) AddPictureCaption(button.gameObject(), content.quiz3Captions[place++]);
         button.correctImageType = answer;
         button.image = image;
         button.mark = mark;
@@ -228,10 +243,12 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
     GameObject& row = AddRow(object, kPictureSize.y);
+    std::size_t place = 0;
     for (HillType answer : content.quiz5Answers) {
         Image* image = nullptr;
         Text* mark = nullptr;
         auto& button = AddPictureButton<Quiz5Button>(row, image, mark);
+        if (place < content.quiz5Captions.size()) AddPictureCaption(button.gameObject(), content.quiz5Captions[place++]);
         button._answer = answer;
         button._buttonImage = image;
         button._buttonMark = mark;
@@ -244,9 +261,12 @@ void BuildQuiz6(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, 6, "音符を合わせる");
     auto& quiz = object.AddComponent<Quiz6>();
     GameObject& row = AddRow(object, kDialSize.y);
+    // The tin sheet gives each cut by its number, so each dial wears its number.
+    std::size_t place = 0;
     for (NoteType answer : content.quiz6Answers) {
         auto& button = AddDial<Quiz6Button>(row, kDialSize, 120);
         button._answer = answer;
+        if (place < std::size(kMarks)) AddDialMark(button.gameObject(), kMarks[place++]);
         quiz._quiz6Buttons.push_back(&button);
     }
     AddAnswerButton(object, &QuizManager::CheckQuiz6Answer);

@@ -31,6 +31,20 @@ void BottomUIButton::UnHideBottomUIButton() {
     _Show(zoomedObjectButtons, true);
 }
 
+namespace {
+constexpr float kCoolingAlpha = 0.35f;
+}  // namespace
+
+void BottomUIButton::ShowCameraReady(bool ready) {
+    for (GameObject* object : {turnLeftButton, turnRightButton, zoomOffButton}) {
+        auto* button = object ? object->GetComponent<Button>() : nullptr;
+        if (!button) continue;
+        button->interactable = ready;
+        // The button's own picture takes the disabled tint; its arrow fades with it.
+        if (auto* label = object->GetComponentInChildren<Text>(true)) label->color.a = ready ? 1.0f : kCoolingAlpha;
+    }
+}
+
 void BottomUIButton::_Show(GameObject* object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
 }

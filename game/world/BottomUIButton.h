@@ -24,6 +24,9 @@ class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance
     void UnHideTurnLeftButton() { _Show(turnLeftButton, true); }
     void HideZoomOffButton() { _Show(zoomOffButton, false); }
     void UnHideZoomOffButton() { _Show(zoomOffButton, true); }
+    // The camera's buttons do nothing while it cools down after a turn or a zoom: meanwhile they look it,
+    // dimmed, and take no taps.
+    void ShowCameraReady(bool ready);
     void HideBottomUIButton();
     void UnHideBottomUIButton();
 

@@ -11,6 +11,7 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/world/BottomUIButton.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
@@ -63,6 +64,7 @@ void CameraController::ZoomCameraOn(int zoom) {
     _StartCooldown();
     _TweenTo(*point, false);
     _ApplyButtonState(*point);
+    _currentZoomOfNum = zoom;
 }
 
 void CameraController::ZoomCameraOnImmediately(int zoom) {
@@ -72,6 +74,7 @@ void CameraController::ZoomCameraOnImmediately(int zoom) {
     if (_currentSceneTransForm) Log::Info(ObjectPath(_currentSceneTransForm->gameObject()));
     _PlaceAt(*point);
     _ApplyButtonState(*point);
+    _currentZoomOfNum = zoom;
 }
 
 void CameraController::ZoomCameraOff() {
@@ -134,6 +137,7 @@ void CameraController::_initSetting() {
     const PositionList& scene = _cameraPositionsList[static_cast<std::size_t>(_currentSceneOfNum)];
     _sceneDirectionLength = static_cast<int>(scene.List.size());
     _currentSceneTransForm = scene.List[static_cast<std::size_t>(_currentSceneDirectionOfNum)];
+    _currentZoomOfNum = -1;
     _ApplyButtonState(*_currentSceneTransForm);
 }
 
@@ -186,12 +190,14 @@ void CameraController::_StopMoving() {
 
 void CameraController::_StartCooldown() {
     buttonEnabled = false;
+    if (BottomUIButton* buttons = BottomUIButton::instance()) buttons->ShowCameraReady(false);
     StartRoutine(_EnableButton());
 }
 
 Routine CameraController::_EnableButton() {
     co_await WaitSeconds(Constants::waitSecond);
     buttonEnabled = true;
+    if (BottomUIButton* buttons = BottomUIButton::instance()) buttons->ShowCameraReady(true);
 }
 
 void CameraController::_ChangeScene(int scene) {

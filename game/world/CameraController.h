@@ -35,6 +35,8 @@ class CameraController : public ComponentOf<CameraController>, public SingleInst
     void ChangeCameraPositionForOmake(int scene);
     void SetSceneState(int scene, int direction);
     IntList GetSceneState() const { return {_currentSceneOfNum, _currentSceneDirectionOfNum}; }
+    // The zoom point of the current scene the camera is at or on its way to; -1 at the scene's view.
+    int CurrentZoom() const { return _currentZoomOfNum; }
     bool GetButtonEanbleState() const { return buttonEnabled; }
     void SetCameraFarClip(float distance);
     void TurnPlayerLightOn();
@@ -67,6 +69,7 @@ class CameraController : public ComponentOf<CameraController>, public SingleInst
 
     int _currentSceneOfNum = 0;
     int _currentSceneDirectionOfNum = 0;
+    int _currentZoomOfNum = -1;
     int _sceneDirectionLength = 0;
     Transform* _currentSceneTransForm = nullptr;
     Camera* _mainCamera = nullptr;

@@ -78,6 +78,7 @@ tap ui/NextButton
 tap ui/NextButton
 advance 0.5
 expect state dialogue.open == false
+expect state panels contains explain
 tap ui/ExplainCloseButton
 advance 0.5
 expect target ui/TurnRight

@@ -29,6 +29,12 @@ constexpr const char* kOneFrame = "advance 0.03";
 constexpr std::array<const char*, 8> kSavedParts = {"scene",     "camera",     "clock",    "inventory",
                                                     "checklist", "eventFlags", "settings", "mixer"};
 
+// The camera as the store keeps it: the zoom point it may stand at is not saved, a start opens on the view.
+json SavedCamera(json camera) {
+    if (camera.is_object()) camera.erase("zoom");
+    return camera;
+}
+
 std::uint64_t SeedGame(std::uint64_t seed, bool scripted) {
     Random::Seed(scripted ? kScenarioSeed : seed);
     Log::SetEcho(false);
@@ -197,6 +203,10 @@ std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
     for (const char* part : kSavedParts) {
         json was = before.value(part, json());
         json is = after.value(part, json());
+        if (part == std::string("camera")) {
+            was = SavedCamera(was);
+            is = SavedCamera(is);
+        }
         if (part == std::string("eventFlags")) {
             AddArrivalEvent(before, was);
             std::sort(was.begin(), was.end());
@@ -240,6 +250,7 @@ std::optional<std::string> MonkeyPlayer::_CheckClock() {
 std::optional<std::string> MonkeyPlayer::_CheckSaved() {
     if (!_game.InGameScene() || _game.GameOver() || _game.InBonusMode()) return std::nullopt;
     json shown = _game.State();
+    shown["camera"] = SavedCamera(shown.value("camera", json()));
     json saved = SavedState(_game.store(), shown);
     for (auto& [part, value] : saved.items()) {
         if (shown.value(part, json()) != value)
