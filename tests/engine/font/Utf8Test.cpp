@@ -71,6 +71,8 @@ TEST(Utf8, RandomScalarsRoundTrip) {
         bytes += Encode(c);
     }
     EXPECT_EQ(DecodeUtf8(bytes), expected);
+    EXPECT_EQ(EncodeUtf8(expected), bytes);
+    EXPECT_EQ(EncodeUtf8(std::u32string{U'a', 0xD800, U'b'}), "a\xEF\xBF\xBD" "b") << "a surrogate is no scalar value";
 }
 
 TEST(Utf8, RandomBytesGiveOnlyScalarValues) {
