@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -204,21 +205,18 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
 }
 
 TEST_F(ShippedTextBreaks, TitleAndBonusModeTextsBreakBetweenPhrases) {
-    {
+    auto checkScene = [this](const std::string& where, const std::function<void(SaveStore&)>& build) {
         World world;
         MemorySaveStore store;
-        BuildTitleScene(store, ShippedCredits());
+        build(store);
         for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
-        CheckBuilt(world, "title");
-    }
-    {
-        World world;
-        MemorySaveStore store;
+        CheckBuilt(world, where);
+    };
+    checkScene("title", [](SaveStore& store) { BuildTitleScene(store, ShippedCredits()); });
+    checkScene("bonus mode", [](SaveStore& store) {
         store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
         BuildGameScene(store, Content());
-        for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
-        CheckBuilt(world, "bonus mode");
-    }
+    });
     ExpectClean();
 }
 
