@@ -76,7 +76,7 @@ void PhraseTable::Add(std::string origin, const std::vector<std::u32string>& phr
 }
 
 const PhraseTable::Entry* PhraseTable::Find(std::u32string_view paragraph) const {
-    auto found = _byParagraph.find(std::u32string(paragraph));
+    auto found = _byParagraph.find(paragraph);
     return found == _byParagraph.end() ? nullptr : &_entries[found->second];
 }
 
@@ -91,8 +91,7 @@ void PhraseTable::_MarkParagraph(std::u32string_view paragraph, BreakMark* marks
         _MarkEntry(*entry, marks);
         return;
     }
-    std::u32string key(paragraph);
-    auto cached = _covers.find(key);
+    auto cached = _covers.find(paragraph);
     if (cached == _covers.end()) {
         // The most code points covered by held paragraphs, none overlapping, from each position on.
         int n = static_cast<int>(paragraph.size());
@@ -123,7 +122,7 @@ void PhraseTable::_MarkParagraph(std::u32string_view paragraph, BreakMark* marks
         }
         // Where a held paragraph meets other text nothing is known: the ends stay Unknown.
         if (_covers.size() >= kMaxCovers) _covers.clear();
-        cached = _covers.emplace(std::move(key), std::move(cover)).first;
+        cached = _covers.emplace(std::u32string(paragraph), std::move(cover)).first;
     }
     std::copy(cached->second.begin() + 1, cached->second.end() - 1, marks + 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,15 +41,23 @@ public:
     std::vector<BreakMark> Marks(std::u32string_view text) const;
 
 private:
+    // Looked up by view, so that a frame's lookups copy no text.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::u32string_view s) const { return std::hash<std::u32string_view>{}(s); }
+    };
+    template <class T>
+    using ByText = std::unordered_map<std::u32string, T, Hash, std::equal_to<>>;
+
     void _MarkParagraph(std::u32string_view paragraph, BreakMark* marks) const;
     void _MarkEntry(const Entry& entry, BreakMark* marks) const;
 
     std::vector<Entry> _entries;
-    std::unordered_map<std::u32string, std::size_t> _byParagraph;
+    ByText<std::size_t> _byParagraph;
     // Entries long enough to be looked for inside other texts, by first code point, longest first.
     std::unordered_map<char32_t, std::vector<std::size_t>> _byFirst;
     // Covers worked out for texts the table does not hold: the layout asks every frame. One thread.
-    mutable std::unordered_map<std::u32string, std::vector<BreakMark>> _covers;
+    mutable ByText<std::vector<BreakMark>> _covers;
 };
 
 // The table every text layout consults; none (the default) leaves the per-character rules alone.

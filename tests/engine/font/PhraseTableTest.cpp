@@ -1,8 +1,14 @@
 #include "engine/font/PhraseTable.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "engine/content/ContentNode.h"
+#include "engine/content/PhraseTableFile.h"
 
 namespace yuki {
 namespace {
@@ -68,6 +74,26 @@ TEST(PhraseTable, NamesTheFaultyLine) {
         EXPECT_FALSE(PhraseTable::Parse(text, error)) << text;
         EXPECT_EQ(error, message) << text;
     }
+}
+
+TEST(PhraseTable, TheBuiltFileStopsStartUpWithItsNameWhenMissingOrMalformed) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("yuki-phrases-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "phrases.txt").string();
+    auto message = [&] {
+        try {
+            LoadPhraseTable(path);
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string("loaded");
+    };
+    EXPECT_EQ(message(), path + ": cannot be read");
+    std::ofstream(path) << "a\t救助\t要請\nbroken\n";
+    EXPECT_EQ(message(), path + ": line 2: expected an origin, then phrases after tabs");
+    std::ofstream(path) << "a\t救助\t要請\n";
+    EXPECT_EQ(LoadPhraseTable(path)->entries().at(0).edges, std::vector<int>{2});
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
