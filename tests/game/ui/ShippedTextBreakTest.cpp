@@ -3,6 +3,7 @@
 // and no paragraph may end on a line of one or two characters that the line above could have fed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -84,8 +85,7 @@ protected:
             UiDrawList::TextRun run = UiDrawList::RunOf(tree.nodes()[static_cast<std::size_t>(node)], widget);
             if (!open && run.pixelScale == 0) return;
             ASSERT_NEAR(run.pixelScale, window.x / 1080, 0.01) << where << " is drawn scaled: " << text;
-            CheckLines(UiTextGlyphs::Layout(atlas, run), run.text,
-                       where + " at " + std::to_string(static_cast<int>(window.x)));
+            CheckLines(UiTextGlyphs::Layout(atlas, run), run, where + " at " + std::to_string(static_cast<int>(window.x)));
         }
     }
 
@@ -108,8 +108,8 @@ protected:
                                                            static_cast<std::size_t>(line.end - line.begin)));
     }
 
-    void CheckLines(const TextLayout& layout, const std::string& utf8, const std::string& where) {
-        std::u32string text = DecodeUtf8(utf8);
+    void CheckLines(const TextLayout& layout, const UiDrawList::TextRun& run, const std::string& where) {
+        std::u32string text = DecodeUtf8(run.text);
         std::vector<BreakMark> marks = Table().Marks(text);
         const std::vector<TextLine>& lines = layout.lines;
         ++texts;
@@ -134,9 +134,12 @@ protected:
             int stray = shown(next.begin, next.end);
             if (!lastOfParagraph || stray == 0 || stray > 2) continue;
             int q = phraseEdge(line.begin, line.end - 1);
-            if (q > 0 && shown(line.begin, q) > 2 && layout.fits) {
+            // A stray the line above could have fed: its last phrase fits beside it, and it keeps more.
+            int pixels = static_cast<int>(std::round(layout.fontSize * run.pixelScale));
+            float width = 0;
+            for (int i = q; q > 0 && i < next.end; ++i) width += font->Advance(text[i], pixels);
+            if (q > 0 && shown(line.begin, q) > 2 && width <= run.rect.width)
                 strays.push_back(where + ": " + Shown(text, line) + " / " + Shown(text, next));
-            }
         }
     }
 
