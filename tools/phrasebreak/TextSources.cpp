@@ -109,7 +109,10 @@ std::vector<std::string> CppStrings(std::string_view s) {
             if (raw) {
                 std::size_t paren = s.find('(', j + 1);
                 if (paren == std::string_view::npos) break;
-                std::string ending = ")" + std::string(s.substr(j + 1, paren - j - 1)) + "\"";
+                // Built by appending: GCC 12 warns falsely (restrict) on ")" + std::string + "\"" at -O2.
+                std::string ending(1, ')');
+                ending.append(s.substr(j + 1, paren - j - 1));
+                ending.push_back('"');
                 std::size_t end = s.find(ending, paren + 1);
                 if (end == std::string_view::npos) end = s.size();
                 joined += s.substr(paren + 1, end - paren - 1);
