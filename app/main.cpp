@@ -6,6 +6,7 @@
 #include "app/GameHost.h"
 #include "app/GameWindow.h"
 #include "app/control/ControlSession.h"
+#include "engine/content/PhraseTableFile.h"
 #include "engine/core/Random.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     GameContent content;
     try {
         content = LoadGameContent(YUKI_CONTENT_DIR);
+        // Where the shipped texts break between lines, worked out by the build beside the content.
+        UsePhraseTable(LoadPhraseTable(YUKI_PHRASE_TABLE));
         // Read now, so that a fault in them stops start-up here rather than at their first scene.
         ShippedExplainPages();
         ShippedCredits();

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
-  libfreetype-dev libpng-dev
+  libfreetype-dev libpng-dev libicu-dev
   fonts-ipafont-gothic fonts-dejavu-core
   python3
 )

@@ -48,39 +48,79 @@ bool LineBreak::CanBreakBetween(char32_t before, char32_t after) {
     return IsSpace(before) || IsWide(before) || IsWide(after);
 }
 
-int LineBreak::_LastBreak(std::u32string_view text, int begin, int upTo) {
-    for (int i = upTo; i > begin; --i) {
-        if (CanBreakBetween(text[i - 1], text[i])) return i;
-    }
-    return -1;
+namespace {
+
+bool BetweenPhrases(std::span<const BreakMark> marks, int i) {
+    return marks.empty() || marks[static_cast<std::size_t>(i)] != BreakMark::Inside;
 }
 
-std::vector<TextLine> LineBreak::Wrap(std::u32string_view text, std::span<const float> advances, float maxWidth) {
+// A last line this short reads as a stray: "う。" alone under a full line.
+constexpr int kShortLastLine = 2;
+
+}  // namespace
+
+int LineBreak::_LastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
+                          bool phrasesOnly) {
+    int insidePhrase = -1;
+    for (int i = upTo; i > begin; --i) {
+        if (!CanBreakBetween(text[i - 1], text[i])) continue;
+        if (BetweenPhrases(marks, i)) return i;
+        if (insidePhrase < 0) insidePhrase = i;
+    }
+    return phrasesOnly ? -1 : insidePhrase;
+}
+
+std::vector<TextLine> LineBreak::Wrap(std::u32string_view text, std::span<const float> advances, float maxWidth,
+                                      std::span<const BreakMark> marks) {
     std::vector<TextLine> lines;
     int n = static_cast<int>(std::min(text.size(), advances.size()));
     if (n == 0) return lines;
+    if (marks.size() < static_cast<std::size_t>(n) + 1) marks = {};
     std::vector<float> prefix(n + 1, 0.0f);
     for (int i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + (text[i] == U'\n' ? 0.0f : advances[i]);
     auto widthOf = [&](int begin, int end) {
         while (end > begin && (IsSpace(text[end - 1]) || text[end - 1] == U'\n')) --end;
         return prefix[end] - prefix[begin];
     };
+    auto shown = [&](const TextLine& line) {
+        int count = 0;
+        for (int i = line.begin; i < line.end; ++i) count += !IsSpace(text[i]) && text[i] != U'\n';
+        return count;
+    };
+    // A paragraph's last line of one or two characters takes the previous line's last phrase, when
+    // the two then fit and the previous line keeps more than the stray had.
+    auto mendLastLine = [&](std::size_t paragraphStart) {
+        if (lines.size() < paragraphStart + 2) return;
+        TextLine& previous = lines[lines.size() - 2];
+        TextLine& last = lines.back();
+        if (shown(last) == 0 || shown(last) > kShortLastLine) return;
+        int brk = _LastBreak(text, marks, previous.begin, last.begin - 1, true);
+        if (brk < 0 || widthOf(brk, last.end) > maxWidth + kFitTolerance) return;
+        TextLine shorter{previous.begin, brk, widthOf(previous.begin, brk)};
+        if (shown(shorter) <= kShortLastLine) return;
+        previous = shorter;
+        last = {brk, last.end, widthOf(brk, last.end)};
+    };
     int begin = 0;
+    std::size_t paragraphStart = 0;
     for (int i = 0; i < n; ++i) {
         if (text[i] == U'\n') {
             lines.push_back({begin, i, widthOf(begin, i)});
+            mendLastLine(paragraphStart);
             begin = i + 1;
+            paragraphStart = lines.size();
             continue;
         }
         if (IsSpace(text[i])) continue;
         while (i > begin && prefix[i + 1] - prefix[begin] > maxWidth + kFitTolerance) {
-            int brk = _LastBreak(text, begin, i);
+            int brk = _LastBreak(text, marks, begin, i, false);
             if (brk < 0) brk = i;
             lines.push_back({begin, brk, widthOf(begin, brk)});
             begin = brk;
         }
     }
     lines.push_back({begin, n, widthOf(begin, n)});
+    mendLastLine(paragraphStart);
     return lines;
 }
 

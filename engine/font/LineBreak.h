@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/font/PhraseTable.h"
+
 namespace yuki {
 
 // One line of wrapped text: code points [begin, end) of the whole string, and its
@@ -29,10 +31,16 @@ public:
     // Splits at '\n' and, when a line would grow wider than `maxWidth`, at the last
     // allowed break before the overflow; a run with no allowed break is cut where it
     // overflows. `advances` holds one width per code point. An empty text has no lines.
-    static std::vector<TextLine> Wrap(std::u32string_view text, std::span<const float> advances, float maxWidth);
+    // With `marks` (one per position, see PhraseTable::Marks) a line breaks between two
+    // phrases wherever one of those fits, and inside a phrase only when none does; and a
+    // paragraph does not end on a line of one or two characters when its previous line
+    // can give up its last phrase to it.
+    static std::vector<TextLine> Wrap(std::u32string_view text, std::span<const float> advances, float maxWidth,
+                                      std::span<const BreakMark> marks = {});
 
 private:
-    static int _LastBreak(std::u32string_view text, int begin, int upTo);
+    static int _LastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
+                          bool phrasesOnly);
 };
 
 }  // namespace yuki

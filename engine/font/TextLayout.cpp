@@ -30,7 +30,8 @@ struct Measured {
     float width = 0, height = 0;
 };
 
-Measured Measure(Font& font, const std::u32string& text, int pixelSize, float maxWidth, float lineSpacing) {
+Measured Measure(Font& font, const std::u32string& text, std::span<const BreakMark> marks, int pixelSize,
+                 float maxWidth, float lineSpacing) {
     Measured m;
     m.pixelSize = pixelSize;
     m.advances.reserve(text.size());
@@ -38,7 +39,7 @@ Measured Measure(Font& font, const std::u32string& text, int pixelSize, float ma
         if (c == U'\t') c = U' ';
         m.advances.push_back(IsInvisible(c) ? 0.0f : font.Advance(c, pixelSize));
     }
-    m.lines = LineBreak::Wrap(text, m.advances, maxWidth);
+    m.lines = LineBreak::Wrap(text, m.advances, maxWidth, marks);
     m.metrics = font.Metrics(pixelSize);
     for (const auto& line : m.lines) m.width = std::max(m.width, line.width);
     if (!m.lines.empty()) {
@@ -52,16 +53,16 @@ bool Fits(const Measured& m, const TextRect& boxPx) {
 }
 
 // The largest size in [minPx, maxPx] whose layout fits, or minPx when none does.
-Measured BestFit(Font& font, const std::u32string& text, int minPx, int maxPx, float maxWidth, float spacing,
-                 const TextRect& boxPx) {
-    Measured largest = Measure(font, text, maxPx, maxWidth, spacing);
+Measured BestFit(Font& font, const std::u32string& text, std::span<const BreakMark> marks, int minPx, int maxPx,
+                 float maxWidth, float spacing, const TextRect& boxPx) {
+    Measured largest = Measure(font, text, marks, maxPx, maxWidth, spacing);
     if (Fits(largest, boxPx) || minPx >= maxPx) return largest;
-    Measured best = Measure(font, text, minPx, maxWidth, spacing);
+    Measured best = Measure(font, text, marks, minPx, maxWidth, spacing);
     if (!Fits(best, boxPx)) return best;
     int lo = minPx + 1, hi = maxPx - 1;
     while (lo <= hi) {
         int mid = lo + (hi - lo) / 2;
-        Measured trial = Measure(font, text, mid, maxWidth, spacing);
+        Measured trial = Measure(font, text, marks, mid, maxWidth, spacing);
         if (Fits(trial, boxPx)) {
             best = std::move(trial);
             lo = mid + 1;
@@ -119,11 +120,14 @@ TextLayout LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextRect& 
     float maxWidth = style.wrap ? boxPx.width : std::numeric_limits<float>::infinity();
     int maxPx = ToPixels(style.fontSize * scale);
     int minPx = style.bestFit ? std::min(ToPixels(style.minFontSize * scale), maxPx) : maxPx;
-    Measured m = BestFit(atlas.SourceFont(), text, minPx, maxPx, maxWidth, style.lineSpacing, boxPx);
+    const PhraseTable* phrases = CurrentPhraseTable();
+    std::vector<BreakMark> marks = phrases && style.wrap ? phrases->Marks(text) : std::vector<BreakMark>{};
+    Measured m = BestFit(atlas.SourceFont(), text, marks, minPx, maxPx, maxWidth, style.lineSpacing, boxPx);
 
     TextLayout out;
     out.charCount = static_cast<int>(text.size());
     out.lineCount = static_cast<int>(m.lines.size());
+    out.lines = m.lines;
     out.fontSize = static_cast<float>(m.pixelSize) / scale;
     out.width = m.width / scale;
     out.height = m.height / scale;

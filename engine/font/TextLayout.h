@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/font/GlyphAtlas.h"
+#include "engine/font/LineBreak.h"
 #include "engine/font/TextRect.h"
 
 namespace yuki {
@@ -39,6 +40,7 @@ struct TextLayout {
     std::vector<GlyphQuad> quads;  // in string order; spaces and line breaks have none
     float width = 0, height = 0;   // the laid-out block, box units
     int lineCount = 0;
+    std::vector<TextLine> lines;   // code point ranges of the lines, widths in window pixels
     int charCount = 0;             // code points in the string
     float fontSize = 0;            // the size used, after best fit
     bool fits = true;              // the block fits the box
@@ -48,7 +50,8 @@ struct TextLayout {
     std::span<const GlyphQuad> Revealed(int count) const;
 };
 
-// Lays UTF-8 text out in `box` (top-left origin, y down). Invalid bytes show as U+FFFD.
+// Lays UTF-8 text out in `box` (top-left origin, y down). Invalid bytes show as U+FFFD. Lines break
+// between phrases where the current phrase table (UsePhraseTable) knows the text.
 TextLayout LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextRect& box, const TextStyle& style);
 
 }  // namespace yuki

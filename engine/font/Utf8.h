@@ -13,4 +13,7 @@ constexpr char32_t kReplacementChar = U'\uFFFD';
 // throws or reads past the end.
 std::u32string DecodeUtf8(std::string_view text);
 
+// Encodes code points as UTF-8; a surrogate or a value above U+10FFFF is written as U+FFFD.
+std::string EncodeUtf8(std::u32string_view text);
+
 }  // namespace yuki

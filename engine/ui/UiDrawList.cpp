@@ -25,6 +25,13 @@ bool Visible(const UiNode& node, const Color& color) {
 
 UiDrawList UiDrawList::Build(const World& world, Vec2 window) { return From(UiTree::Collect(world, window)); }
 
+UiDrawList::TextRun UiDrawList::RunOf(const UiNode& node, const Text& text) {
+    return {node.rect,         node.clip,         text.text,      text.color,
+            text.bestFit ? text.bestFitMaxSize : text.fontSize,   node.scale.y,
+            text.alignment,    text.lineSpacing,  text.bestFit,   text.bestFitMinSize,
+            text.visibleCharacters};
+}
+
 UiDrawList UiDrawList::From(const UiTree& tree) {
     UiDrawList list;
     for (const UiNode& node : tree.nodes()) {
@@ -44,10 +51,9 @@ UiDrawList UiDrawList::From(const UiTree& tree) {
                 Color color = text->color;
                 color.a *= node.alpha;
                 if (!Visible(node, color) || text->text.empty() || text->visibleCharacters == 0) continue;
-                list.items.emplace_back(UiDrawList::TextRun{node.rect, node.clip, text->text, color,
-                                                  text->bestFit ? text->bestFitMaxSize : text->fontSize, node.scale.y,
-                                                  text->alignment, text->lineSpacing, text->bestFit,
-                                                  text->bestFitMinSize, text->visibleCharacters});
+                TextRun run = RunOf(node, *text);
+                run.color = color;
+                list.items.emplace_back(std::move(run));
             }
         }
     }

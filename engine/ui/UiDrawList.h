@@ -11,6 +11,7 @@ namespace yuki {
 
 class UiTree;
 class World;
+struct UiNode;
 
 // What the renderer draws for the UI this frame, back to front. Rectangles
 // are window pixels with the origin at the top left.
@@ -46,6 +47,8 @@ struct UiDrawList {
 
     static UiDrawList Build(const World& world, Vec2 window);
     static UiDrawList From(const UiTree& tree);
+    // The text of one node as it is laid out, drawn or not (scrolled away, faded out).
+    static TextRun RunOf(const UiNode& node, const Text& text);
 };
 
 }  // namespace yuki

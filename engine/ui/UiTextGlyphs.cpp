@@ -30,14 +30,20 @@ TextStyle UiTextGlyphs::StyleOf(const UiDrawList::TextRun& run) {
     return style;
 }
 
+TextLayout UiTextGlyphs::Layout(GlyphAtlas& atlas, const UiDrawList::TextRun& run) {
+    float s = run.pixelScale;
+    if (!(s > 0) || !std::isfinite(s)) return {};
+    // The box starts on a whole window pixel so that glyphs land on the pixel grid.
+    TextRect box{std::round(run.rect.x) / s, std::round(run.rect.y) / s, run.rect.width / s, run.rect.height / s};
+    return LayoutText(atlas, run.text, box, StyleOf(run));
+}
+
 std::vector<UiDrawList::Quad> UiTextGlyphs::Glyphs(GlyphAtlas& atlas, const UiDrawList::TextRun& run,
                                                    const PageTexture& pageTexture) {
     std::vector<UiDrawList::Quad> glyphs;
     float s = run.pixelScale;
     if (!(s > 0) || !std::isfinite(s)) return glyphs;
-    // The box starts on a whole window pixel so that glyphs land on the pixel grid.
-    TextRect box{std::round(run.rect.x) / s, std::round(run.rect.y) / s, run.rect.width / s, run.rect.height / s};
-    TextLayout layout = LayoutText(atlas, run.text, box, StyleOf(run));
+    TextLayout layout = Layout(atlas, run);
     int shown = run.visibleCharacters < 0 ? layout.charCount : run.visibleCharacters;
     for (const GlyphQuad& g : layout.Revealed(shown)) {
         Rect rect{g.screen.x * s, g.screen.y * s, g.screen.width * s, g.screen.height * s};

@@ -16,6 +16,8 @@ public:
     using PageTexture = std::function<TextureHandle(int page)>;
 
     static TextStyle StyleOf(const UiDrawList::TextRun& run);
+    // The run laid out as it is drawn: box units are canvas units over the run's pixel scale.
+    static TextLayout Layout(GlyphAtlas& atlas, const UiDrawList::TextRun& run);
     // The run's shown glyphs, window pixels, in string order, tinted with the run's colour.
     static std::vector<UiDrawList::Quad> Glyphs(GlyphAtlas& atlas, const UiDrawList::TextRun& run,
                                                 const PageTexture& pageTexture);

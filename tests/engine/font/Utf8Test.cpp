@@ -39,38 +39,28 @@ TEST(Utf8, DecodesWellFormedAndReplacesEachInvalidSubpart) {
     for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.name;
 }
 
-std::string Encode(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
 TEST(Utf8, RandomScalarsRoundTrip) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::uint32_t> pick(0, 0x10FFFF);
     std::u32string expected;
-    std::string bytes;
     while (expected.size() < 5000) {
         char32_t c = pick(rng);
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         expected += c;
-        bytes += Encode(c);
     }
-    EXPECT_EQ(DecodeUtf8(bytes), expected);
+    EXPECT_EQ(DecodeUtf8(EncodeUtf8(expected)), expected);
+}
+
+TEST(Utf8, EncodesEachLengthAndReplacesWhatIsNoScalarValue) {
+    const std::pair<std::u32string, std::string> cases[] = {
+        {U"a", "a"},
+        {U"\u00E9", "\xC3\xA9"},
+        {U"\u3042", "\xE3\x81\x82"},
+        {U"\U0001F600", "\xF0\x9F\x98\x80"},
+        {std::u32string{U'a', 0xD800, U'b'}, "a\xEF\xBF\xBD" "b"},
+        {std::u32string{0x110000}, "\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, bytes] : cases) EXPECT_EQ(EncodeUtf8(text), bytes);
 }
 
 TEST(Utf8, RandomBytesGiveOnlyScalarValues) {

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/phrasebreak/Phrases.h"
+#include "tools/phrasebreak/TextSources.h"
+
+namespace yuki::phrasebreak {
+namespace {
+
+std::string Joined(const std::vector<std::string>& phrases) {
+    std::string out;
+    for (const std::string& p : phrases) out += (out.empty() ? "" : "|") + p;
+    return out;
+}
+
+TEST(PhraseTool, CutsJapaneseIntoPhrasesWithIcu) {
+    PhraseSplitter splitter;
+    EXPECT_EQ(Joined(splitter.Split("救助要請をするなら、一度だけにしよう。")), "救助|要請を|するなら、|一度だけに|しよう。");
+    EXPECT_EQ(Joined(splitter.Split("足を滑らせて、斜面を滑り落ちてしまったようだ。")),
+              "足を|滑らせて、|斜面を|滑り|落ちてしまったようだ。");
+    EXPECT_EQ(Joined(splitter.Split("")), "");
+    EXPECT_EQ(TableLine("content/events.json", {"救助", "要請を"}), "content/events.json\t救助\t要請を");
+}
+
+TEST(PhraseTool, ReadsTheLiteralsOfGameSource) {
+    const char* source = R"src(
+// "コメントの中" is not shown
+/* "これも" */
+Say({"救助要請を" "行った。", u8"順番\n"
+     "です"});
+char quote = '"'; int big = 1'000'000;
+auto raw = R"x(生の "文字列")x";
+Log::Info("a \"quoted\" \\ \u3042");
+f("残り:\n" + std::to_string(n) + " 分");
+)src";
+    std::vector<std::string> expected = {"救助要請を行った。", "順番\nです", "生の \"文字列\"",
+                                         "a \"quoted\" \\ あ", "残り:\n", " 分"};
+    EXPECT_EQ(CppStrings(source), expected);
+}
+
+TEST(PhraseTool, ReadsEveryStringOfJsonAndKeepsShownParagraphs) {
+    EXPECT_EQ(JsonStrings(R"({"a": ["救助", {"b": "順番"}], "n": 3, "c": "Compass"})"),
+              (std::vector<std::string>{"救助", "順番", "Compass"}));
+    EXPECT_THROW(JsonStrings("{\"a\": "), std::exception);
+    EXPECT_EQ(ShownParagraphs("動画広告（見本）\n\nあと \nCompass"), (std::vector<std::string>{"動画広告（見本）", "あと "}));
+    EXPECT_TRUE(ShownParagraphs("Compass_Part").empty());
+}
+
+}  // namespace
+}  // namespace yuki::phrasebreak

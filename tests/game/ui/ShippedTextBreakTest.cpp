@@ -1,0 +1,227 @@
+// Every text the game ships, laid out where the game shows it in the default 540 x 960 window, with the
+// phrase table the build wrote: no line may end inside a phrase when it could have ended between two,
+// and no paragraph may end on a line of one or two characters that the line above could have fed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/PhraseTableFile.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/font/Font.h"
+#include "engine/font/LineBreak.h"
+#include "engine/font/Utf8.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextGlyphs.h"
+#include "engine/ui/UiTree.h"
+#include "game/endings/EndingManager.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/hints/HintContainer.h"
+#include "game/hints/HintPanel.h"
+#include "game/ui/AlertDialogue.h"
+#include "game/ui/AnswerDialogue.h"
+#include "game/ui/Dialogue.h"
+#include "game/ui/SimpleDialogue.h"
+#include "game/title/Credits.h"
+#include "game/title/TitleScene.h"
+
+namespace yuki {
+namespace {
+
+// The default window, and a phone at the reference size, whose whole-pixel glyph widths break lines elsewhere.
+constexpr Vec2 kWindows[] = {{540, 960}, {1080, 1920}};
+
+const GameContent& Content() {
+    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    return content;
+}
+
+const PhraseTable& Table() {
+    static const std::shared_ptr<const PhraseTable> table = LoadPhraseTable(YUKI_PHRASE_TABLE);
+    return *table;
+}
+
+// The table's paragraphs that come from one source file.
+std::vector<std::string> FromSource(const std::string& origin) {
+    std::vector<std::string> texts;
+    for (const PhraseTable::Entry& entry : Table().entries()) {
+        if (entry.origin != origin) continue;
+        texts.push_back(EncodeUtf8(entry.paragraph));
+    }
+    EXPECT_FALSE(texts.empty()) << origin << " holds no shown text any more";
+    return texts;
+}
+
+class ShippedTextBreaks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UsePhraseTable(LoadPhraseTable(YUKI_PHRASE_TABLE));
+        Time::Reset();
+    }
+    void TearDown() override { UsePhraseTable(nullptr); }
+
+    // Shows `text` in `widget` (opening what holds it), draws the UI and checks how the text broke.
+    // `open`: the widget must be shown at full size; else what a closing animation has shrunk to nothing (the
+    // closed message window's arrow) is passed over.
+    void Check(World& world, Text& widget, const std::string& text, const std::string& where, bool open = true) {
+        if (text.empty()) return;
+        widget.text = text;
+        widget.visibleCharacters = -1;
+        for (GameObject* o = &widget.gameObject(); o; o = o->parent())
+            if (!o->activeSelf()) o->SetActive(true);
+        for (Vec2 window : kWindows) {
+            UiTree tree = UiTree::Collect(world, window);
+            int node = tree.IndexOf(widget.gameObject());
+            ASSERT_GE(node, 0) << where << ": not laid out: " << text;
+            UiDrawList::TextRun run = UiDrawList::RunOf(tree.nodes()[static_cast<std::size_t>(node)], widget);
+            if (!open && run.pixelScale == 0) return;
+            ASSERT_NEAR(run.pixelScale, window.x / 1080, 0.01) << where << " is drawn scaled: " << text;
+            CheckLines(UiTextGlyphs::Layout(atlas, run), run, where + " at " + std::to_string(static_cast<int>(window.x)));
+        }
+    }
+
+    void CheckAll(World& world, Text& widget, const std::vector<std::string>& texts, const std::string& where) {
+        for (const std::string& text : texts) Check(world, widget, text, where);
+    }
+
+    // Every text of the world's interface as it was built: captions, titles, pages, the credits.
+    void CheckBuilt(World& world, const std::string& where) {
+        std::vector<std::pair<Text*, std::string>> built;
+        for (const auto& root : world.roots())
+            for (Text* text : root->GetComponentsInChildren<Text>(true))
+                if (!text->text.empty()) built.emplace_back(text, text->text);
+        ASSERT_GT(built.size(), 5u) << where;
+        for (auto& [widget, text] : built) Check(world, *widget, text, where + " " + widget->gameObject().name(), false);
+    }
+
+    static std::string Shown(const std::u32string& text, const TextLine& line) {
+        return EncodeUtf8(std::u32string_view(text).substr(static_cast<std::size_t>(line.begin),
+                                                           static_cast<std::size_t>(line.end - line.begin)));
+    }
+
+    void CheckLines(const TextLayout& layout, const UiDrawList::TextRun& run, const std::string& where) {
+        std::u32string text = DecodeUtf8(run.text);
+        std::vector<BreakMark> marks = Table().Marks(text);
+        const std::vector<TextLine>& lines = layout.lines;
+        ++texts;
+        auto phraseEdge = [&](int from, int to) {
+            for (int q = to; q > from; --q)
+                if (LineBreak::CanBreakBetween(text[q - 1], text[q]) && marks[q] != BreakMark::Inside) return q;
+            return -1;
+        };
+        auto shown = [&](int from, int to) {
+            int n = 0;
+            for (int i = from; i < to; ++i) n += !LineBreak::IsSpace(text[i]);
+            return n;
+        };
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            const TextLine& line = lines[k];
+            const TextLine& next = lines[k + 1];
+            if (next.begin != line.end) continue;  // a line feed, not a break
+            ++breaks;
+            if (marks[line.end] == BreakMark::Inside && phraseEdge(line.begin, line.end - 1) > 0)
+                faults.push_back(where + ": " + Shown(text, line) + " / " + Shown(text, next));
+            bool lastOfParagraph = k + 2 == lines.size() || lines[k + 2].begin != next.end;
+            int stray = shown(next.begin, next.end);
+            if (!lastOfParagraph || stray == 0 || stray > 2) continue;
+            int q = phraseEdge(line.begin, line.end - 1);
+            // A stray the line above could have fed: its last phrase fits beside it, and it keeps more.
+            int pixels = static_cast<int>(std::round(layout.fontSize * run.pixelScale));
+            float width = 0;
+            for (int i = q; q > 0 && i < next.end; ++i) width += font->Advance(text[i], pixels);
+            if (q > 0 && shown(line.begin, q) > 2 && width <= run.rect.width)
+                strays.push_back(where + ": " + Shown(text, line) + " / " + Shown(text, next));
+        }
+    }
+
+    void ExpectClean() {
+        RecordProperty("texts", texts);
+        RecordProperty("breaks", breaks);
+        std::printf("%d texts, %d breaks, %zu inside a phrase, %zu stray last lines\n", texts, breaks, faults.size(), strays.size());
+        EXPECT_GT(breaks, 50) << "the check saw few broken lines: is it looking at the shipped texts?";
+        std::string list;
+        for (const std::string& f : faults) list += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " of " << breaks << " breaks in " << texts
+                                    << " texts fall inside a phrase:" << list;
+        list.clear();
+        for (const std::string& s : strays) list += "\n  " + s;
+        EXPECT_TRUE(strays.empty()) << strays.size() << " paragraphs end on a stray line:" << list;
+    }
+
+    std::unique_ptr<Font> font = Font::OpenDefault();
+    GlyphAtlas atlas{*font};
+    std::vector<std::string> faults, strays;
+    int texts = 0, breaks = 0;
+};
+
+TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
+    World world;
+    MemorySaveStore store;
+    BuildGameScene(store, Content());
+    for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
+    CheckBuilt(world, "game scene");
+
+    Dialogue& dialogue = *Dialogue::instance();
+    dialogue.StartDialogue({"…"});
+    for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+    std::vector<std::string> said;
+    for (const Event& event : Content().events.eventList) said.insert(said.end(), event.sentences.begin(), event.sentences.end());
+    for (const Item& item : Content().items.itemList) {
+        said.insert(said.end(), item.itemDescription.begin(), item.itemDescription.end());
+        said.push_back(item.itemNameForDisplay + "を手に入れた。");
+    }
+    for (const char* origin : {"game/events/EndingSequences.cpp", "game/events/EventBehaviours.cpp",
+                               "game/events/FieldActions.cpp", "game/quiz/QuizManager.cpp", "game/inventory/ItemBox.cpp"})
+        for (const std::string& text : FromSource(origin)) said.push_back(text);
+    CheckAll(world, *dialogue.dialogueText, said, "message window");
+    for (const Event& event : Content().events.eventList) {
+        Check(world, *dialogue.yesButtonText, event.yesOptionString, "first option");
+        Check(world, *dialogue.noButtonText, event.noOptionString, "second option");
+    }
+
+    SimpleDialogue& simple = *SimpleDialogue::instance();
+    AnswerDialogue& answer = *AnswerDialogue::instance();
+    for (const HintContainer* row : HintPanel::instance()->hintContainers()) {
+        Check(world, *simple._contents, row->hint1, "hint");
+        Check(world, *simple._contents, row->hint2, "hint");
+        Check(world, *answer._contents, row->answer, "answer");
+    }
+    CheckAll(world, *AlertDialogue::instance()->text, FromSource("game/ui/SettingPanel.cpp"), "alert");
+    for (const std::string& text : FromSource("game/hints/HintContainer.cpp"))
+        if (text.ends_with("。")) Check(world, *AlertDialogue::instance()->text, text, "alert");
+
+    EndingManager& endings = *EndingManager::instance();
+    for (const Ending& ending : Content().endings.endingList) {
+        Check(world, *endings.titleText, ending.endingNameForDisplay, "ending title");
+        Check(world, *endings.tips, ending.endingDescription, "ending screen");
+    }
+    ExpectClean();
+}
+
+TEST_F(ShippedTextBreaks, TitleAndBonusModeTextsBreakBetweenPhrases) {
+    auto checkScene = [this](const std::string& where, const std::function<void(SaveStore&)>& build) {
+        World world;
+        MemorySaveStore store;
+        build(store);
+        for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+        CheckBuilt(world, where);
+    };
+    checkScene("title", [](SaveStore& store) { BuildTitleScene(store, ShippedCredits()); });
+    checkScene("bonus mode", [](SaveStore& store) {
+        store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
+        BuildGameScene(store, Content());
+    });
+    ExpectClean();
+}
+
+}  // namespace
+}  // namespace yuki
