@@ -1,7 +1,5 @@
 #include "app/window/WindowedGame.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <tuple>
@@ -14,6 +12,7 @@
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
 #include "engine/render/DriverPin.h"
+#include "engine/render/Gl.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/scene/AudioSource.h"

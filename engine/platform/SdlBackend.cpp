@@ -1,10 +1,10 @@
 #include "engine/platform/SdlBackend.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlKeys.h"
+#include "engine/render/Gl.h"
 
 namespace yuki {
 
@@ -165,9 +165,12 @@ void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events)
                 ToggleFullscreen();
                 return;
             }
-            out.type = InputEvent::Type::Key;
-            out.key = e.key.keysym.sym;
-            break;
+            if (auto key = KeyFromSdl(e.key.keysym.sym)) {
+                out.type = InputEvent::Type::Key;
+                out.key = *key;
+                break;
+            }
+            return;
         default:
             return;
     }
