@@ -13,7 +13,7 @@ public:
     virtual ~Backend() = default;
     // Seconds that this frame advances the game clock.
     virtual double BeginFrame(std::vector<InputEvent>& events) = 0;
-    // Shows the frame (swap, or nothing) and waits out the rest of the frame's time.
+    // Shows the frame (swap, or nothing). It never waits for the next frame's time: pacing is the host's.
     virtual void EndFrame() = 0;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
