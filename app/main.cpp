@@ -7,6 +7,7 @@
 #include "app/GameWindow.h"
 #include "app/control/ControlSession.h"
 #include "engine/core/Random.h"
+#include "engine/platform/sdl/UserDataFolder.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/services/AdvertSettings.h"
@@ -19,9 +20,7 @@ namespace {
 using namespace yuki;
 
 std::filesystem::path SaveFile(const Options& options) {
-    std::optional<std::filesystem::path> saveDir;
-    if (!options.saveDir.empty()) saveDir = options.saveDir;
-    return SaveFilePath(saveDir);
+    return SaveFilePath(options.saveDir.empty() ? UserDataFolder() : std::filesystem::path(options.saveDir));
 }
 
 int RunHeadless(const Options& options, SaveStore& store, const GameContent& content) {

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
-#include "engine/render/DriverPin.h"
+#include "engine/platform/sdl/DriverPin.h"
 #include "engine/render/Gl.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/render/ViewFrustum.h"
