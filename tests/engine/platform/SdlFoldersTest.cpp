@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/UserDataFolder.h"
+#include "engine/platform/sdl/SdlFolders.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

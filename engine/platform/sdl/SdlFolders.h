@@ -8,4 +8,7 @@ namespace yuki {
 // with a log line, when there is none.
 std::filesystem::path UserDataFolder();
 
+// The folder the running program's file is in; the working folder, with a log line, when SDL cannot tell.
+std::filesystem::path ProgramFolder();
+
 }  // namespace yuki
