@@ -2,11 +2,11 @@
 // context, clear it, swap, wait for the frame to be done, and quit. The start-up bench (startup.py)
 // holds the game's start-up against this program's.
 //   yuki_bare_window [--hidden]
-#include <epoxy/gl.h>
 
 #include <cstring>
 
 #include "bench/CoreGlWindow.h"
+#include "engine/render/Gl.h"
 
 int main(int argc, char** argv) {
     bool hidden = argc > 1 && std::strcmp(argv[1], "--hidden") == 0;

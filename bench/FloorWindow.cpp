@@ -3,8 +3,6 @@
 // edges), a swap and a finish. The game's --bench measures the same pass in turns with its own frames;
 // this program shows what it costs with nothing else in the process.
 //   yuki_floor_window [--seconds S] [--size WxH]
-#include <epoxy/gl.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "app/window/FloorPass.h"
 #include "app/window/FrameStats.h"
 #include "bench/CoreGlWindow.h"
+#include "engine/render/Gl.h"
 
 namespace {
 

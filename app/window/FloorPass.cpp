@@ -1,9 +1,8 @@
 #include "app/window/FloorPass.h"
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Shader.h"
 
 namespace yuki {

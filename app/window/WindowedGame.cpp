@@ -1,7 +1,5 @@
 #include "app/window/WindowedGame.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <tuple>
@@ -9,11 +7,13 @@
 #include <cstdlib>
 
 #include "app/window/TestScene.h"
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
-#include "engine/render/DriverPin.h"
+#include "engine/platform/sdl/DriverPin.h"
+#include "engine/render/Gl.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/scene/AudioSource.h"
@@ -65,7 +65,7 @@ bool WindowedGame::_Start() {
     bool unpaced = measuring || _run.frameRate <= 0;
     options.vsync = !unpaced;
     // The bench measures as fast as frames go; the game keeps its 30 Hz.
-    options.frameRate = unpaced ? 1e6 : _run.frameRate;
+    _pacer = FramePacer(unpaced ? 0 : _run.frameRate);
     _backend = SdlBackend::Create(options);
     if (!_backend) return false;
     PinLoadedLibraries();
@@ -77,7 +77,7 @@ bool WindowedGame::_Start() {
     // Pictures are read back above; after them only a screenshot needs a frame kept.
     _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
     _audio = std::make_unique<AudioDevice>();
-    _mixer = std::make_unique<MixerOutput>(*_audio, YUKI_SOUND_DIR);
+    _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().Sounds());
     AudioSource::SetOutput(_mixer.get());
 
     Application::ResetQuit();
@@ -152,7 +152,8 @@ void WindowedGame::_Draw() {
 }
 
 bool WindowedGame::Play() {
-    _loop->Run();
+    while (RunFrame()) {
+    }
     return _screenshotOk;
 }
 

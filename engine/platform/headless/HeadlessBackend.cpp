@@ -1,4 +1,4 @@
-#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 
 #include "engine/platform/Application.h"
 
@@ -25,12 +25,5 @@ void HeadlessBackend::_Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
 void HeadlessBackend::Press(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerDown, at, pointerId); }
 void HeadlessBackend::Move(Vec2 to, int pointerId) { _Pointer(InputEvent::Type::PointerMove, to, pointerId); }
 void HeadlessBackend::Release(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerUp, at, pointerId); }
-
-void HeadlessBackend::Key(int keycode) {
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = keycode;
-    _queued.push_back(e);
-}
 
 }  // namespace yuki
