@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentNode.h"
@@ -23,10 +24,13 @@ struct QuizContent {
     std::vector<QuizPicture> quiz5Pictures;
     std::vector<HillType> quiz5Answers;
     std::vector<NoteType> quiz6Answers;
+    // Entry n is the rule of quiz n, kept in sight on its panel; a quiz without one shows none.
+    std::vector<std::string> rules;
 };
 
 // Reads {"quiz0": {"answers": [digits]}, "quiz3": {"pictures": [...], "answers": [names]}, "quiz5": ...,
-// "quiz6": {"answers": [names]}}; a picture is {"type", "mark", "color": [r, g, b]}. Throws ContentError
+// "quiz6": {"answers": [names]}, "rules": [one text per quiz, 0 to 6] (may be left out)}; a picture is {"type", "mark",
+// "color": [r, g, b]}. Throws ContentError
 // at the first fault, including an answer no button can reach.
 QuizContent ReadQuizContent(const ContentNode& root);
 // quizzes.json in `folder`.
