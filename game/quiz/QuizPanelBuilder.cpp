@@ -41,7 +41,8 @@ using PopUpParts::PlaceTopLeft;
 // back take taps.
 constexpr float kGuardTop = 390;
 constexpr Vec2 kWindowAt{40, 400};
-constexpr Vec2 kWindowSize{1000, 1040};
+constexpr Vec2 kWindowSize{1000, 1030};
+// Tall enough for a line of text over the window's two option buttons.
 constexpr float kMessageBandTop = kWindowAt.y + kWindowSize.y + 10;
 // The message window's bottom edge stands this far above the canvas's (clear of the banner).
 constexpr float kMessageWindowBottom = 1740;
@@ -50,7 +51,7 @@ constexpr float kRuleTop = 80;
 constexpr float kRuleHeight = 124;
 constexpr float kBoardTop = 214;
 constexpr Vec2 kAnswerSize{420, 124};
-constexpr float kAnswerBottom = 22;
+constexpr float kAnswerBottom = 16;
 constexpr Vec2 kDialSize{150, 220};
 constexpr Vec2 kPictureSize{150, 150};
 constexpr float kRowSpacing = 14;

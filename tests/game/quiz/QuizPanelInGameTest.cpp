@@ -155,6 +155,32 @@ TEST_F(QuizPanelInGame, TheRuleStaysOnThePanelAndTheMessageWindowCoversNoneOfThe
     }
 }
 
+// A question asked while a quiz is open (the checklist's "救助を待つ" over it) keeps its line of text and
+// both option buttons inside the smaller window, the buttons under the line.
+TEST_F(QuizPanelInGame, AQuestionOverAnOpenQuizFitsItsLineAndItsOptions) {
+    Dialogue& dialogue = *Dialogue::instance();
+    Panel().ShowSelectQuizPanel(1);
+    Event question;
+    question.sentences = {"（ここで一日が終わります）"};
+    question.hasBranchEvent = true;
+    question.yesOptionString = "はい";
+    question.noOptionString = "いいえ";
+    dialogue.StartDialogueEvent(question, [] {});
+    Frames(30);
+    dialogue.DisplayNextSentence();
+    Frames(2);
+    ASSERT_TRUE(dialogue.optionButtons->activeInHierarchy());
+    const Rect window = Drawn(*dialogue.dialogueBox);
+    const Rect text = Drawn(dialogue.dialogueText->gameObject());
+    const float lineBottom = text.y + dialogue.dialogueText->fontSize * dialogue.dialogueText->lineSpacing;
+    for (const char* name : {"YesButton", "NoButton"}) {
+        const Rect option = Drawn(dialogue.optionButtons->transform().Find(name)->gameObject());
+        EXPECT_GE(option.y, lineBottom) << name;
+        EXPECT_LE(option.yMax(), window.yMax()) << name;
+        EXPECT_FALSE(Overlap(option, Drawn(Content(1)))) << name;
+    }
+}
+
 // The message window takes its own height back once the quiz has closed.
 TEST_F(QuizPanelInGame, TheMessageWindowIsItsOwnSizeAgainOnceTheQuizCloses) {
     Dialogue& dialogue = *Dialogue::instance();
