@@ -11,6 +11,7 @@
 #include "game/hints/HintsBuilder.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ZoomPanelBuilder.h"
+#include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/title/OmakeModeBuilder.h"
@@ -64,9 +65,11 @@ void BuildMainInterface(GameObject& canvas, const GameContent& content, GameObje
     UpperUIButton& upper = BuildUpperUIButton(canvas);
     BuildItemGenerator(content.items, &managers);
     BuildItemBox(canvas, content.inventory.slotOfNum);
+    // Under the checklist (and the gallery, the zoom view and the hint list built later), so that a
+    // panel opened over an open quiz covers it and alone takes the taps.
+    BuildQuizPanel(canvas, content.quizzes);
     RequiredItemBox& checklist = BuildRequiredItemBox(canvas, content.inventory.requiredItems);
     if (upper.upperUIButton) BuildChecklistButton(*upper.upperUIButton, checklist);
-    BuildQuizPanel(canvas, content.quizzes);
 }
 
 // The endings gallery with its button in the upper strip, and the zoomed item view, whose turn
@@ -104,7 +107,9 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     BuildOmakeMode(omakeCanvas, ShippedOmakeNotes());
     GameObject& camera = BuildWorldPart(content.world, managers);
     BuildMainInterface(mainCanvas, content, managers);
-    BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
+    Dialogue& dialogue = BuildDialogue(BuildCanvas("DialogueCanvas", kDialogueSortOrder));
+    if (auto* quiz = QuizPanel::instance(); quiz && dialogue.dialogueBox)
+        quiz->messageWindow = dialogue.dialogueBox->GetComponent<RectTransform>();
     BuildPopUps(BuildCanvas("PopUpCanvas", kPopUpSortOrder), mainCanvas, ShippedExplainPages());
     BuildEventManager(content.events, mainCanvas, &camera);
     // The endings: the night's decision and the ending screen.

@@ -36,15 +36,20 @@ void ZoomPanel::ShowZoomedObject(const std::string& zoomedObject) {
 }
 
 void ZoomPanel::ClosePanel() {
+    // Only the view gives back what the view took: the checklist, the hint list, the settings and the
+    // events all close it on their way, and a closed view must neither hand the field its taps behind an
+    // open quiz nor switch the lift back on over the torch's light.
+    if (!IsOpen()) return;
     if (auto* camera = CameraController::instance()) camera->TurnPlayerLightOff();
     if (auto* colliders = ColliderManager::instance()) colliders->AbleCurrentSceneCollider();
     if (auto* items = FieldItemManager::instance()) items->AbleSceneCollider(_CurrentScene());
     if (auto* screen = ScreenManager::instance()) screen->TurnLiftOn();
-    if (!zoomPanel || !zoomPanel->activeSelf()) return;
     _DestroyShown();
     if (auto* buttons = BottomUIButton::instance()) buttons->ToggleToMoveButton();
     zoomPanel->SetActive(false);
 }
+
+bool ZoomPanel::IsOpen() const { return zoomPanel && zoomPanel->activeSelf(); }
 
 GameObject* ZoomPanel::_Template(const std::string& name) const {
     for (GameObject* candidate : zoomedObjects)

@@ -26,8 +26,9 @@ class ZoomPanel : public ComponentOf<ZoomPanel>, public SingleInstance<ZoomPanel
 
     // Opens the view with a fresh copy of the named zoom object; an unknown name changes nothing.
     void ShowZoomedObject(const std::string& zoomedObject);
-    // Restores the world's taps, the light and the lift even when the view is closed.
+    // Gives the world its taps, the light and the lift back; a view that is not open is left as it is.
     void ClosePanel();
+    bool IsOpen() const;
 
   protected:
     void Awake() override;

@@ -5,8 +5,16 @@
 #include "engine/core/Log.h"
 #include "game/quiz/Grid.h"
 #include "game/quiz/Quiz2Button.h"
+#include "game/quiz/QuizColors.h"
 
 namespace yuki {
+
+namespace {
+// The cells the walk has taken so far: a colour of their own, so that none is taken for the goal.
+constexpr Color kVisitedColor{0.62f, 0.80f, 0.96f, 1};
+constexpr const char* kStartCaption = "スタート";
+constexpr const char* kGoalCaption = "ゴール";
+}  // namespace
 
 void Quiz2::CreateQuiz() {
     _quizMap = GenerateArithmeticMap(mapLength, maxNum, _startCell);
@@ -73,6 +81,8 @@ void Quiz2::_CreateMapObject() {
                 cell->SetQuiz(this);
                 cell->SetPosition(x, y);
                 cell->SetValue(_quizMap[y][x]);
+                const Cell at{x, y};
+                cell->SetCaption(at == _startCell ? kStartCaption : at == _goalCell ? kGoalCaption : "");
                 row.push_back(cell);
             }
             _buttonMap.push_back(std::move(row));
@@ -88,7 +98,10 @@ void Quiz2::_ShowTarget() {
 void Quiz2::_ShowBoard() {
     for (int y = 0; y < static_cast<int>(_buttonMap.size()); ++y)
         for (int x = 0; x < static_cast<int>(_buttonMap[y].size()); ++x) {
-            _buttonMap[y][x]->ChangeButtonColor(_board.IsYellow({x, y}));
+            const Cell at{x, y};
+            _buttonMap[y][x]->ChangeButtonColor(at == _goalCell       ? quizYellow
+                                                : _board.IsYellow(at) ? kVisitedColor
+                                                                      : Color::White());
             _buttonMap[y][x]->ChangeButtonActive(_board.IsActive({x, y}));
         }
 }

@@ -14,6 +14,8 @@ void Quiz2Button::Awake() { _LookUp(); }
 
 void Quiz2Button::_LookUp() {
     if (!text) text = gameObject().GetComponentInChildren<Text>(true);
+    if (!caption)
+        if (Transform* line = transform().Find("Caption")) caption = line->gameObject().GetComponent<Text>();
     if (!image) image = gameObject().GetComponent<Image>();
     if (!button) button = gameObject().GetComponent<Button>();
     if (button && !_listening) {
@@ -33,9 +35,16 @@ void Quiz2Button::SetValue(const std::string& value) {
     _cellValue = value;
 }
 
-void Quiz2Button::ChangeButtonColor(bool flag) {
+void Quiz2Button::SetCaption(const std::string& line) {
     _LookUp();
-    if (image) image->color = flag ? quizYellow : Color::White();
+    if (caption) caption->text = line;
+}
+
+void Quiz2Button::ChangeButtonColor(bool flag) { ChangeButtonColor(flag ? quizYellow : Color::White()); }
+
+void Quiz2Button::ChangeButtonColor(Color color) {
+    _LookUp();
+    if (image) image->color = color;
 }
 
 void Quiz2Button::ChangeButtonActive(bool flag) {
@@ -52,6 +61,7 @@ void Quiz2Button::OnCloned(const CloneMap& map) {
     text = map.Remap(text);
     image = map.Remap(image);
     button = map.Remap(button);
+    caption = map.Remap(caption);
     _listening = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Component.h"
 
 namespace yuki {
@@ -18,11 +19,15 @@ public:
     Text* text = nullptr;
     Image* image = nullptr;
     Button* button = nullptr;
+    // A small line over the value naming the start and the goal; optional.
+    Text* caption = nullptr;
 
     void SetPosition(int x, int y);
     void SetValue(const std::string& value);
+    void SetCaption(const std::string& line);
     // Yellow for true, white for false.
     void ChangeButtonColor(bool flag);
+    void ChangeButtonColor(Color color);
     // Whether the cell takes taps.
     void ChangeButtonActive(bool flag);
     void TapButton();

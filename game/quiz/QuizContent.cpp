@@ -8,6 +8,8 @@ namespace yuki {
 
 namespace {
 
+constexpr std::size_t kQuizCount = 7;
+
 void CheckButtonCount(const ContentNode& answers) {
     if (answers.size() == 0 || answers.size() > QuizContent::maxButtons)
         answers.Fail("needs between 1 and " + std::to_string(QuizContent::maxButtons) + " buttons");
@@ -94,6 +96,12 @@ QuizContent ReadQuizContent(const ContentNode& root) {
 
     content.quiz6Answers =
         ReadAnswers<NoteType>(root["quiz6"]["answers"], static_cast<std::size_t>(EnumCount<NoteType>()));
+
+    // A file without rules shows none on the panel; one with rules has them for every quiz.
+    if (!root.Has("rules")) return content;
+    ContentNode rules = root["rules"];
+    if (!rules.IsArray() || rules.size() != kQuizCount) rules.Fail("expected one rule for each of the 7 quizzes");
+    rules.Each([&](const ContentNode& n) { content.rules.push_back(n.String()); });
     return content;
 }
 

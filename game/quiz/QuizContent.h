@@ -27,11 +27,14 @@ struct QuizContent {
     std::vector<HillType> quiz5Answers;
     std::vector<std::string> quiz5Captions;
     std::vector<NoteType> quiz6Answers;
+    // Entry n is the rule of quiz n, kept in sight on its panel; a quiz without one shows none.
+    std::vector<std::string> rules;
 };
 
 // Reads {"quiz0": {"answers": [digits]}, "quiz3": {"pictures": [...], "answers": [names]}, "quiz5": ...,
-// "quiz6": {"answers": [names]}}; a picture is {"type", "mark", "color": [r, g, b]}. Quizzes 3 and 5 may name
-// what each of their buttons stands for in "captions", one per answer. Throws ContentError
+// "quiz6": {"answers": [names]}, "rules": [one text per quiz, 0 to 6] (may be left out)}; a picture is
+// {"type", "mark", "color": [r, g, b]}. Quizzes 3 and 5 may name what each of their buttons stands for in
+// "captions", one per answer. Throws ContentError
 // at the first fault, including an answer no button can reach.
 QuizContent ReadQuizContent(const ContentNode& root);
 // quizzes.json in `folder`.

@@ -2,6 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
@@ -34,6 +35,7 @@ void QuizPanel::ShowSelectQuizPanel(int quizOfNum) {
     quizContens[static_cast<std::size_t>(quizOfNum)]->SetActive(true);
     if (quizPanel) quizPanel->SetActive(true);
     LetFieldTakeTaps(false);
+    _FitMessageWindow(true);
 }
 
 void QuizPanel::CloseQuizPanel() {
@@ -41,6 +43,18 @@ void QuizPanel::CloseQuizPanel() {
     _InitQuizState();
     if (quizPanel) quizPanel->SetActive(false);
     if (wasOpen) LetFieldTakeTaps(true);
+    _FitMessageWindow(false);
+}
+
+void QuizPanel::_FitMessageWindow(bool quizOpen) {
+    if (!messageWindow || messageWindowHeightOverQuiz <= 0) return;
+    if (quizOpen) {
+        if (_messageWindowHeight < 0) _messageWindowHeight = messageWindow->sizeDelta.y;
+        messageWindow->sizeDelta.y = messageWindowHeightOverQuiz;
+    } else if (_messageWindowHeight >= 0) {
+        messageWindow->sizeDelta.y = _messageWindowHeight;
+        _messageWindowHeight = -1;
+    }
 }
 
 int QuizPanel::OpenQuiz() const {
@@ -57,6 +71,7 @@ void QuizPanel::_InitQuizState() {
 void QuizPanel::OnCloned(const CloneMap& map) {
     for (auto*& content : quizContens) content = map.Remap(content);
     quizPanel = map.Remap(quizPanel);
+    messageWindow = map.Remap(messageWindow);
 }
 
 }  // namespace yuki

@@ -8,6 +8,7 @@
 namespace yuki {
 
 class GameObject;
+class RectTransform;
 
 // The one panel the seven puzzles are shown on, one at a time. Hiding a
 // puzzle keeps its entries, so reopening shows them as they were left.
@@ -18,6 +19,10 @@ public:
     // Authored: entry n is the content of quiz n; the panel that holds them.
     std::vector<GameObject*> quizContens;
     GameObject* quizPanel = nullptr;
+    // The message window, kept to the band under the panel's window while a quiz is open, so that what
+    // it says covers neither the grid nor the buttons; its own height comes back when the quiz closes.
+    RectTransform* messageWindow = nullptr;
+    float messageWindowHeightOverQuiz = 0;
 
     // Shows every content once at start-up so that each puzzle is created before its data arrives.
     void AllQuizOpen();
@@ -31,6 +36,9 @@ public:
 
 private:
     void _InitQuizState();
+    void _FitMessageWindow(bool quizOpen);
+
+    float _messageWindowHeight = -1;
 };
 
 }  // namespace yuki

@@ -35,22 +35,36 @@ namespace {
 using PopUpParts::UiObject;
 using PopUpParts::PlaceTopLeft;
 
-// Reference canvas units. The window leaves the top buttons (the way back
-// out of the zoomed view) and the inventory bar at the bottom free.
-constexpr Vec2 kWindowAt{40, 330};
-constexpr Vec2 kWindowSize{1000, 1200};
-constexpr float kTitleHeight = 110;
-constexpr Vec2 kAnswerSize{420, 150};
-constexpr float kAnswerBottom = 30;
+// Reference canvas units. The window leaves the top buttons free, the way back out of a zoomed view
+// ("▼ 戻る") whole under them, and a band at the bottom for the message window; its guard covers the
+// field's arrows and the inventory, so while a quiz is open only the quiz, the top buttons and the way
+// back take taps.
+constexpr float kGuardTop = 390;
+constexpr Vec2 kWindowAt{40, 400};
+constexpr Vec2 kWindowSize{1000, 1030};
+// Tall enough for a line of text over the window's two option buttons.
+constexpr float kMessageBandTop = kWindowAt.y + kWindowSize.y + 10;
+// The message window's bottom edge stands this far above the canvas's (clear of the banner).
+constexpr float kMessageWindowBottom = 1740;
+constexpr float kTitleHeight = 76;
+constexpr float kRuleTop = 80;
+constexpr float kRuleHeight = 124;
+constexpr float kBoardTop = 214;
+constexpr Vec2 kAnswerSize{420, 124};
+constexpr float kAnswerBottom = 16;
 constexpr Vec2 kDialSize{150, 220};
 constexpr Vec2 kPictureSize{150, 150};
 constexpr float kRowSpacing = 14;
-constexpr Vec2 kCellSize{160, 160};
-constexpr Vec2 kCellSpacing{10, 10};
+constexpr Vec2 kCellSize{128, 128};
+constexpr Vec2 kCellSpacing{8, 8};
+constexpr int kBoardCells = 5;
+constexpr float kMarkSize = 40;
 
 constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.96f};
+constexpr Color kRuleColor{0.80f, 0.85f, 0.93f, 1};
 constexpr Color kDialColor{0.93f, 0.95f, 0.98f, 1};
 constexpr Color kAnswerColor{0.22f, 0.36f, 0.55f, 1};
+constexpr Color kMarkColor{0.3f, 0.34f, 0.42f, 1};
 
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
 
@@ -68,17 +82,42 @@ Text& AddLabel(GameObject& parent, std::string text, float size, Color color) {
 void AddTitle(GameObject& content, std::string title) {
     GameObject& object = UiObject(content, "Title");
     PlaceTopLeft(object, {0, 0}, {kWindowSize.x, kTitleHeight});
-    AddLabel(object, std::move(title), 56, Color::White());
+    AddLabel(object, std::move(title), 52, Color::White());
+}
+
+// The puzzle's rule under its title, so that it stays in sight once the message window has closed.
+void AddRule(GameObject& content, const QuizContent& quizzes, int quiz) {
+    if (quiz >= static_cast<int>(quizzes.rules.size())) return;
+    GameObject& object = UiObject(content, "Rule");
+    PlaceTopLeft(object, {48, kRuleTop}, {kWindowSize.x - 96, kRuleHeight});
+    Text& rule = AddLabel(object, quizzes.rules[static_cast<std::size_t>(quiz)], 36, kRuleColor);
+    rule.lineSpacing = 1.2f;
 }
 
 // A content of the panel: hidden while its puzzle is put together, so the
 // puzzle and its buttons wake only when start-up first shows it.
-GameObject& AddContent(GameObject& panel, int quiz, std::string title) {
+GameObject& AddContent(GameObject& panel, const QuizContent& quizzes, int quiz, std::string title) {
     GameObject& content = UiObject(panel, "Quiz" + std::to_string(quiz));
     RectOf(content).Stretch();
     content.SetActive(false);
     AddTitle(content, std::move(title));
+    AddRule(content, quizzes, quiz);
     return content;
+}
+
+// A small mark along the bottom edge of a control that a tap cycles through its values. Added after the
+// control's own label, so that the control still finds its label first.
+void AddCycleMark(GameObject& control, float width) {
+    GameObject& object = UiObject(control, "CycleMark");
+    RectTransform& rect = RectOf(object);
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.anchoredPosition = {0, 0};
+    rect.sizeDelta = {width, kMarkSize + 6};
+    auto& label = object.AddComponent<Text>();
+    label.text = "↻";
+    label.fontSize = kMarkSize;
+    label.alignment = TextAnchor::MiddleRight;
+    label.color = kMarkColor;
 }
 
 template <class Check>
@@ -95,10 +134,11 @@ void AddAnswerButton(GameObject& content, Check check) {
     AddLabel(object, "決定", 60, Color::White());
 }
 
-// A centred row of buttons between the title and the answer button.
+// A centred row of buttons between the rule and the answer button.
 GameObject& AddRow(GameObject& content, float height) {
     GameObject& row = UiObject(content, "Row");
-    PlaceTopLeft(row, {0, (kWindowSize.y - height) / 2 - 40}, {kWindowSize.x, height});
+    const float middle = (kBoardTop + kWindowSize.y - kAnswerBottom - kAnswerSize.y) / 2;
+    PlaceTopLeft(row, {0, middle - height / 2}, {kWindowSize.x, height});
     auto& layout = row.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = kRowSpacing;
     layout.childAlignment = TextAnchor::MiddleCenter;
@@ -114,6 +154,7 @@ Dial& AddDial(GameObject& row, Vec2 size, float fontSize) {
     object.AddComponent<Button>();
     auto& dial = object.AddComponent<Dial>();
     AddLabel(object, "", fontSize, Color::Black());
+    AddCycleMark(object, size.x - 8);
     return dial;
 }
 
@@ -126,9 +167,9 @@ void AddDialMark(GameObject& dial, const char* mark) {
     PlaceTopLeft(object, {0, 0}, {kDialSize.x, 50});
     auto& label = object.AddComponent<Text>();
     label.text = mark;
-    label.fontSize = 40;
+    label.fontSize = kMarkSize;
     label.alignment = TextAnchor::MiddleCenter;
-    label.color = Color{0.3f, 0.34f, 0.42f, 1};
+    label.color = kMarkColor;
 }
 
 // What a picture button stands for, written just above it (the state names it the tile's mark).
@@ -151,6 +192,7 @@ Holder& AddPictureButton(GameObject& row, Image*& image, Text*& mark) {
     object.AddComponent<Button>();
     auto& holder = object.AddComponent<Holder>();
     mark = &AddLabel(object, "", 100, Color::Black());
+    AddCycleMark(object, kPictureSize.x - 8);
     return holder;
 }
 
@@ -159,15 +201,16 @@ template <class Cell>
 void AddGeneratedBoard(GameObject& content, GameObject*& buttonTemplate, Transform*& parentTransform) {
     GameObject& holder = UiObject(content, "Templates");
     holder.SetActive(false);
-    auto detached = MakeQuizCellTemplate<Cell>(kCellSize, 64);
+    auto detached = MakeQuizCellTemplate<Cell>(kCellSize, 56);
     buttonTemplate = &Instantiate(*detached, &holder);
-    GameObject& grid = MakeQuizGrid(content, "Grid", kCellSize, kCellSpacing, 5, 5);
-    RectOf(grid).anchoredPosition = {0, -40};
+    GameObject& grid = MakeQuizGrid(content, "Grid", kCellSize, kCellSpacing, kBoardCells, kBoardCells);
+    const float side = kCellSize.y * kBoardCells + kCellSpacing.y * (kBoardCells - 1);
+    RectOf(grid).anchoredPosition = {0, kBoardTop + side / 2 - kWindowSize.y / 2};
     parentTransform = &grid.transform();
 }
 
 void BuildQuiz0(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, 0, "数字を合わせる");
+    GameObject& object = AddContent(panel, content, 0, "数字を合わせる");
     auto& quiz = object.AddComponent<Quiz0>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The note names the dials ① to ④; each carries its mark, since the shuffle hides their order.
@@ -182,8 +225,8 @@ void BuildQuiz0(GameObject& panel, const QuizContent& content) {
     AddAnswerButton(object, &QuizManager::CheckQuiz0Answer);
 }
 
-void BuildQuiz1(GameObject& panel) {
-    GameObject& object = AddContent(panel, 1, "登る道を選ぶ");
+void BuildQuiz1(GameObject& panel, const QuizContent& content) {
+    GameObject& object = AddContent(panel, content, 1, "登る道を選ぶ");
     auto& quiz = object.AddComponent<Quiz1>();
     AddGeneratedBoard<Quiz1Button>(object, quiz.buttonTemplate, quiz.parentTransform);
     quiz.SetSaveAction([] {
@@ -192,10 +235,21 @@ void BuildQuiz1(GameObject& panel) {
     AddAnswerButton(object, &QuizManager::CheckQuiz1Answer);
 }
 
-void BuildQuiz2(GameObject& panel) {
-    GameObject& object = AddContent(panel, 2, "渡る道を選ぶ");
+void BuildQuiz2(GameObject& panel, const QuizContent& content) {
+    GameObject& object = AddContent(panel, content, 2, "渡る道を選ぶ");
     auto& quiz = object.AddComponent<Quiz2>();
     AddGeneratedBoard<Quiz2Button>(object, quiz.buttonTemplate, quiz.parentTransform);
+    // Cells the walk cannot take next stay readable, their colours (goal, walked) only a little dimmed.
+    quiz.buttonTemplate->GetComponent<Button>()->disabledTint = Color{0.82f, 0.82f, 0.82f, 0.85f};
+    // The start and the goal say which they are, over their values.
+    GameObject& caption = UiObject(*quiz.buttonTemplate, "Caption");
+    RectTransform& line = RectOf(caption);
+    line.anchorMin = line.anchorMax = line.pivot = {0.5f, 0};
+    line.sizeDelta = {kCellSize.x, 40};
+    auto& captionText = caption.AddComponent<Text>();
+    captionText.fontSize = kMarkSize - 8;
+    captionText.alignment = TextAnchor::MiddleCenter;
+    captionText.color = kMarkColor;
     quiz.SetSaveAction([] {
         if (SaveDataManager* save = SaveDataManager::instance()) save->SaveQuiz2Data();
     });
@@ -206,7 +260,7 @@ void BuildQuiz2(GameObject& panel) {
 }
 
 void BuildQuiz3(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, 3, "雪洞の掘り方");
+    GameObject& object = AddContent(panel, content, 3, "雪洞の掘り方");
     auto& quiz = object.AddComponent<Quiz3>();
     quiz.sprites = content.quiz3Pictures;
     GameObject& row = AddRow(object, kPictureSize.y);
@@ -227,8 +281,8 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
     AddAnswerButton(object, &QuizManager::CheckQuiz3Answer);
 }
 
-void BuildQuiz4(GameObject& panel) {
-    GameObject& object = AddContent(panel, 4, "パスワード");
+void BuildQuiz4(GameObject& panel, const QuizContent& content) {
+    GameObject& object = AddContent(panel, content, 4, "パスワード");
     auto& quiz = object.AddComponent<Quiz4>();
     GameObject& row = AddRow(object, kDialSize.y);
     for (int i = 0; i < 4; ++i) quiz.buttoms.push_back(&AddDial<Quiz4Button>(row, kDialSize, 120));
@@ -239,7 +293,7 @@ void BuildQuiz4(GameObject& panel) {
 }
 
 void BuildQuiz5(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, 5, "丘の形");
+    GameObject& object = AddContent(panel, content, 5, "丘の形");
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
     GameObject& row = AddRow(object, kPictureSize.y);
@@ -258,7 +312,7 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz6(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, 6, "音符を合わせる");
+    GameObject& object = AddContent(panel, content, 6, "音符を合わせる");
     auto& quiz = object.AddComponent<Quiz6>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The tin sheet gives each cut by its number, so each dial wears its number.
@@ -281,21 +335,28 @@ QuizPanel& BuildQuizPanel(GameObject& canvas, const QuizContent& content) {
     GameObject::Create("QuizManager", &root).AddComponent<QuizManager>();
 
     GameObject& panel = UiObject(root, "Panel");
-    PlaceTopLeft(panel, kWindowAt, kWindowSize);
-    // The window takes the taps that miss its buttons, so none reach the field behind it.
-    panel.AddComponent<Image>().color = kWindowColor;
+    RectOf(panel).Stretch();
     panel.SetActive(false);
     quizPanel.quizPanel = &panel;
+    // Taps that miss the window's buttons stop on the guard and the window, so none reach the field,
+    // its arrows or the inventory behind them.
+    GameObject& guard = UiObject(panel, "QuizTapGuard");
+    RectOf(guard).Stretch(0, kGuardTop, 0, 0);
+    guard.AddComponent<Image>().color = Color::Clear();
+    GameObject& window = UiObject(panel, "Window");
+    PlaceTopLeft(window, kWindowAt, kWindowSize);
+    window.AddComponent<Image>().color = kWindowColor;
 
-    BuildQuiz0(panel, content);
-    BuildQuiz1(panel);
-    BuildQuiz2(panel);
-    BuildQuiz3(panel, content);
-    BuildQuiz4(panel);
-    BuildQuiz5(panel, content);
-    BuildQuiz6(panel, content);
-    for (const auto& child : panel.children())
+    BuildQuiz0(window, content);
+    BuildQuiz1(window, content);
+    BuildQuiz2(window, content);
+    BuildQuiz3(window, content);
+    BuildQuiz4(window, content);
+    BuildQuiz5(window, content);
+    BuildQuiz6(window, content);
+    for (const auto& child : window.children())
         if (child->name().starts_with("Quiz")) quizPanel.quizContens.push_back(child.get());
+    quizPanel.messageWindowHeightOverQuiz = kMessageWindowBottom - kMessageBandTop;
     return quizPanel;
 }
 

@@ -26,9 +26,7 @@ void AfterFadeOut(ReceiveMethod then) {
 
 void SettingPanel::ShowSettingPanel() {
     if (auto* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
-    // Closing a zoom view that is not open would still switch the lift back on and undo the torch.
-    if (auto* zoom = ZoomPanel::instance(); zoom && zoom->zoomPanel && zoom->zoomPanel->activeSelf())
-        zoom->ClosePanel();
+    if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
     if (settingPanel) settingPanel->SetActive(true);
 }
 

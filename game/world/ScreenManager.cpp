@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/Constants.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/events/EventManager.h"
 #include "game/world/CameraController.h"
 
 namespace yuki {
@@ -15,6 +16,13 @@ constexpr const char* kSpawnRate = "Spawn Rate";
 // Over the field and the main interface only: the message window, the pop-ups and the ending screen stay
 // above it, so that an ending's lines can be read and tapped on over a black screen.
 constexpr int kFaderSortOrder = 5;
+// Over the message window, the pop-ups, the ending screen and the banner; under a full-screen advert.
+constexpr int kTapGuardSortOrder = 950;
+
+bool DayIsEnding() {
+    EventManager* events = EventManager::instance();
+    return events && events->gameOverFlag;
+}
 }  // namespace
 
 void ScreenManager::Awake() {
@@ -38,13 +46,33 @@ void ScreenManager::StartFadeOut(float seconds, ReceiveMethod receive) {
 void ScreenManager::_FadeFader(float from, float to, float seconds, ReceiveMethod done) {
     if (!fader) return;
     fader->alpha = from;
+    _fading = true;
+    const int serial = ++_fadeSerial;
     _UnHideFader();
     CanvasGroup* group = fader;
-    Tween& tween = Tweens::Current()
-                       .FloatTo(group->gameObject(), [group] { return group->alpha; },
-                                [group](float a) { group->alpha = a; }, to, seconds)
-                       .SetEase(Ease::InQuad);
-    if (done) tween.OnComplete(std::move(done));
+    Tweens::Current()
+        .FloatTo(group->gameObject(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
+                 to, seconds)
+        .SetEase(Ease::InQuad)
+        .OnComplete([this, serial, done = std::move(done)] {
+            if (serial == _fadeSerial) _fading = false;
+            _UpdateTapGuard();
+            if (done) done();
+        });
+}
+
+void ScreenManager::Update() { _UpdateTapGuard(); }
+
+// While a fade runs nothing takes a tap, whatever is drawn over the fader: a tap then would act on a
+// screen the player is leaving (the settings' "タイトルへ戻る" after a confirmed restart). The cover
+// at rest in the day's play holds every tap too. Only once the day is ending, with the cover resting
+// black or clear under the ending's lines, do the message window and the ending screen above it answer:
+// they are how the player reads on through the night.
+void ScreenManager::_UpdateTapGuard() {
+    if (!tapGuard) return;
+    const bool covered = fader && fader->gameObject().activeSelf();
+    const bool hold = covered && (_fading || !DayIsEnding());
+    if (tapGuard->activeSelf() != hold) tapGuard->SetActive(hold);
 }
 
 void ScreenManager::RaycastBlock() {
@@ -61,10 +89,12 @@ void ScreenManager::RaycastUnBlock() {
 
 void ScreenManager::_HideFader() {
     if (fader) fader->gameObject().SetActive(false);
+    _UpdateTapGuard();
 }
 
 void ScreenManager::_UnHideFader() {
     if (fader) fader->gameObject().SetActive(true);
+    _UpdateTapGuard();
 }
 
 void ScreenManager::FadeOutMainUI() { _FadeMainUI(0); }
@@ -136,6 +166,13 @@ ScreenManager& BuildScreenManager(CanvasGroup& mainUI) {
     cover.AddComponent<Image>().color = Color::Black();
     CanvasGroup& fader = cover.AddComponent<CanvasGroup>();
     cover.SetActive(false);
+    GameObject& guardCanvas = GameObject::Create("FaderTapGuardCanvas");
+    guardCanvas.AddComponent<Canvas>().sortOrder = kTapGuardSortOrder;
+    guardCanvas.AddComponent<RectTransform>().Stretch();
+    GameObject& guard = GameObject::Create("FaderTapGuard", &guardCanvas);
+    guard.AddComponent<RectTransform>().Stretch();
+    guard.AddComponent<Image>().color = Color::Clear();
+    guard.SetActive(false);
 
     GameObject& post = GameObject::Create("PostProcessVolume");
     Volume& volume = post.AddComponent<Volume>();
@@ -149,6 +186,7 @@ ScreenManager& BuildScreenManager(CanvasGroup& mainUI) {
     auto& manager = holder.AddComponent<ScreenManager>();
     manager.volume = &volume;
     manager.fader = &fader;
+    manager.tapGuard = &guard;
     manager.mainUI = &mainUI;
     manager.snowEffect = &snow;
     holder.SetActive(true);

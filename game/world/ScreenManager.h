@@ -20,6 +20,9 @@ public:
     Volume* volume = nullptr;
     // Shown, it covers the screen and swallows every tap, whatever its alpha.
     CanvasGroup* fader = nullptr;
+    // A clear cover over every canvas of the game, the message window and the pop-ups included,
+    // shown with the fader (see _UpdateTapGuard).
+    GameObject* tapGuard = nullptr;
     CanvasGroup* mainUI = nullptr;
     VisualEffect* snowEffect = nullptr;
     // Found in the volume's profile when the manager is made.
@@ -41,16 +44,25 @@ public:
     void ShowerSnow(float spawnRate);
     void ShowerSnowOff();
 
+    // A fade to or from black is running.
+    bool Fading() const { return _fading; }
+
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
+    void _UpdateTapGuard();
     void _HideFader();
     void _UnHideFader();
     void _FadeFader(float from, float to, float seconds, ReceiveMethod done);
     void _FadeMainUI(float to);
     void _SetVignette(float intensity);
+
+    bool _fading = false;
+    // Which fade is the newest: an older one finishing does not end the hold of a newer one.
+    int _fadeSerial = 0;
 };
 
 // The fader on a canvas of its own above every other, the post-processing

@@ -18,6 +18,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/TapRouter.h"
+#include "game/events/EventManager.h"
 #include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
@@ -33,6 +34,7 @@
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
+#include "tests/game/ShippedGameScene.h"
 
 namespace yuki {
 namespace {
@@ -40,18 +42,6 @@ namespace {
 const GameContent& Shipped() {
     static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
     return content;
-}
-
-std::optional<RenderCamera> MainCamera() {
-    Camera* camera = Camera::main();
-    if (!camera) return std::nullopt;
-    RenderCamera view;
-    view.position = camera->transform().position();
-    view.rotation = camera->transform().rotation();
-    view.fieldOfView = camera->fieldOfView;
-    view.nearClip = camera->nearClipPlane;
-    view.farClip = camera->farClipPlane;
-    return view;
 }
 
 // The shipped game scene on a fresh store, tapped as a player taps it.
@@ -66,21 +56,7 @@ class ZoomView : public ::testing::Test {
         world.LoadSceneNow("GameScene");
         // Past the scene's fade from black, which holds every tap while it runs.
         for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
-        router.SetWindowSize(kWindow);
-        router.SetCamera(
-            [](Vec2 point) -> std::optional<Ray> {
-                auto camera = MainCamera();
-                if (!camera) return std::nullopt;
-                return ScreenPointToRay(*camera, point, kWindow);
-            },
-            [](Vec3 p) -> std::optional<Vec2> {
-                auto camera = MainCamera();
-                if (!camera) return std::nullopt;
-                Vec4 clip = camera->ViewProjection(kWindow.x / kWindow.y) * Vec4{p.x, p.y, p.z, 1};
-                if (clip.w <= 0) return std::nullopt;
-                return Vec2{(clip.x / clip.w + 1) * 0.5f * kWindow.x,
-                            (1 - clip.y / clip.w) * 0.5f * kWindow.y};
-            });
+        test::AimAtMainCamera(router, kWindow);
         ItemBox::instance()->SetItem(ItemName::Knife);
         ItemBox::instance()->SetItem(ItemName::Rope);
         CloseDialogue();
@@ -214,14 +190,17 @@ TEST_F(ZoomView, TheChecklistAndTheViewCloseEachOther) {
     EXPECT_EQ(WorldTargets(), worldTargets);
 }
 
-TEST_F(ZoomView, ClosingAClosedViewOnlyGivesBackTapsLightAndLift) {
+// The checklist, the hint list and the settings close the view on their way; when it is not open, the
+// field stays as whatever else holds it (an open quiz, the torch's light without the lift).
+TEST_F(ZoomView, ClosingAClosedViewLeavesTapsLightAndLiftAsTheyAre) {
     CameraController::instance()->TurnPlayerLightOn();
     ScreenManager::instance()->TurnLiftOff();
     ColliderManager::instance()->DisabelCurrentSceneCollider();
+    FieldItemManager::instance()->DisableSceneCollider(0);
     view().ClosePanel();
-    EXPECT_FALSE(LightOn());
-    EXPECT_TRUE(LiftOn());
-    EXPECT_EQ(WorldTargets(), worldTargets);
+    EXPECT_TRUE(LightOn());
+    EXPECT_FALSE(LiftOn());
+    EXPECT_TRUE(WorldTargets().empty());
     EXPECT_FALSE(ZoomButtonsShown());
     EXPECT_FALSE(view().zoomPanel->activeSelf());
 }
@@ -383,12 +362,24 @@ TEST_F(ZoomView, TheFireSpotInsideTheSnowCaveCanBeTappedOnlyOnceTheCaveIsDug) {
 
 // The endings tell some of their lines over a black screen: the message window stays readable and its
 // button stays in reach.
-TEST_F(ZoomView, TheMessageWindowCanBeReadOnOverABlackScreen) {
-    ScreenManager::instance()->StartFadeOut(0.1f);
-    for (int i = 0; i < 10; ++i) world.Step(1.0 / 30);
+// The night's lines are read on over the black screen; nothing answers while the picture fades, and in
+// the day's play the black between a work's fades holds the message window too.
+TEST_F(ZoomView, TheMessageWindowCanBeReadOnOverABlackScreenOnlyOnceTheDayIsEnding) {
+    ScreenManager& screen = *ScreenManager::instance();
     Dialogue::instance()->StartDialogue({"「もしもし！」", "「意識はありますか！？」"});
     world.Step(1.0 / 30);
-    EXPECT_TRUE(CanTap("NextButton"));
+    ASSERT_TRUE(CanTap("NextButton"));
+    screen.StartFadeOut(0.5f);
+    world.Step(1.0 / 30);
+    EXPECT_FALSE(CanTap("NextButton")) << "during the fade";
+    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    EXPECT_FALSE(CanTap("NextButton")) << "black in the day's play";
+    EventManager::instance()->gameOverFlag = true;
+    world.Step(1.0 / 30);
+    EXPECT_TRUE(CanTap("NextButton")) << "black once the day is ending";
+    screen.StartFadeIn(0.5f);
+    world.Step(1.0 / 30);
+    EXPECT_FALSE(CanTap("NextButton")) << "fading in at night";
 }
 
 TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {

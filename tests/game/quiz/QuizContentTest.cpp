@@ -14,7 +14,8 @@ const char* kGood = R"({
                          {"type": "Square", "mark": "■", "color": [1, 1, 1]}],
             "answers": ["Square"]},
   "quiz5": {"pictures": [{"type": "High", "mark": "高", "color": [1, 1, 1]}], "answers": ["High"]},
-  "quiz6": {"answers": ["note3"]}
+  "quiz6": {"answers": ["note3"]},
+  "rules": ["r0", "r1", "r2", "r3", "r4", "r5", "r6"]
 })";
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -35,6 +36,13 @@ TEST(QuizContentTest, AGoodFileReadsInOrder) {
     EXPECT_EQ(content.quiz3Answers, std::vector<Quiz3ImageType>{Quiz3ImageType::Square});
     EXPECT_EQ(content.quiz3Pictures[1].mark, "■");
     EXPECT_EQ(content.quiz6Answers, std::vector<NoteType>{NoteType::note3});
+    EXPECT_EQ(content.rules, (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4", "r5", "r6"}));
+}
+
+TEST(QuizContentTest, AFileWithoutRulesShowsNone) {
+    const std::string text = Replace(kGood, ",\n  \"rules\": [\"r0\", \"r1\", \"r2\", \"r3\", \"r4\", \"r5\", \"r6\"]", "");
+    EXPECT_TRUE(ReadQuizContent(ContentNode::Parse(text, "quizzes.json")).rules.empty());
+    EXPECT_EQ(LoadQuizContent(YUKI_SHIPPED_CONTENT).rules.size(), 7u);
 }
 
 TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {
@@ -53,6 +61,8 @@ TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {
         {"\"note3\"", "\"note4\"", "unknown name"},
         {"[1, 1, 1]}],\n            \"answers\"", "[1, 2, 1]}],\n            \"answers\"", "between 0 and 1"},
         {"\"quiz6\"", "\"quiz7\"", "quiz6"},
+        {", \"r6\"]", "]", "one rule for each"},
+        {"\"r6\"", "6", "string"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.to);
