@@ -17,8 +17,8 @@ Color Tint(const UiTree& tree, const GameObject& object) {
     return button->pressed() ? button->pressedTint : Color::White();
 }
 
-bool Visible(const UiNode& node, const Color& color) {
-    return color.a > 0 && !Rect::Intersection(node.rect, node.clip).Empty();
+bool Visible(const Rect& rect, const UiNode& node, const Color& color) {
+    return color.a > 0 && !Rect::Intersection(rect, node.clip).Empty();
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ UiDrawList UiDrawList::From(const UiTree& tree) {
             if (auto* image = dynamic_cast<const Image*>(component.get())) {
                 Color color = Multiply(image->color, Tint(tree, *node.object));
                 color.a *= node.alpha;
-                if (!Visible(node, color)) continue;
+                if (!Visible(node.rect, node, color)) continue;
                 UiDrawList::Quad quad{node.rect, color, 0, {0, 0, 1, 1}, node.clip};
                 if (image->sprite) {
                     quad.texture = image->sprite->texture;
@@ -43,8 +43,9 @@ UiDrawList UiDrawList::From(const UiTree& tree) {
             } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
                 Color color = text->color;
                 color.a *= node.alpha;
-                if (!Visible(node, color) || text->text.empty() || text->visibleCharacters == 0) continue;
-                list.items.emplace_back(UiDrawList::TextRun{node.rect, node.clip, text->text, color,
+                if (!Visible(node.layout, node, color) || text->text.empty() || text->visibleCharacters == 0) continue;
+                // Set in its place in the layout, also on a backdrop that spans the window.
+                list.items.emplace_back(UiDrawList::TextRun{node.layout, node.clip, text->text, color,
                                                   text->bestFit ? text->bestFitMaxSize : text->fontSize, node.scale.y,
                                                   text->alignment, text->lineSpacing, text->bestFit,
                                                   text->bestFitMinSize, text->visibleCharacters});
