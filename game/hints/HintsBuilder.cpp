@@ -10,6 +10,7 @@
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/ui/PopUpParts.h"
+#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 namespace {
@@ -73,7 +74,7 @@ HintContainer& BuildRowTemplate(GameObject& parent) {
     RectOf(title).Stretch(12, 12, 12, kRowButtonHeight + 24);
     container.hintTitle = &AddText(title, "", 46, TextAnchor::MiddleLeft);
     container.hintTitle->bestFit = true;
-    container.hintTitle->bestFitMinSize = 28;
+    container.hintTitle->bestFitMinSize = 32;
     container.hintTitle->bestFitMaxSize = 46;
 
     GameObject& buttons = UiObject(row, "Buttons");
@@ -141,8 +142,7 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
 }
 
 Button& BuildHintButton(GameObject& parent, HintPanel& panel) {
-    Button& button = AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor);
-    RectOf(button.gameObject()).sizeDelta = {200, 130};
+    Button& button = FitUpperButton(AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor), kHintButtonWidth);
     button.AddListener([&panel] { panel.ShowHintPanel(); });
     return button;
 }
