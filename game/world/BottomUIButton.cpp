@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,7 @@ constexpr float kAboveBar = 20;  // the arrows stand just clear of the inventory
 constexpr Vec2 kArrowSize{180, 240};
 constexpr Vec2 kBackSize{360, 150};
 constexpr float kBackTop = 230;
+constexpr int kZoomButtonsSortOrder = 15;
 
 GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
@@ -89,7 +91,12 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
                                             "▶", 128, &CameraController::TurnRight);
     buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
                                           &CameraController::TapZoomOffButton);
-    GameObject& zoomed = Group(canvas, "ZoomedObjectButtons");
+    // The zoomed item's turn buttons are drawn over the message window (sort order 10) on a canvas of
+    // their own, and stand above it, so they can be tapped while the item's description is read.
+    GameObject& zoomCanvas = GameObject::Create("ZoomButtonCanvas");
+    zoomCanvas.AddComponent<RectTransform>();
+    zoomCanvas.AddComponent<Canvas>().sortOrder = kZoomButtonsSortOrder;
+    GameObject& zoomed = Group(zoomCanvas, "ZoomedObjectButtons");
     zoomed.SetActive(false);
     buttons.zoomedObjectButtons = &zoomed;
     return buttons;

@@ -18,6 +18,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/TapRouter.h"
+#include "engine/ui/UiTree.h"
 #include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
@@ -188,6 +189,43 @@ TEST_F(ZoomView, TheSecondTapOnTheSelectedItemOpensItAndCloseRestoresTheScene) {
     EXPECT_TRUE(LiftOn());
     EXPECT_FALSE(ZoomButtonsShown());
     EXPECT_EQ(WorldTargets(), worldTargets);
+}
+
+// The item's description leaves the turn buttons clear and tappable, and a see-through dark sheet stands
+// between the item and the field while the view is open (and only then).
+TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
+    auto sheets = [&] {
+        int n = 0;
+        for (MeshRenderer* r : CameraController::instance()->gameObject().GetComponentsInChildren<MeshRenderer>())
+            n += r->tint.a < 1 && r->transform().localPosition.z > view().targetHierarchy->localPosition.z;
+        return n;
+    };
+    EXPECT_EQ(sheets(), 0);
+    Tap("Slot0");
+    Tap("Slot0");
+    for (int i = 0; i < 10; ++i) world.Step(1.0 / 30);
+    ASSERT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());
+    EXPECT_EQ(sheets(), 1);
+    ASSERT_TRUE(CanTap("TurnLeftItem"));
+    ASSERT_TRUE(CanTap("TurnRightItem"));
+    UiTree tree = UiTree::Collect(world, router.windowSize());
+    Rect box = tree.nodes()[tree.IndexOf(*Dialogue::instance()->dialogueBox)].rect;
+    for (const char* name : {"TurnLeftItem", "TurnRightItem"}) {
+        const GameObject* button = nullptr;
+        for (const UiNode& node : tree.nodes())
+            if (node.object->name() == name) button = node.object;
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(Rect::Intersection(tree.nodes()[tree.IndexOf(*button)].rect, box).Empty()) << name;
+    }
+    Quat before = view().zoomedPrefab->transform().localRotation;
+    Tap("TurnRightItem");
+    EXPECT_FALSE(view().zoomedPrefab->transform().localRotation == before) << "turned under the description";
+    EXPECT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());
+
+    CloseDialogue();
+    Tap("ZoomCloseButton");
+    world.Step(1.0 / 30);
+    EXPECT_EQ(sheets(), 0);
 }
 
 TEST_F(ZoomView, ShowingAnotherItemLeavesExactlyOneCopy) {
