@@ -10,10 +10,14 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Color Tint(const UiTree& tree, const GameObject& object) {
-    auto* button = object.GetComponent<Button>();
-    if (!button || !button->enabled()) return Color::White();
-    if (!tree.Interactable(*button)) return button->disabledTint;
+// A held button darkens its whole face, the images below it too (a slot's tile, a row's inner panel), so
+// every button shows that it was pressed; a disabled one greys its own image.
+Color Tint(const UiTree& tree, int node) {
+    const GameObject& object = *tree.nodes()[node].object;
+    auto* own = object.GetComponent<Button>();
+    if (own && own->enabled() && !tree.Interactable(*own)) return own->disabledTint;
+    Button* button = tree.ButtonAt(node);
+    if (!button || !tree.Interactable(*button)) return Color::White();
     return button->pressed() ? button->pressedTint : Color::White();
 }
 
@@ -27,11 +31,12 @@ UiDrawList UiDrawList::Build(const World& world, Vec2 window) { return From(UiTr
 
 UiDrawList UiDrawList::From(const UiTree& tree) {
     UiDrawList list;
-    for (const UiNode& node : tree.nodes()) {
+    for (int index = 0; index < static_cast<int>(tree.nodes().size()); ++index) {
+        const UiNode& node = tree.nodes()[index];
         for (const auto& component : node.object->components()) {
             if (!component->enabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(component.get())) {
-                Color color = Multiply(image->color, Tint(tree, *node.object));
+                Color color = Multiply(image->color, Tint(tree, index));
                 color.a *= node.alpha;
                 if (!Visible(node.rect, node, color)) continue;
                 UiDrawList::Quad quad{node.rect, color, 0, {0, 0, 1, 1}, node.clip};
