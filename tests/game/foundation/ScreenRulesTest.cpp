@@ -15,6 +15,7 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SlideGroup.h"
@@ -28,6 +29,7 @@
 #include "game/ui/AlertDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/ExplainDialogue.h"
+#include "game/ui/PopUpParts.h"
 #include "game/ui/SettingPanel.h"
 #include "game/title/Credits.h"
 #include "game/title/TitleScene.h"
@@ -193,6 +195,23 @@ TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
         EXPECT_LE(glyphs * caption->fontSize, r.width - 20) << "\"" << caption->text << "\" on one line";
     }
     EXPECT_EQ(std::count(sizes.begin(), sizes.end(), kUpperCaptionSize), 4);
+}
+
+// Every yes and no of the game, in the message window and in the confirmation pop-up, wears the game's
+// one button look: its fill and its light caption.
+TEST_F(Built, EveryYesAndNoButtonSharesTheGamesButtonStyle) {
+    BuildGameScene(store, Shipped());
+    world.Step(1.0 / 30);
+    for (const char* name : {"YesButton", "NoButton", "AlertYesButton", "AlertNoButton"}) {
+        SCOPED_TRACE(name);
+        GameObject* object = Named(world, name);
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(object->GetComponent<Image>(), nullptr);
+        EXPECT_EQ(object->GetComponent<Image>()->color, PopUpParts::kButtonColor);
+        const Text* caption = object->GetComponentInChildren<Text>(true);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->color, PopUpParts::kTextColor);
+    }
 }
 
 }  // namespace
