@@ -85,7 +85,9 @@ def play(name, window, *segments):
 
 def plays():
     survival = with_shots(expand(os.path.join(SCENARIOS, "survival4.txt")), FIELD_SHOTS)
-    night_at = next(i for i, l in enumerate(survival) if l == "expect state camera.scene == 7")
+    # The night: once the day is ended from the checklist, at the snow cave in the dark.
+    ended = survival.index("tap ui/GameOverButton")
+    night_at = next(i for i in range(ended, len(survival)) if survival[i] == "expect state camera.scene == 7")
     survival.insert(night_at + 1, "shot night")
     survival = TITLE + survival + ["advance 2", "shot survival-ending"]
     # Started again after the survival: the title with its bonus button, and the bonus mode.

@@ -18,6 +18,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/TapRouter.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTree.h"
 #include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
@@ -226,6 +227,25 @@ TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
     Tap("ZoomCloseButton");
     world.Step(1.0 / 30);
     EXPECT_EQ(sheets(), 0);
+}
+
+// Drawn above the message window, the turn buttons still go under a fade: hidden and untappable while the
+// screen is black, back once it has faded in.
+TEST_F(ZoomView, TheTurnButtonsFadeAndStopTakingTapsUnderTheFader) {
+    Tap("Slot0");
+    Tap("Slot0");
+    CloseDialogue();
+    ASSERT_TRUE(CanTap("TurnLeftItem"));
+    ScreenManager::instance()->StartFadeOut(0.5f, nullptr);
+    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    EXPECT_FALSE(CanTap("TurnLeftItem"));
+    int drawn = 0;
+    for (const UiDrawList::Item& item : UiDrawList::Build(world, router.windowSize()).items)
+        if (auto* run = std::get_if<UiDrawList::TextRun>(&item)) drawn += run->text == "左\n回転";
+    EXPECT_EQ(drawn, 0) << "not drawn over the black screen";
+    ScreenManager::instance()->StartFadeIn(0.5f);
+    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    EXPECT_TRUE(CanTap("TurnLeftItem"));
 }
 
 TEST_F(ZoomView, ShowingAnotherItemLeavesExactlyOneCopy) {
