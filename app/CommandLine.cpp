@@ -17,11 +17,25 @@ bool ParseNumber(const std::string& text, std::uint64_t& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
+// "WxH" in window pixels, each side from 16 to 16384: a window smaller than that shows nothing, and one
+// larger is no screen's.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    constexpr std::uint64_t kSmallest = 16, kLargest = 16384;
+    auto x = text.find('x');
+    std::uint64_t w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+        return false;
+    if (w < kSmallest || h < kSmallest || w > kLargest || h > kLargest) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: yukiyama [--headless] [--save-dir DIR] [--seed N] [--control | --script FILE]\n"
-           "                [--screenshot FILE.png --after SECONDS] [--bench SECONDS]\n";
+           "                [--screenshot FILE.png --after SECONDS] [--bench SECONDS] [--window WxH]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -36,6 +50,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
         {"--after", [&](const std::string& v) { return ParseNumber(v, o.screenshotAfter) && o.screenshotAfter >= 0; }},
         {"--bench", [&](const std::string& v) { return ParseNumber(v, o.benchSeconds) && o.benchSeconds > 0; }},
+        {"--window", [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

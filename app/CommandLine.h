@@ -17,6 +17,9 @@ struct Options {
     std::string screenshotFile;
     double screenshotAfter = 0;
     double benchSeconds = 0;
+    // The window's size in pixels (--window WxH); portrait 540 x 960 unless asked.
+    int windowWidth = 540;
+    int windowHeight = 960;
     bool help = false;
 };
 

@@ -102,6 +102,8 @@ int RunGameInWindow(const Options& options, SaveStore& store, const GameContent&
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;
+    run.width = options.windowWidth;
+    run.height = options.windowHeight;
     if (options.control || !options.scriptFile.empty()) {
         run.setup = TitleFirst(store, content);
         return Control(options, run);

@@ -7,14 +7,20 @@
 namespace yuki {
 
 CanvasScaling CanvasScaling::For(Vec2 window, Vec2 reference) {
-    if (window.x <= 0 || window.y <= 0 || reference.x <= 0 || reference.y <= 0) return {1, reference};
+    if (window.x <= 0 || window.y <= 0 || reference.x <= 0 || reference.y <= 0) return {1, reference, {}};
     float scale = std::min(window.x / reference.x, window.y / reference.y);
-    return {scale, window * (1 / scale)};
+    Vec2 size{reference.x, window.y / scale};
+    return {scale, size, {(window.x - size.x * scale) * 0.5f, 0}};
 }
 
-RectPlacement Canvas::RootPlacement(float scale) const {
+RectPlacement Canvas::RootPlacement() const {
     Vec2 size = scaling().size;
-    return {Rect{0, 0, size.x, size.y}, RectMapping{{}, {scale, scale}}};
+    return {Rect{0, 0, size.x, size.y}, RectMapping{}};
+}
+
+RectPlacement Canvas::WindowPlacement() const {
+    CanvasScaling s = scaling();
+    return {Rect{0, 0, s.size.x, s.size.y}, RectMapping{s.origin, {s.scale, s.scale}}};
 }
 
 Canvas* Canvas::Of(const GameObject& object) {

@@ -6,17 +6,21 @@
 namespace yuki {
 
 // How a reference canvas meets a window. The scale is the smaller of the two
-// window-to-reference ratios, so the whole reference layout is always on screen;
-// the canvas then grows along the other axis to fill the window exactly
-// ("expand"): corner-anchored widgets go to the window's corners and
-// stretched ones (guards, faders) cover all of it.
+// window-to-reference ratios, so the whole reference layout is always on screen.
+// In a window wider than the reference the canvas is a column of the reference's
+// width at the window's full height, in the middle; the 3D view fills the sides.
+// In a taller one the canvas grows downwards to fill the window ("expand"):
+// bottom-anchored widgets go to the window's bottom edge. Backdrops (objects
+// stretched over the whole canvas, like guards and faders) are drawn and catch
+// taps over the whole window either way (see UiNode::rect).
 struct CanvasScaling {
     float scale = 1;  // window pixels per canvas unit
     Vec2 size;        // the canvas in canvas units
+    Vec2 origin;      // the canvas's top-left corner in window pixels
 
     static CanvasScaling For(Vec2 window, Vec2 reference);
-    Vec2 ToCanvas(Vec2 windowPoint) const { return windowPoint * (1 / scale); }
-    Vec2 ToWindow(Vec2 canvasPoint) const { return canvasPoint * scale; }
+    Vec2 ToCanvas(Vec2 windowPoint) const { return (windowPoint - origin) * (1 / scale); }
+    Vec2 ToWindow(Vec2 canvasPoint) const { return origin + canvasPoint * scale; }
 };
 
 // The root of a UI tree. Canvases draw in ascending sortOrder (scene order
@@ -34,8 +38,10 @@ public:
     Vec2 windowSize() const { return _window; }
     CanvasScaling scaling() const { return CanvasScaling::For(_window, referenceSize); }
 
-    // The whole canvas as a placement whose mapping leads to `scale` units per canvas unit.
-    RectPlacement RootPlacement(float scale) const;
+    // The whole canvas as a placement in canvas units (layout, CanvasRect).
+    RectPlacement RootPlacement() const;
+    // The same placed in the window: its mapping leads to window pixels.
+    RectPlacement WindowPlacement() const;
     // The outermost canvas above `object` (or on it); nullptr outside every canvas.
     static Canvas* Of(const GameObject& object);
 

@@ -45,7 +45,7 @@ Rect RectTransform::CanvasRect() const {
     if (!canvas) return {};
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &gameObject(); o != &canvas->gameObject(); o = o->parent()) chain.push_back(o);
-    RectPlacement placement = canvas->RootPlacement(1);
+    RectPlacement placement = canvas->RootPlacement();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = placement.Child(**it);
     return placement.Mapped();
 }

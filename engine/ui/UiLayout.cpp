@@ -48,7 +48,7 @@ bool Pass(const GameObject& object, const Rect& rect) {
 }  // namespace
 
 void UiLayout::Apply(const Canvas& canvas) {
-    Rect whole = canvas.RootPlacement(1).local;
+    Rect whole = canvas.RootPlacement().local;
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!Pass(canvas.gameObject(), whole)) break;
 }

@@ -29,16 +29,28 @@ std::vector<Canvas*> RootCanvases(const World& world) {
     return found;
 }
 
+// Stretched over the whole of its parent, margins and offset zero; an object without a
+// RectTransform fills its parent too.
+bool FillsParent(const GameObject& object) {
+    const auto* r = object.GetComponent<RectTransform>();
+    return !r || (r->anchorMin == Vec2{0, 0} && r->anchorMax == Vec2{1, 1} && r->sizeDelta == Vec2{0, 0} &&
+                  r->anchoredPosition == Vec2{0, 0});
+}
+
 }  // namespace
 
 struct UiTree::Walk {
     UiTree& tree;
+    Rect window;
 
     void Visit(GameObject& object, const RectPlacement& placement, int parent, const Rect& clip) {
         UiNode node;
         node.object = &object;
         node.parent = parent;
-        node.rect = placement.Mapped();
+        node.layout = placement.Mapped();
+        // The canvas's own object is the whole canvas, whatever its RectTransform says.
+        node.backdrop = parent < 0 || (tree._nodes[parent].backdrop && FillsParent(object));
+        node.rect = node.backdrop ? window : node.layout;
         node.clip = clip;
         node.scale = placement.mapping.scale;
         if (parent >= 0) {
@@ -56,7 +68,7 @@ struct UiTree::Walk {
         tree._nodes.push_back(node);
         tree._index[&object] = index;
         auto* scroll = object.GetComponent<ScrollRect>();
-        Rect inner = scroll && scroll->enabled() ? Rect::Intersection(clip, node.rect) : clip;
+        Rect inner = scroll && scroll->enabled() ? Rect::Intersection(clip, node.layout) : clip;
         for (const auto& child : object.children()) {
             if (!InUi(*child)) continue;
             auto* button = child->GetComponent<Button>();
@@ -69,11 +81,11 @@ struct UiTree::Walk {
 UiTree UiTree::Collect(const World& world, Vec2 window) {
     UiTree tree;
     tree._canvases = RootCanvases(world);
-    Walk walk{tree};
+    Walk walk{tree, Rect{0, 0, window.x, window.y}};
     for (Canvas* canvas : tree._canvases) {
         canvas->SetWindowSize(window);
         UiLayout::Apply(*canvas);
-        walk.Visit(canvas->gameObject(), canvas->RootPlacement(canvas->scaling().scale), -1, Rect{0, 0, window.x, window.y});
+        walk.Visit(canvas->gameObject(), canvas->WindowPlacement(), -1, walk.window);
     }
     return tree;
 }

@@ -17,7 +17,12 @@ class World;
 struct UiNode {
     GameObject* object = nullptr;
     int parent = -1;  // node index; -1 for a canvas's own object
-    Rect rect;        // window pixels
+    // Window pixels: where its images draw and it catches taps. A backdrop (stretched over its parent
+    // with no margin, all the way up to the canvas) spans the whole window, also beside a portrait
+    // column in a wide window; anything else is its place in the layout.
+    Rect rect;
+    Rect layout;      // window pixels: its place in the layout, where its text is set and children go
+    bool backdrop = false;
     Rect clip;        // window pixels: the part of the window it may draw and be tapped in
     Vec2 scale;       // window pixels per layout unit inside this object
     float alpha = 1;

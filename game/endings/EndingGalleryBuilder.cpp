@@ -12,6 +12,7 @@
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingScrollView.h"
 #include "game/ui/PopUpParts.h"
+#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 
@@ -144,10 +145,7 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 }
 
 Button& BuildEndingGalleryButton(GameObject& parent, EndingScrollView& gallery) {
-    Button& button = AddCaptionButton(parent, "EndingGalleryButton", "エンディング");
-    RectOf(button.gameObject()).sizeDelta = {260, 130};
-    // One line across the strip's button width.
-    button.gameObject().GetComponentInChildren<Text>()->fontSize = 36;
+    Button& button = FitUpperButton(AddCaptionButton(parent, "EndingGalleryButton", "エンディング"), kGalleryButtonWidth);
     button.AddListener([&gallery] { gallery.ShowEndingScrollView(); });
     return button;
 }

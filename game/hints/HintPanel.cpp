@@ -58,8 +58,14 @@ void HintPanel::CloseHintPanel() {
 
 void HintPanel::UpdateHintContainerState() {
     HideAllHintContainer();
+    bool any = false;
     for (int i = 0; i < EnumCount<HintName>(); ++i)
-        if (IsHintOpen(static_cast<HintName>(i))) ShowHint(static_cast<HintName>(i));
+        if (IsHintOpen(static_cast<HintName>(i))) {
+            ShowHint(static_cast<HintName>(i));
+            any = true;
+        }
+    // An empty list would read as a broken panel.
+    if (noHintLine) noHintLine->SetActive(!any);
 }
 
 void HintPanel::HideAllHintContainer() {

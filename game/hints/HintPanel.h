@@ -24,6 +24,8 @@ class HintPanel : public ComponentOf<HintPanel>, public SingleInstance<HintPanel
     GameObject* hintContainerTemplate = nullptr;
     Transform* hintContainerParent = nullptr;
     HintDialogues dialogues;
+    // The one line shown instead of the rows when no hint applies now.
+    GameObject* noHintLine = nullptr;
 
     void CreateHintContainerPrefab();
     void ShowHintPanel();

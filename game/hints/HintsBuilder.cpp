@@ -10,6 +10,7 @@
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/ui/PopUpParts.h"
+#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 namespace {
@@ -27,6 +28,7 @@ constexpr float kRowButtonHeight = 130;
 
 constexpr Color kDimColor{0, 0, 0, 0.6f};
 constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
+constexpr Color kNoHintColor{0.78f, 0.84f, 0.94f, 1};
 constexpr Color kRowColor{0.16f, 0.20f, 0.28f, 1};
 constexpr Color kHintButtonColor{0.22f, 0.36f, 0.55f, 1};
 constexpr Color kAnswerButtonColor{0.62f, 0.40f, 0.16f, 1};
@@ -73,7 +75,7 @@ HintContainer& BuildRowTemplate(GameObject& parent) {
     RectOf(title).Stretch(12, 12, 12, kRowButtonHeight + 24);
     container.hintTitle = &AddText(title, "", 46, TextAnchor::MiddleLeft);
     container.hintTitle->bestFit = true;
-    container.hintTitle->bestFitMinSize = 28;
+    container.hintTitle->bestFitMinSize = 32;
     container.hintTitle->bestFitMaxSize = 46;
 
     GameObject& buttons = UiObject(row, "Buttons");
@@ -134,6 +136,12 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
     r.sizeDelta = {240, 130};
     close.AddListener([&panel] { panel.CloseHintPanel(); });
 
+    GameObject& none = UiObject(window, "NoHintLine");
+    PinTop(RectOf(none), 160);
+    RectOf(none).anchoredPosition.y = kHeaderHeight + 40;
+    AddText(none, "今はヒントがありません。", 44, TextAnchor::MiddleCenter).color = kNoHintColor;
+    none.SetActive(false);
+    panel.noHintLine = &none;
     panel.hintContainerTemplate = &BuildRowTemplate(object).gameObject();
     panel.hintContainerParent = &BuildRowColumn(window);
     object.SetActive(false);
@@ -141,8 +149,7 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
 }
 
 Button& BuildHintButton(GameObject& parent, HintPanel& panel) {
-    Button& button = AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor);
-    RectOf(button.gameObject()).sizeDelta = {200, 130};
+    Button& button = FitUpperButton(AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor), kHintButtonWidth);
     button.AddListener([&panel] { panel.ShowHintPanel(); });
     return button;
 }

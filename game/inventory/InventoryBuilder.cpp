@@ -18,6 +18,7 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "game/ui/PopUpParts.h"
+#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 
@@ -116,10 +117,10 @@ GameObject& BuildSlotTemplate(GameObject& parent, float size) {
 
     GameObject& caption = UiObject(object, "Caption");
     RectOf(caption).Stretch(kPictureInset + 4, kPictureInset + 4, kPictureInset + 4, kPictureInset + 4);
-    auto& text = AddText(caption, "", 30, TextAnchor::MiddleCenter, kCaptionColor);
+    auto& text = AddText(caption, "", 32, TextAnchor::MiddleCenter, kCaptionColor);
     text.bestFit = true;
-    text.bestFitMinSize = 16;
-    text.bestFitMaxSize = 30;
+    text.bestFitMinSize = 32;
+    text.bestFitMaxSize = 32;
     slot.label = &text;
     return object;
 }
@@ -140,7 +141,7 @@ void BuildRow(GameObject& parent, const RequiredItemRow& authored, RequiredItemB
     RectOf(caption).Stretch(28, 0, 110, 0);
     auto& text = AddText(caption, authored.caption, 40, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
-    text.bestFitMinSize = 22;
+    text.bestFitMinSize = 32;
     text.bestFitMaxSize = 40;
 
     auto& slot = row.AddComponent<RequiredItemSlot>();
@@ -243,12 +244,12 @@ float SlotPictureSize() { return SlotSize(InventoryContent::maxSlots) - 2 * kPic
 float InventoryBarReach() { return kBannerStrip + BarHeight(InventoryContent::maxSlots); }
 
 Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist) {
-    Button& button = AddCaptionButton(parent, "ChecklistButton", "必要なもの", kButtonColor);
+    Button& button = FitUpperButton(AddCaptionButton(parent, "ChecklistButton", "必要なもの", kButtonColor),
+                                    kChecklistButtonWidth);
     RectTransform& r = RectOf(button.gameObject());
     r.anchorMin = r.anchorMax = {1, 0};
     r.pivot = {1, 0};
     r.anchoredPosition = {-24, 24};
-    r.sizeDelta = {260, 130};
     button.AddListener([&checklist] { checklist.ShowRequiredItemsPanel(); });
     return button;
 }

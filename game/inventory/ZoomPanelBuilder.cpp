@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,9 +34,27 @@ constexpr Vec3 kPlacement{0, 0.06f, 0.9f};
 constexpr Color kButtonColor{0.05f, 0.07f, 0.10f, 0.55f};
 constexpr Vec2 kTurnSize{180, 240};
 constexpr float kMargin = 24;
-constexpr float kAboveBar = 20;  // the arrows stand just clear of the inventory's slots
 constexpr Vec2 kCloseSize{360, 150};
 constexpr float kCloseTop = 230;
+// The turn buttons' top edge: they stand beside the item, clear above the message window that shows its
+// description (its top at about 1180).
+constexpr float kTurnTop = 880;
+constexpr Color kGuidePlateColor{0.04f, 0.06f, 0.10f, 0.66f};
+// A see-through dark sheet behind the item, so the live field reads as background while the item is shown.
+constexpr float kBackdropDepth = 2.2f;
+constexpr float kBackdropSide = 14;
+constexpr float kBackdropAlpha = 0.5f;
+
+// Shows the sheet behind the item exactly while the view's panel is shown.
+class ZoomBackdrop : public ComponentOf<ZoomBackdrop> {
+  public:
+    GameObject* panel = nullptr;
+    GameObject* sheet = nullptr;
+    void Update() override {
+        bool shown = panel && panel->activeSelf();
+        if (sheet && sheet->activeSelf() != shown) sheet->SetActive(shown);
+    }
+};
 
 GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
@@ -121,12 +140,11 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
 }
 
 void BuildTurnButtons(GameObject& group) {
-    const float bottom = InventoryBarReach() + kAboveBar;
-    CaptionButton(group, "TurnLeftItem", {0, 1}, {kMargin, -bottom}, kTurnSize, "左\n回転", 60)
+    CaptionButton(group, "TurnLeftItem", {0, 0}, {kMargin, kTurnTop}, kTurnSize, "左\n回転", 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnLeftItemPosZ();
         });
-    CaptionButton(group, "TurnRightItem", {1, 1}, {-kMargin, -bottom}, kTurnSize, "右\n回転", 60)
+    CaptionButton(group, "TurnRightItem", {1, 0}, {-kMargin, kTurnTop}, kTurnSize, "右\n回転", 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnRightItemPosZ();
         });
@@ -154,8 +172,22 @@ ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemData
         .AddListener([] {
             if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
         });
-    GameObject& hint = Placed(panel, "Guide", {0.5f, 0}, {0, kCloseTop + kCloseSize.y + 16}, {900, 70});
-    Label(hint, "ドラッグで回す・ピンチで大きさを変える", 38);
+    GameObject& hint = Placed(panel, "Guide", {0.5f, 0}, {0, kCloseTop + kCloseSize.y + 16}, {920, 80});
+    auto& plate = hint.AddComponent<Image>();
+    plate.color = kGuidePlateColor;
+    plate.raycastTarget = false;
+    Label(hint, "ドラッグで回す・ピンチで大きさを変える", 40);
+
+    GameObject& sheet = GameObject::Create("ZoomBackdrop", &camera);
+    sheet.transform().localPosition = {0, 0, kBackdropDepth};
+    auto& look = sheet.AddComponent<MeshRenderer>();
+    look.mesh = std::make_shared<MeshData>(
+        MeshBuilder::Box({kBackdropSide, kBackdropSide, 0.01f}, Color{0.02f, 0.03f, 0.06f, 1}));
+    look.tint = Color{1, 1, 1, kBackdropAlpha};
+    sheet.SetActive(false);
+    auto& backdrop = root.AddComponent<ZoomBackdrop>();
+    backdrop.panel = &panel;
+    backdrop.sheet = &sheet;
     BuildTurnButtons(turnButtons ? *turnButtons : panel);
     root.SetActive(true);
     return view;

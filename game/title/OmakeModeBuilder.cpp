@@ -14,7 +14,7 @@ constexpr Color kQuietText{0.72f, 0.80f, 0.92f, 1};
 constexpr Vec2 kNotesSize{1000, 1000};
 constexpr float kNotesTop = 560;
 constexpr float kButtonRow = 875;
-constexpr Vec2 kButtonSize{290, 110};
+constexpr Vec2 kButtonSize{290, 120};
 constexpr float kBottomRow = 1600;
 constexpr Vec2 kBottomButtonSize{480, 130};
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/PopUpParts.h"
 
 namespace yuki {
 
@@ -35,9 +36,10 @@ Text& AddLabel(GameObject& parent, std::string name, float fontSize, TextAnchor 
 Text& AddOptionButton(GameObject& parent, std::string name, float anchorX, float shift, Button::Listener onTap) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
     Place(object, {anchorX, 0}, {anchorX + 0.5f, 1}, {0.5f, 0.5f}, {shift, 0}, {-20, 0});
-    object.AddComponent<Image>().color = Color{0.93f, 0.93f, 0.96f, 1};
+    // The game's own button look, as on the pop-ups' yes and no.
+    object.AddComponent<Image>().color = PopUpParts::kButtonColor;
     object.AddComponent<Button>().AddListener(std::move(onTap));
-    return AddLabel(object, "Text", 48, TextAnchor::MiddleCenter, Color{0.1f, 0.12f, 0.18f, 1});
+    return AddLabel(object, "Text", 48, TextAnchor::MiddleCenter, PopUpParts::kTextColor);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@ using namespace PopUpParts;
 
 constexpr float kRowHeight = 120;
 constexpr float kLabelLeft = 40;
-constexpr float kControlsLeft = 290;
+constexpr float kControlsLeft = 280;
 constexpr float kStepWidth = 40;
 constexpr float kStepGap = 6;
+// The − and + buttons: big enough for a thumb.
+constexpr float kSideButtonWidth = 120;
 
 void AddRowLabel(GameObject& box, std::string name, std::string text, float top) {
     GameObject& label = UiObject(box, std::move(name));
@@ -35,9 +37,9 @@ std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::
     auto change = [&settings, set, volume](int by) {
         return [&settings, set, volume, by] { (settings.*set)(settings.preferences().*volume + by); };
     };
-    AddRowButton(box, name + "Down", "−", {kControlsLeft, top}, 100, change(-1));
+    AddRowButton(box, name + "Down", "−", {kControlsLeft, top}, kSideButtonWidth, change(-1));
     std::vector<Image*> steps;
-    const float barLeft = kControlsLeft + 110;
+    const float barLeft = kControlsLeft + kSideButtonWidth + 10;
     GameObject& bar = UiObject(box, name + "Bar");
     PlaceTopLeft(bar, {barLeft, top}, {kStepWidth * PlayerPreferences::kVolumeSteps, kRowHeight});
     bar.AddComponent<SlideGroup>();
@@ -48,7 +50,7 @@ std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::
         object.AddComponent<Button>().AddListener([&settings, set, step] { (settings.*set)(step); });
     }
     const float barRight = barLeft + kStepWidth * PlayerPreferences::kVolumeSteps;
-    AddRowButton(box, name + "Up", "+", {barRight + 10 - kStepGap, top}, 100, change(+1));
+    AddRowButton(box, name + "Up", "+", {barRight + 10 - kStepGap, top}, kSideButtonWidth, change(+1));
     return steps;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpParts.h"
+#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 namespace {
@@ -169,10 +170,15 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
           1220);
     setting.settingPanel = &cover;
 
-    Button& open =
-        AddCaptionButton(buttonParent, "SettingButton", "設定", [&setting] { setting.ShowSettingPanel(); });
-    PlaceTopLeft(open.gameObject(), {24, 224}, {180, 130});
-    // Drawn first on the main interface, so the panels that open over the field also cover it.
+    // First in the top row, so the row reads left to right with the game's own panels after it; without
+    // the row (a test's bare canvas) it keeps the top left corner.
+    UpperUIButton* upper = UpperUIButton::instance();
+    GameObject& row = upper && upper->upperUIButton ? *upper->upperUIButton : buttonParent;
+    Button& open = FitUpperButton(
+        AddCaptionButton(row, "SettingButton", "設定", [&setting] { setting.ShowSettingPanel(); }),
+        kSettingButtonWidth);
+    PlaceTopLeft(open.gameObject(), {kUpperRowMargin, kUpperRowTop}, {kSettingButtonWidth, kUpperRowHeight});
+    // Drawn first, so the panels that open over the field also cover it.
     open.transform().SetAsFirstSibling();
     root.SetActive(true);
     return setting;

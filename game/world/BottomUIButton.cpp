@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/world/CameraController.h"
+#include "game/world/ScreenManager.h"
 
 namespace yuki {
 
@@ -58,6 +61,23 @@ constexpr float kAboveBar = 20;  // the arrows stand just clear of the inventory
 constexpr Vec2 kArrowSize{180, 240};
 constexpr Vec2 kBackSize{360, 150};
 constexpr float kBackTop = 230;
+constexpr int kZoomButtonsSortOrder = 15;
+
+// The turn buttons' canvas stands above the fader, so it fades with the main interface and with the
+// fader itself, and takes no taps while the fader is shown, as if it lay under both.
+class ZoomButtonsUnderFades : public ComponentOf<ZoomButtonsUnderFades> {
+  public:
+    CanvasGroup* group = nullptr;
+    void Update() override {
+        const ScreenManager* screen = ScreenManager::instance();
+        if (!group || !screen) return;
+        float alpha = screen->mainUI ? screen->mainUI->alpha : 1;
+        bool faded = screen->fader && screen->fader->gameObject().activeInHierarchy();
+        if (faded) alpha *= 1 - Clamp01(screen->fader->alpha);
+        group->alpha = alpha;
+        group->blocksRaycasts = group->interactable = !faded;
+    }
+};
 
 GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
@@ -103,7 +123,13 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
                                             "▶", 128, &CameraController::TurnRight);
     buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
                                           &CameraController::TapZoomOffButton);
-    GameObject& zoomed = Group(canvas, "ZoomedObjectButtons");
+    // The zoomed item's turn buttons are drawn over the message window (sort order 10) on a canvas of
+    // their own, and stand above it, so they can be tapped while the item's description is read.
+    GameObject& zoomCanvas = GameObject::Create("ZoomButtonCanvas");
+    zoomCanvas.AddComponent<RectTransform>();
+    zoomCanvas.AddComponent<Canvas>().sortOrder = kZoomButtonsSortOrder;
+    zoomCanvas.AddComponent<ZoomButtonsUnderFades>().group = &zoomCanvas.AddComponent<CanvasGroup>();
+    GameObject& zoomed = Group(zoomCanvas, "ZoomedObjectButtons");
     zoomed.SetActive(false);
     buttons.zoomedObjectButtons = &zoomed;
     return buttons;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
@@ -13,6 +14,7 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
+#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 
@@ -99,7 +101,10 @@ void TimeController::_ShowerSnow() const {
 }
 
 void TimeController::_UpdateTimeText() {
-    if (_timeCounterText) _timeCounterText->text = "残り:\n" + DefaultNumberText(_remainTime) + " 分";
+    if (!_timeCounterText) return;
+    _timeCounterText->text = "残り:\n" + DefaultNumberText(_remainTime) + " 分";
+    // The last hour of the day is told by colour too, before the light goes.
+    _timeCounterText->color = _remainTime <= kLastHourMinutes ? kClockLastHourColor : kClockColor;
 }
 
 void TimeController::_WriteLog() const {
@@ -117,15 +122,22 @@ bool TimeController::_EndDayIfOver() {
 }
 
 TimeController& BuildTimeController(GameObject& canvas, Transform& sun) {
-    GameObject& label = GameObject::Create("TimeCounter", &canvas);
-    auto& rect = label.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = {1, 0};
-    rect.pivot = {1, 0};
-    rect.anchoredPosition = {-40, 40};
-    rect.sizeDelta = {360, 160};
+    // A dark plate at the top right, so the minutes read over bright snow as well as over the night.
+    GameObject& plate = GameObject::Create("TimeCounterPlate", &canvas);
+    auto& plateRect = plate.AddComponent<RectTransform>();
+    plateRect.anchorMin = plateRect.anchorMax = {1, 0};
+    plateRect.pivot = {1, 0};
+    plateRect.anchoredPosition = {-kUpperRowMargin, kUpperRowTop};
+    plateRect.sizeDelta = {kClockPlateWidth, kUpperRowHeight};
+    auto& backing = plate.AddComponent<Image>();
+    backing.color = kClockPlateColor;
+    backing.raycastTarget = false;
+    GameObject& label = GameObject::Create("TimeCounter", &plate);
+    label.AddComponent<RectTransform>().Stretch(12, 6, 16, 6);
     auto& text = label.AddComponent<Text>();
-    text.fontSize = 56;
-    text.alignment = TextAnchor::UpperRight;
+    text.fontSize = 46;
+    text.alignment = TextAnchor::MiddleRight;
+    text.color = kClockColor;
 
     auto& clock = GameObject::Create("TimeController").AddComponent<TimeController>();
     clock._sunTransform = &sun;

@@ -8,6 +8,12 @@
 
 namespace yuki {
 
+// The clock's look: light minutes on a dark plate, warm in the day's last hour.
+inline constexpr Color kClockColor{0.95f, 0.96f, 0.98f, 1};
+inline constexpr Color kClockLastHourColor{1.0f, 0.66f, 0.30f, 1};
+inline constexpr Color kClockPlateColor{0.07f, 0.10f, 0.17f, 0.72f};
+inline constexpr float kLastHourMinutes = 60;
+
 // The day's clock in minutes. Time passes only when something spends it; the
 // clock then turns the sun, darkens the picture, thickens the snow, raises the
 // wind and, when no minutes are left, ends the day once.

@@ -2,18 +2,9 @@
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace yuki {
-
-namespace {
-
-// Reference canvas units: the clock keeps the top right corner.
-constexpr float kMargin = 24;
-constexpr float kTop = 40;
-constexpr float kHeight = 160;
-constexpr float kClockWidth = 420;
-
-}  // namespace
 
 UpperUIButton& BuildUpperUIButton(GameObject& canvas) {
     auto& upper = GameObject::Create("UpperUIButton", &canvas).AddComponent<UpperUIButton>();
@@ -22,13 +13,23 @@ UpperUIButton& BuildUpperUIButton(GameObject& canvas) {
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 0};
     rect.pivot = {0, 0};
-    rect.anchoredPosition = {kMargin, kTop};
-    rect.sizeDelta = {-(kMargin + kClockWidth), kHeight};
+    rect.anchoredPosition = {kUpperRowMargin, kUpperRowTop};
+    // The clock's plate keeps the top right corner.
+    rect.sizeDelta = {-(2 * kUpperRowMargin + kUpperRowSpacing + kClockPlateWidth), kUpperRowHeight};
     auto& layout = strip.AddComponent<HorizontalLayoutGroup>();
-    layout.spacing = kMargin;
+    layout.spacing = kUpperRowSpacing;
     layout.childAlignment = TextAnchor::MiddleLeft;
     upper.upperUIButton = &strip;
     return upper;
+}
+
+Button& FitUpperButton(Button& button, float width) {
+    if (auto* rect = button.gameObject().GetComponent<RectTransform>()) rect->sizeDelta = {width, kUpperRowHeight};
+    for (Text* caption : button.gameObject().GetComponentsInChildren<Text>()) {
+        caption->fontSize = kUpperCaptionSize;
+        caption->bestFit = false;
+    }
+    return button;
 }
 
 }  // namespace yuki

@@ -170,5 +170,40 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
     ExpectTextLine(gallery, {270, 150}, "エンディング一覧", 160, 22);
 }
 
+// The same screens in a landscape window: the interface is the portrait column at the window's full height
+// in the middle, the 3D view fills the sides, and the reference points of the targets lead to the column.
+TEST_F(WindowPlay, InALandscapeWindowTheInterfaceIsAColumnOverTheWholeView) {
+    auto shot = [this](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
+    std::string script = "advance 1.1\ntap ui/StartButton\nadvance 3\n" + test::Repeat("tap ui/NextButton\n", 5) +
+                         "advance 0.5\ntap ui/ExplainCloseButton\nadvance 1\ntargets\n" + shot("field.png");
+    Outcome run = Script("--window 1280x720", script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::map<std::string, Vec2>> answers = TargetAnswers(run.out);
+    ASSERT_EQ(answers.size(), 1u);
+    PixelImage field = ReadPng((dir / "field.png").string()).value_or(PixelImage{});
+    ASSERT_EQ(field.width, 1280);
+    ASSERT_EQ(field.height, 720);
+    // Window pixels of a reference point: the column is 720 / 1920 of the reference, 405 wide, centred.
+    constexpr float kScale = 720.0f / 1920;
+    auto at = [](Vec2 reference) { return Vec2{437.5f + reference.x * kScale, reference.y * kScale}; };
+    Vec2 checklist = answers[0]["ui/ChecklistButton"] * (1 / test::kWindowScale);
+    EXPECT_GT(checklist.x, 0);
+    EXPECT_LT(checklist.x, 1080);
+    test::ExpectTextLine(field, at(checklist), "必要なもの", 50, 12);
+    // The view beside the column is the field itself, not a fill: many colours left and right.
+    std::set<std::uint32_t> left, right;
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 0; x < 400; x += 2) {
+            auto colour = [&](int px) {
+                const std::uint8_t* p = &field.rgba[(static_cast<std::size_t>(y) * 1280 + px) * 4];
+                return std::uint32_t(p[0] | p[1] << 8 | p[2] << 16);
+            };
+            left.insert(colour(x));
+            right.insert(colour(1279 - x));
+        }
+    EXPECT_GT(left.size(), 200u);
+    EXPECT_GT(right.size(), 200u);
+}
+
 }  // namespace
 }  // namespace yuki

@@ -74,6 +74,25 @@ TEST_F(DrawList, HeldButtonIsTintedAndShrunkAndDisabledOneGreyed) {
     EXPECT_EQ(Quads()[0].color, button.disabledTint);
 }
 
+// A button whose face is drawn by images below it (a clear cell over a tile) darkens that face while held;
+// a nested button answers for its own subtree only.
+TEST_F(DrawList, AHeldButtonDarkensTheImagesOfItsWholeFace) {
+    GameObject& cell = Widget("Cell", {100, 100, 200, 200});
+    cell.AddComponent<Image>().color = Color::Clear();
+    auto& button = cell.AddComponent<Button>();
+    Panel("Tile", {10, 10, 180, 180}, &cell).GetComponent<Image>()->color = {0.5f, 0.6f, 0.8f};
+    GameObject& inner = Panel("Inner", {20, 20, 40, 40}, &cell);
+    inner.AddComponent<Button>();
+    auto tile = [&] { return Quads()[0].color; };  // the clear cell draws nothing
+    EXPECT_EQ(tile(), (Color{0.5f, 0.6f, 0.8f}));
+    button.SetPressed(true);
+    Color held = tile();
+    EXPECT_LT(held.r + held.g + held.b, (0.5f + 0.6f + 0.8f) * 0.9f) << "darker while held";
+    EXPECT_EQ(Quads()[1].color, Color::White()) << "the inner button is not the one held";
+    button.SetPressed(false);
+    EXPECT_EQ(tile(), (Color{0.5f, 0.6f, 0.8f}));
+}
+
 TEST_F(DrawList, ScrollViewClipsItsContentAndTextCarriesItsStyle) {
     GameObject& view = Panel("View", {0, 100, 500, 300});
     auto& scroll = view.AddComponent<ScrollRect>();

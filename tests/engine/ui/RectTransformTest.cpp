@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/UiTree.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -72,30 +74,44 @@ struct ScalingCase {
     Vec2 window;
     float scale;
     Vec2 size;
+    Vec2 origin;
 };
 
 class CanvasScalingTable : public ::testing::TestWithParam<ScalingCase> {};
 
-TEST_P(CanvasScalingTable, KeepsTheReferenceWholeAndFillsTheWindow) {
+TEST_P(CanvasScalingTable, KeepsTheReferenceWholeAsAColumnInWideWindowsAndGrowsDownInTallOnes) {
     const ScalingCase& c = GetParam();
     CanvasScaling s = CanvasScaling::For(c.window, Canvas::kReferenceSize);
     EXPECT_NEAR(s.scale, c.scale, 1e-5f);
     EXPECT_NEAR(s.size.x, c.size.x, 0.01f);
     EXPECT_NEAR(s.size.y, c.size.y, 0.01f);
+    EXPECT_NEAR(s.origin.x, c.origin.x, 0.01f);
+    EXPECT_NEAR(s.origin.y, c.origin.y, 0.01f);
+    Vec2 corner = s.ToWindow(s.size);
+    EXPECT_NEAR(s.ToCanvas(corner).x, s.size.x, 0.01f) << "the two ways are inverse";
+    EXPECT_LE(corner.x, std::max(c.window.x, 1080.0f) + 0.01f) << "the column stays inside the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasScalingTable,
-                         ::testing::Values(ScalingCase{{540, 960}, 0.5f, {1080, 1920}},
-                                           ScalingCase{{1080, 1920}, 1, {1080, 1920}},
-                                           ScalingCase{{1920, 1080}, 0.5625f, {3413.33f, 1920}},
-                                           ScalingCase{{1080, 2400}, 1, {1080, 2400}},
-                                           ScalingCase{{0, 0}, 1, {1080, 1920}}));
+                         ::testing::Values(ScalingCase{{540, 960}, 0.5f, {1080, 1920}, {0, 0}},
+                                           ScalingCase{{1080, 1920}, 1, {1080, 1920}, {0, 0}},
+                                           ScalingCase{{1920, 1080}, 0.5625f, {1080, 1920}, {656.25f, 0}},
+                                           ScalingCase{{1280, 720}, 0.375f, {1080, 1920}, {437.5f, 0}},
+                                           ScalingCase{{1080, 2400}, 1, {1080, 2400}, {0, 0}},
+                                           ScalingCase{{0, 0}, 1, {1080, 1920}, {0, 0}}));
 
 using CanvasInWindow = test::UiFixture;
 
-TEST_F(CanvasInWindow, LandscapeWindowKeepsCentreAndCornersAndCoversAll) {
+// A wide window shows the interface as a portrait column at its full height in the middle: centre and
+// corner widgets keep to the column, and only backdrops (stretched all the way up to the canvas) span the
+// whole window; a backdrop's own text and children still keep to the column.
+TEST_F(CanvasInWindow, LandscapeWindowShowsAColumnAndBackdropsCoverAll) {
     GameObject& guard = GameObject::Create("Guard", &canvasObject);
     guard.AddComponent<RectTransform>().Stretch();
+    GameObject& caption = GameObject::Create("Caption", &guard);
+    caption.AddComponent<RectTransform>().Stretch();
+    GameObject& inset = GameObject::Create("Inset", &canvasObject);
+    inset.AddComponent<RectTransform>().Stretch(0, 0, 0, 240);
     GameObject& centre = GameObject::Create("Centre", &canvasObject);
     centre.AddComponent<RectTransform>().sizeDelta = {1080, 1920};
     GameObject& corner = GameObject::Create("Corner", &canvasObject);
@@ -103,13 +119,19 @@ TEST_F(CanvasInWindow, LandscapeWindowKeepsCentreAndCornersAndCoversAll) {
     cornerRect.anchorMin = cornerRect.anchorMax = cornerRect.pivot = {1, 1};
 
     UiTree tree = UiTree::Collect(world, {1920, 1080});
-    test::ExpectRect(tree.nodes()[tree.IndexOf(guard)].rect, {0, 0, 1920, 1080});
-    test::ExpectRect(tree.nodes()[tree.IndexOf(centre)].rect, {656.25f, 0, 607.5f, 1080});
-    test::ExpectRect(tree.nodes()[tree.IndexOf(corner)].rect, {1863.75f, 1023.75f, 56.25f, 56.25f});
+    auto node = [&](const GameObject& o) { return tree.nodes()[tree.IndexOf(o)]; };
+    test::ExpectRect(node(guard).rect, {0, 0, 1920, 1080});
+    test::ExpectRect(node(guard).layout, {656.25f, 0, 607.5f, 1080});
+    test::ExpectRect(node(caption).rect, {0, 0, 1920, 1080}, "a backdrop in a backdrop");
+    test::ExpectRect(node(caption).layout, {656.25f, 0, 607.5f, 1080});
+    test::ExpectRect(node(inset).rect, {656.25f, 0, 607.5f, 945}, "a margin makes it a panel of the column");
+    test::ExpectRect(node(centre).rect, {656.25f, 0, 607.5f, 1080});
+    test::ExpectRect(node(corner).rect, {1207.5f, 1023.75f, 56.25f, 56.25f});
 
     tree = UiTree::Collect(world, {540, 960});
-    test::ExpectRect(tree.nodes()[tree.IndexOf(centre)].rect, {0, 0, 540, 960});
-    test::ExpectRect(tree.nodes()[tree.IndexOf(corner)].rect, {490, 910, 50, 50});
+    test::ExpectRect(node(guard).rect, {0, 0, 540, 960});
+    test::ExpectRect(node(centre).rect, {0, 0, 540, 960});
+    test::ExpectRect(node(corner).rect, {490, 910, 50, 50});
 }
 
 }  // namespace

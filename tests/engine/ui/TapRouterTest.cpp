@@ -351,5 +351,42 @@ TEST_F(Taps, TargetsListWhatATapCanReachWithAPointThatReachesIt) {
     EXPECT_EQ(TotalClicks(), 2);
 }
 
+// In a wide window the interface is a column in the middle: a tap beside it reaches the 3D view, unless a
+// backdrop (a guard stretched over the canvas) is up, which also covers the sides. Reference points keep
+// to the column, so the same script taps the same buttons in either window, and targets beside the
+// column are named with points outside 0..1080.
+TEST_F(Taps, BesideTheColumnOfAWideWindowTapsGoToTheWorldUnlessABackdropIsUp) {
+    router.SetWindowSize({1920, 1080});
+    Clickable button = MakeButton("Centre", {440, 860, 200, 200});
+    Panel("Bar", {0, 1700, 1080, 220});
+    TapCounter* side = nullptr;
+    Target("Side", {100, 1000}, 10, side);
+
+    router.TapAt({540, 960});
+    EXPECT_EQ(button.clicks, 1);
+    Press({100, 1000});
+    Release({100, 1000});
+    EXPECT_EQ(side->taps, 1) << "the bar keeps to the column";
+    std::vector<TapTarget> targets = router.Targets();
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[1].path, "Side");
+    EXPECT_LT(targets[1].point.x, 0);
+
+    GameObject& guard = GameObject::Create("Guard", &canvasObject);
+    guard.AddComponent<RectTransform>().Stretch();
+    guard.AddComponent<Image>().color.a = 0;
+    Press({100, 1000});
+    Release({100, 1000});
+    router.TapAt({540, 960});
+    EXPECT_EQ(side->taps, 1);
+    EXPECT_EQ(button.clicks, 1);
+    EXPECT_TRUE(router.Targets().empty());
+
+    guard.SetActive(false);
+    router.SetWindowSize({540, 960});
+    router.TapAt({540, 960});
+    EXPECT_EQ(button.clicks, 2) << "after a resize to portrait the same reference point taps the same button";
+}
+
 }  // namespace
 }  // namespace yuki

@@ -1,3 +1,5 @@
+#include <variant>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,6 +51,35 @@ TEST_F(HintLook, PanelListsTheOpenRowsWithTheirButtons) {
     EXPECT_LT(orange.b, 0.3f);
     Rect second = CanvasRectOf(scene.Row(HintName::Quiz1Hint));
     EXPECT_GT(second.y, CanvasRectOf(row).y) << "rows stand in hint order";
+}
+
+// With no hint for the stage the panel says so in one line of light text in its window; once a hint
+// applies the line gives way to the rows.
+TEST_F(HintLook, AnEmptyListSaysThatNoHintAppliesNow) {
+    MemorySaveStore store;
+    test::HintScene scene(store);
+    scene.Seconds(1.5);
+    auto lines = [&] {
+        int n = 0;
+        for (const UiDrawList::Item& item : UiDrawList::Build(scene.world, {kWidth, kHeight}).items)
+            if (auto* run = std::get_if<UiDrawList::TextRun>(&item)) n += run->text == "今はヒントがありません。";
+        return n;
+    };
+    scene.panel->ShowHintPanel();
+    scene.world.Step(1.0 / 30);
+    ASSERT_EQ(lines(), 1);
+    PixelImage image = DrawUi(scene.world);
+    ASSERT_TRUE(WritePng("hint_panel_empty.png", image));
+    GameObject* line = scene.world.Find("MainUICanvas/HintPanel/Window/NoHintLine");
+    ASSERT_NE(line, nullptr);
+    Rect r = CanvasRectOf(*line->GetComponent<RectTransform>());
+    EXPECT_GT(LightPixels(image, Px(r.x), Px(r.y), Px(r.xMax()), Px(r.yMax()), 0.7f), 200) << "drawn, and legible";
+    scene.panel->CloseHintPanel();
+
+    ItemBox::instance()->SetItem(ItemName::Quiz0Hint);
+    scene.panel->ShowHintPanel();
+    scene.world.Step(1.0 / 30);
+    EXPECT_EQ(lines(), 0);
 }
 
 TEST_F(HintLook, RewardedVideoCoversTheScreenWithItsCountdown) {

@@ -18,6 +18,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/ObjectPath.h"
 #include "engine/ui/TapRouter.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTree.h"
 #include "game/events/EventManager.h"
 #include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
@@ -164,6 +166,62 @@ TEST_F(ZoomView, TheSecondTapOnTheSelectedItemOpensItAndCloseRestoresTheScene) {
     EXPECT_TRUE(LiftOn());
     EXPECT_FALSE(ZoomButtonsShown());
     EXPECT_EQ(WorldTargets(), worldTargets);
+}
+
+// The item's description leaves the turn buttons clear and tappable, and a see-through dark sheet stands
+// between the item and the field while the view is open (and only then).
+TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
+    auto sheets = [&] {
+        int n = 0;
+        for (MeshRenderer* r : CameraController::instance()->gameObject().GetComponentsInChildren<MeshRenderer>())
+            n += r->tint.a < 1 && r->transform().localPosition.z > view().targetHierarchy->localPosition.z;
+        return n;
+    };
+    EXPECT_EQ(sheets(), 0);
+    Tap("Slot0");
+    Tap("Slot0");
+    for (int i = 0; i < 10; ++i) world.Step(1.0 / 30);
+    ASSERT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());
+    EXPECT_EQ(sheets(), 1);
+    ASSERT_TRUE(CanTap("TurnLeftItem"));
+    ASSERT_TRUE(CanTap("TurnRightItem"));
+    UiTree tree = UiTree::Collect(world, router.windowSize());
+    Rect box = tree.nodes()[tree.IndexOf(*Dialogue::instance()->dialogueBox)].rect;
+    for (const char* name : {"TurnLeftItem", "TurnRightItem"}) {
+        const GameObject* button = nullptr;
+        for (const UiNode& node : tree.nodes())
+            if (node.object->name() == name) button = node.object;
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(Rect::Intersection(tree.nodes()[tree.IndexOf(*button)].rect, box).Empty()) << name;
+    }
+    Quat before = view().zoomedPrefab->transform().localRotation;
+    Tap("TurnRightItem");
+    EXPECT_FALSE(view().zoomedPrefab->transform().localRotation == before) << "turned under the description";
+    EXPECT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());
+
+    CloseDialogue();
+    Tap("ZoomCloseButton");
+    world.Step(1.0 / 30);
+    EXPECT_EQ(sheets(), 0);
+}
+
+// Drawn above the message window, the turn buttons still go under a fade: hidden and untappable while the
+// screen is black, back once it has faded in.
+TEST_F(ZoomView, TheTurnButtonsFadeAndStopTakingTapsUnderTheFader) {
+    Tap("Slot0");
+    Tap("Slot0");
+    CloseDialogue();
+    ASSERT_TRUE(CanTap("TurnLeftItem"));
+    ScreenManager::instance()->StartFadeOut(0.5f, nullptr);
+    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    EXPECT_FALSE(CanTap("TurnLeftItem"));
+    int drawn = 0;
+    for (const UiDrawList::Item& item : UiDrawList::Build(world, router.windowSize()).items)
+        if (auto* run = std::get_if<UiDrawList::TextRun>(&item)) drawn += run->text == "左\n回転";
+    EXPECT_EQ(drawn, 0) << "not drawn over the black screen";
+    ScreenManager::instance()->StartFadeIn(0.5f);
+    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    EXPECT_TRUE(CanTap("TurnLeftItem"));
 }
 
 TEST_F(ZoomView, ShowingAnotherItemLeavesExactlyOneCopy) {

@@ -38,11 +38,15 @@ TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     // The window: the lower part of the screen turns dark, the field above stays light.
     EXPECT_LT(Brightness(image.At(270, 700)), 0.2f);
     EXPECT_GT(Brightness(image.At(270, 300)), 0.5f);
-    // Typed text shows inside the window; both option captions are drawn on light buttons.
+    // Typed text shows inside the window; both options wear the game's blue buttons with light captions.
     EXPECT_GT(LightPixels(image, 30, 620, 510, 680, 0.6f), 200);
-    EXPECT_GT(Brightness(image.At(60, 815)), 0.8f);
-    EXPECT_GT(Brightness(image.At(480, 815)), 0.8f);
-    EXPECT_GT(LightPixels(image, 60, 790, 250, 840, 0.8f), 0) << "yes button";
+    for (int x : {60, 480}) {
+        Color fill = image.At(x, 815);
+        EXPECT_GT(fill.b, fill.r + 0.2f) << x;
+        EXPECT_LT(Brightness(fill), 0.6f) << x;
+    }
+    EXPECT_GT(LightPixels(image, 60, 790, 250, 840, 0.8f), 20) << "yes button's caption";
+    EXPECT_GT(LightPixels(image, 290, 790, 480, 840, 0.8f), 20) << "no button's caption";
 }
 
 }  // namespace

@@ -42,5 +42,48 @@ TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     EXPECT_TRUE(Near(fading.At(270, 500), quarter, 0.02f)) << "in-quad: a quarter black at half time";
 }
 
+// Pixels of the rectangle whose red clearly outweighs their blue: warm text.
+int WarmPixels(const PixelImage& image, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Color c = image.At(x, y);
+            n += c.r - c.b > 0.35f && c.r > 0.7f;
+        }
+    return n;
+}
+
+// Over bright snow the minutes stand on a dark plate, and in the day's last hour they turn warm.
+TEST_F(PresentationLook, MinutesLeftReadOverSnowOnAPlateAndTurnWarmInTheLastHour) {
+    Time::Reset();
+    World world;
+    GameObject& canvas = GameObject::Create("MainUI");
+    canvas.AddComponent<Canvas>();
+    GameObject& back = GameObject::Create("Snow", &canvas);
+    back.AddComponent<RectTransform>().Stretch();
+    back.AddComponent<Image>().color = Color{0.93f, 0.95f, 0.98f, 1};
+    BuildScreenManager(canvas.AddComponent<CanvasGroup>());
+    TimeController& clock = BuildTimeController(canvas, GameObject::Create("Sun").transform());
+    // The clock's plate in this 540 x 960 window: the top right corner of the top row.
+    const int x0 = 418, y0 = 20, x1 = 528, y1 = 85;
+    const int area = (x1 - x0) * (y1 - y0);
+    struct Case {
+        float minutesUsed;
+        bool warm;
+    };
+    for (Case c : {Case{40, false}, Case{439, false}, Case{440, true}, Case{495, true}}) {
+        SCOPED_TRACE(c.minutesUsed);
+        clock.SetCurrentTime(c.minutesUsed);
+        for (int i = 0; i < 31; ++i) world.Step(1.0 / 30);
+        PixelImage picture = DrawUi(world);
+        EXPECT_LT(LightPixels(picture, x0, y0, x1, y1, 0.45f), area / 3) << "a dark plate behind the minutes";
+        EXPECT_GT(LightPixels(picture, x0, y0, x1, y1, 0.6f), 150) << "the minutes";
+        if (c.warm)
+            EXPECT_GT(WarmPixels(picture, x0, y0, x1, y1), 100);
+        else
+            EXPECT_EQ(WarmPixels(picture, x0, y0, x1, y1), 0);
+    }
+}
+
 }  // namespace
 }  // namespace yuki::test
