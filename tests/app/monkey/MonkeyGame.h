@@ -40,6 +40,7 @@ class MonkeyGame {
 
     // Loads of the game scene so far, and the clock the store held just before the latest one.
     const SaveStore& store() const { return *_store; }
+    World& world() { return _host->world(); }
     int gameLoads() const { return _gameLoads; }
     std::optional<float> storedClockAtLoad() const { return _storedClockAtLoad; }
 
