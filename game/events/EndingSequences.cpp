@@ -121,6 +121,9 @@ void EventManager::GameOver() {
     gameOverFlag = true;
     if (ScreenManager* screen = Screen()) screen->RaycastBlock();
     CloseDialogue();
+    // The checklist's way here has hidden the interface with its question; the clock's way hides it
+    // too, so that the two endings of the day look alike whatever the picture lets through.
+    FadeOutMainUI();
     Play(OneShotAudioName::endsound);
     if (gameOverObject) gameOverObject->SetActive(true);
     NewSequence(gameObject())
