@@ -18,6 +18,8 @@ namespace yuki {
 class MonkeyGame {
   public:
     explicit MonkeyGame(const GameContent& content);
+    // A game started over a copy of what `saved` holds, as the next process would find it.
+    MonkeyGame(const GameContent& content, const SaveStore& saved);
     ~MonkeyGame();
     MonkeyGame(const MonkeyGame&) = delete;
     MonkeyGame& operator=(const MonkeyGame&) = delete;
