@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/ObjectPath.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/inventory/InventoryContent.h"
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyGame.h"
 
@@ -182,6 +183,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"survival1.txt", 6, true}, Ending{"survival2.txt", 7, true},
                       Ending{"survival3.txt", 8, true}, Ending{"survival4.txt", 9, true},
                       Ending{"survival4-by-clock.txt", 9, true}));
+
+// A play left facing on ahead on the deep-snow slope before the snow was ever noticed there (the
+// slope reached from the ridge), snowshoes made and worn or not.
+MemorySaveStore LeftOnTheDeepSnow(bool wearing) {
+    MemorySaveStore store;
+    store.Save(SaveKeys::SceneState, SaveValue{IntList{1, 2}});
+    store.Save(SaveKeys::CurrentTime, SaveValue{120.0f});
+    BoolList ticked;
+    for (const RequiredItemRow& row : Content().inventory.requiredItems)
+        ticked.push_back(wearing && row.itemName == ItemName::SnowShoe);
+    store.Save(SaveKeys::OwnedRequiredItems, SaveValue{ticked});
+    return store;
+}
+
+TEST(ScenarioPlay, ResumedOnTheDeepSnowTheNoticeComesOnlyWithoutSnowshoes) {
+    for (bool wearing : {false, true}) {
+        SCOPED_TRACE(wearing ? "on snowshoes" : "without snowshoes");
+        MonkeyGame game(SeededContent(), LeftOnTheDeepSnow(wearing));
+        StartFromTheTitle(game);
+        game.Execute("advance 1");
+        json state = game.State();
+        ASSERT_EQ(state["camera"], (json{{"scene", 1}, {"direction", 2}}));
+        EXPECT_EQ(state["dialogue"]["open"], !wearing);
+        EXPECT_EQ(state["dialogue"].value("text", "").starts_with("雪が深く"), !wearing) << state["dialogue"];
+    }
+}
 
 }  // namespace
 }  // namespace yuki

@@ -37,13 +37,16 @@ std::uint64_t SeedGame(std::uint64_t seed, bool scripted) {
 }
 
 // Two views start an event whenever the game scene opens on them, not only when walked to; a
-// restart there sets that event's flag even if the ended game had turned to the view instead.
+// restart there sets that event's flag even if the ended game had turned to the view instead. The
+// deep snow is not noticed on snowshoes.
 void AddArrivalEvent(const json& state, json& flags) {
     static const std::map<std::pair<int, int>, std::string> kArrivalEvents = {{{0, 0}, "OPEvent"},
                                                                               {{1, 2}, "HasSnowShoe"}};
     const json& camera = state["camera"];
     auto it = kArrivalEvents.find({camera["scene"].get<int>(), camera["direction"].get<int>()});
     if (it == kArrivalEvents.end() || std::find(flags.begin(), flags.end(), it->second) != flags.end()) return;
+    const json& ticked = state["checklist"];
+    if (it->second == "HasSnowShoe" && std::find(ticked.begin(), ticked.end(), "SnowShoe") != ticked.end()) return;
     flags.push_back(it->second);
 }
 

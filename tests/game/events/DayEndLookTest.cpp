@@ -10,6 +10,7 @@
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/services/PlaceholderAdverts.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/TimeController.h"
 #include "tests/game/title/ScenePicture.h"
@@ -33,6 +34,18 @@ float Differing(const PixelImage& a, const PixelImage& b) {
 class DayEndLook : public ScenePictureTest {
   protected:
     static constexpr int kFrame = 30;
+
+    // The banner below the picture loads the same on both ways, never failing at random.
+    void SetUp() override {
+        ScenePictureTest::SetUp();
+        PlaceholderAdTuning sure;
+        sure.failureRate = 0;
+        UseAdvertService(std::make_unique<PlaceholderAdverts>(sure));
+    }
+    void TearDown() override {
+        UseAdvertService(nullptr);
+        ScenePictureTest::TearDown();
+    }
 
     void Seconds(World& world, double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds * kFrame)); ++i) world.Step(1.0 / kFrame);
