@@ -13,7 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/ObjectPath.h"
 #include "game/foundation/SaveKeys.h"
-#include "game/inventory/InventoryContent.h"
+#include "tests/game/inventory/ChecklistTicks.h"
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyGame.h"
 
@@ -190,10 +190,9 @@ MemorySaveStore LeftOnTheDeepSnow(bool wearing) {
     MemorySaveStore store;
     store.Save(SaveKeys::SceneState, SaveValue{IntList{1, 2}});
     store.Save(SaveKeys::CurrentTime, SaveValue{120.0f});
-    BoolList ticked;
-    for (const RequiredItemRow& row : Content().inventory.requiredItems)
-        ticked.push_back(wearing && row.itemName == ItemName::SnowShoe);
-    store.Save(SaveKeys::OwnedRequiredItems, SaveValue{ticked});
+    std::set<ItemName> ticked;
+    if (wearing) ticked.insert(ItemName::SnowShoe);
+    store.Save(SaveKeys::OwnedRequiredItems, SaveValue{test::ChecklistTicks(Content().inventory.requiredItems, ticked)});
     return store;
 }
 

@@ -10,7 +10,6 @@
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/RequiredItemBox.h"
-#include "game/services/PlaceholderAdverts.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/TimeController.h"
 #include "tests/game/title/ScenePicture.h"
@@ -35,17 +34,8 @@ class DayEndLook : public ScenePictureTest {
   protected:
     static constexpr int kFrame = 30;
 
-    // The banner below the picture loads the same on both ways, never failing at random.
-    void SetUp() override {
-        ScenePictureTest::SetUp();
-        PlaceholderAdTuning sure;
-        sure.failureRate = 0;
-        UseAdvertService(std::make_unique<PlaceholderAdverts>(sure));
-    }
-    void TearDown() override {
-        UseAdvertService(nullptr);
-        ScenePictureTest::TearDown();
-    }
+    // The banner under the picture loads on every run, never failing at random.
+    SureAdverts adverts;
 
     void Seconds(World& world, double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds * kFrame)); ++i) world.Step(1.0 / kFrame);

@@ -327,7 +327,10 @@ for i in range(8):
                     "rotation": [0, a, 0], "scale": [3.2, 4.5, 2.5], "seed": i + 11})
 s.props.append({"kind": "cliff", "position": [r2(cx), -30 + 5.5, r2(cz)], "scale": [6, 2, 6], "seed": 21})
 s.props.append({"kind": "rock", "position": [r2(cx), -30 - 1.2, r2(cz)], "scale": [6, 1.2, 6], "seed": 22})
-s.zooms.append({"position": [r2(cx - 2.2), r2(base + 1.5), r2(cz)], "rotation": [28, 90, 0], "hide": ["turnLeft", "turnRight"]})
+# the dark cave's views, its mouth and its inside, are dark places: darkened, or lit once the torch burns
+s.views[1]["dark"] = True
+s.zooms.append({"position": [r2(cx - 2.2), r2(base + 1.5), r2(cz)], "rotation": [28, 90, 0], "hide": ["turnLeft", "turnRight"],
+                "dark": True})
 item("CrowBar", s, [r2(cx + 0.6), r2(base + 0.05), r2(cz - 0.7)], [m("crowbar", rot=(0, 60, 0), scale=(1.4, 1.4, 1.4))], shapes=(1.6, 1, 1.6))
 item("Quiz4Hint", s, [r2(cx + 0.4), r2(base + 0.05), r2(cz + 0.8)], [m("note", rot=(0, 10, 0), scale=(1.5, 1, 1.5))], shapes=(1.2, 1, 1.2))
 s.forest([(140, 240), (290, 350), (20, 60)], 70, 23, rmin=14)
