@@ -174,18 +174,19 @@ const ControlTarget& MonkeyPlayer::_Pick(const std::vector<ControlTarget>& targe
 }
 
 std::optional<std::string> MonkeyPlayer::_Restart(bool resume) {
-    bool resumable = resume && _game.Running() && _game.InGameScene() && !_game.GameOver() &&
-                     !_game.EndingShown() && !_game.InBonusMode();
+    bool inPlay = resume && _game.Running() && _game.InGameScene() && !_game.InBonusMode();
+    bool ended = inPlay && _game.GameOver();
+    bool resumable = inPlay && !ended && !_game.EndingShown();
     json before = _game.State();
     _steps.push_back("restart");
     _game.Restart();
     ++_figures.restarts;
+    if (ended) return _StartAnew();
     return resumable ? _Resume(before) : std::nullopt;
 }
 
-// The player starts the game again from the title's start button; the game scene's first frame
-// must show what the one that ended showed.
-std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
+// From the title's start button into the game scene.
+std::optional<std::string> MonkeyPlayer::_StartFromTheTitle() {
     for (double waited = 0; !_game.HasTarget("ui/StartButton"); waited += kWaitStep) {
         if (waited >= kDayPatience) return "the title never offered its start button";
         _Do("advance " + Seconds(kWaitStep));
@@ -195,6 +196,25 @@ std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
         if (waited >= kDayPatience) return "the start button never opened the game scene";
         _Do(kOneFrame);
     }
+    return std::nullopt;
+}
+
+// The play had reached its ending: whatever the night had got to, the next start is a new play.
+std::optional<std::string> MonkeyPlayer::_StartAnew() {
+    if (auto fault = _StartFromTheTitle()) return fault;
+    json after = _game.State();
+    bool empty = std::all_of(after["inventory"].begin(), after["inventory"].end(),
+                             [](const json& slot) { return slot == "NONE"; });
+    if (after["camera"] != json{{"scene", 0}, {"direction", 0}} || after["clock"] != 40.0 || !empty ||
+        !after["checklist"].empty())
+        return "a start after an ending resumed the ended play: " + after.dump();
+    return std::nullopt;
+}
+
+// The player starts the game again from the title's start button; the game scene's first frame
+// must show what the one that ended showed.
+std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
+    if (auto fault = _StartFromTheTitle()) return fault;
     json after = _game.State();
     ++_figures.reloadsCompared;
     for (const char* part : kSavedParts) {
