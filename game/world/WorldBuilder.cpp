@@ -12,10 +12,10 @@
 #include "game/events/EventsBuilder.h"
 #include "game/inventory/FieldItem.h"
 #include "game/world/ButtonStateForPos.h"
-#include "game/world/DarkPlace.h"
 #include "game/world/CameraController.h"
 #include "game/world/CameraTapBinding.h"
 #include "game/world/ColliderManager.h"
+#include "game/world/DarkPlace.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SceneryBuilder.h"
 

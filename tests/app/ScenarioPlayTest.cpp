@@ -13,9 +13,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/ObjectPath.h"
 #include "game/foundation/SaveKeys.h"
-#include "tests/game/inventory/ChecklistTicks.h"
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyGame.h"
+#include "tests/game/inventory/ChecklistTicks.h"
 
 namespace yuki {
 namespace {
@@ -66,7 +66,8 @@ std::string ForeignTargets(MonkeyGame& game) {
         if (auto of = SceneOf(target.name); of && *of != scene) found += " listed " + target.name;
     for (Collider* collider : Physics::LiveColliders(game.world())) {
         std::string path = ObjectPath(collider->gameObject());
-        if (auto of = SceneOf(path); of && *of != scene && !TapRouter::HandlersFor(collider->gameObject()).empty())
+        if (auto of = SceneOf(path);
+            of && *of != scene && !TapRouter::HandlersFor(collider->gameObject()).empty())
             found += " live " + path;
     }
     return found.empty() ? found : "in scene " + std::to_string(scene) + ":" + found;
@@ -141,7 +142,8 @@ TEST_P(EveryEnding, TheNextStartIsANewPlayWithTheGalleryAndTheSurvivedFlagKept) 
             if (quits.empty()) quits.emplace_back("quit as the night began", CopyOf(play.game.store()));
             lastDuring = CopyOf(play.game.store());
         };
-        for (const std::string& command : ScenarioPlay(std::string(YUKI_SCENARIO_DIR) + "/" + ending.script)) {
+        for (const std::string& command :
+             ScenarioPlay(std::string(YUKI_SCENARIO_DIR) + "/" + ending.script)) {
             // Once the day is over, time passes in short steps, so that the sequence can be cut anywhere.
             double seconds = 0;
             if (play.game.GameOver() && std::sscanf(command.c_str(), "advance %lf", &seconds) == 1) {
@@ -192,7 +194,8 @@ MemorySaveStore LeftOnTheDeepSnow(bool wearing) {
     store.Save(SaveKeys::CurrentTime, SaveValue{120.0f});
     std::set<ItemName> ticked;
     if (wearing) ticked.insert(ItemName::SnowShoe);
-    store.Save(SaveKeys::OwnedRequiredItems, SaveValue{test::ChecklistTicks(Content().inventory.requiredItems, ticked)});
+    store.Save(SaveKeys::OwnedRequiredItems,
+               SaveValue{test::ChecklistTicks(Content().inventory.requiredItems, ticked)});
     return store;
 }
 

@@ -65,7 +65,8 @@ std::vector<std::vector<std::string>> ScenarioPlays(const fs::path& folder) {
     std::sort(entries.begin(), entries.end());
     std::vector<std::vector<std::string>> plays;
     for (const fs::path& entry : entries)
-        if (std::vector<std::string> play = ScenarioPlay(entry); !play.empty()) plays.push_back(std::move(play));
+        if (std::vector<std::string> play = ScenarioPlay(entry); !play.empty())
+            plays.push_back(std::move(play));
     return plays;
 }
 

@@ -25,7 +25,8 @@ MonkeyGame::MonkeyGame(const GameContent& content) : _content(content), _store(s
     _Start();
 }
 
-MonkeyGame::MonkeyGame(const GameContent& content, const SaveStore& saved) : _content(content), _store(CopyOf(saved)) {
+MonkeyGame::MonkeyGame(const GameContent& content, const SaveStore& saved)
+    : _content(content), _store(CopyOf(saved)) {
     _Start();
 }
 

@@ -46,7 +46,8 @@ void AddArrivalEvent(const json& state, json& flags) {
     auto it = kArrivalEvents.find({camera["scene"].get<int>(), camera["direction"].get<int>()});
     if (it == kArrivalEvents.end() || std::find(flags.begin(), flags.end(), it->second) != flags.end()) return;
     const json& ticked = state["checklist"];
-    if (it->second == "HasSnowShoe" && std::find(ticked.begin(), ticked.end(), "SnowShoe") != ticked.end()) return;
+    if (it->second == "HasSnowShoe" && std::find(ticked.begin(), ticked.end(), "SnowShoe") != ticked.end())
+        return;
     flags.push_back(it->second);
 }
 

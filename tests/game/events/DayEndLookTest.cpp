@@ -46,7 +46,8 @@ class DayEndLook : public ScenePictureTest {
     static void SaveLateAfternoon(MemorySaveStore& store) {
         store.Save(SaveKeys::SceneState, SaveValue{IntList{3, 0}});
         store.Save(SaveKeys::CurrentTime, SaveValue{300.0f});
-        store.Save(SaveKeys::OwnedRequiredItems, SaveValue{BoolList(Content().inventory.requiredItems.size(), true)});
+        store.Save(SaveKeys::OwnedRequiredItems,
+                   SaveValue{BoolList(Content().inventory.requiredItems.size(), true)});
     }
 
     // The checklist's "救助を待つ", and yes to the question it asks.

@@ -123,7 +123,9 @@ class VideosFailingAtFirst : public AdvertService {
   public:
     explicit VideosFailingAtFirst(int failures) : _failures(failures) {}
     void Initialize(std::function<void()> done) override { _working.Initialize(std::move(done)); }
-    AdSize AnchoredAdaptiveBannerSize(int width) const override { return _working.AnchoredAdaptiveBannerSize(width); }
+    AdSize AnchoredAdaptiveBannerSize(int width) const override {
+        return _working.AnchoredAdaptiveBannerSize(width);
+    }
     std::unique_ptr<BannerView> CreateBannerView(const std::string& id, AdSize size, AdPosition at) override {
         return _working.CreateBannerView(id, size, at);
     }

@@ -8,9 +8,9 @@
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
-#include "tests/game/inventory/ChecklistTicks.h"
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
+#include "tests/game/inventory/ChecklistTicks.h"
 #include "tests/game/title/ScenePicture.h"
 
 namespace yuki::test {
@@ -26,7 +26,8 @@ float Median(const PixelImage& image, int x0, int y0, int x1, int y1) {
     std::vector<float> values;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) values.push_back(Brightness(image.At(x, y)));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
     return values[values.size() / 2];
 }
 
@@ -64,7 +65,8 @@ class DarkPlaceLook : public ScenePictureTest {
         store.Save(SaveKeys::CurrentTime, SaveValue{400.0f});
         std::set<ItemName> ticked;
         if (torch) ticked.insert(ItemName::FireTorch);
-        store.Save(SaveKeys::OwnedRequiredItems, SaveValue{ChecklistTicks(Content().inventory.requiredItems, ticked)});
+        store.Save(SaveKeys::OwnedRequiredItems,
+                   SaveValue{ChecklistTicks(Content().inventory.requiredItems, ticked)});
         BuildGameScene(store, Content());
         Seconds(world, 1.5);
         CameraController& camera = *CameraController::instance();

@@ -18,7 +18,8 @@ json Box() { return {{"kind", "box"}, {"center", {0, 0, 1}}, {"size", {1, 1, 1}}
 json SmallWorld() {
     json scenes = json::array();
     for (int n = 0; n < 10; ++n) scenes.push_back({{"scene", n}, {"views", {{{"position", {n, 0, 0}}}}}});
-    scenes[0]["zooms"] = {{{"position", {0, 1, 1}}, {"rotation", {10, 0, 0}}, {"hide", {"turnLeft"}}, {"dark", true}}};
+    scenes[0]["zooms"] = {
+        {{"position", {0, 1, 1}}, {"rotation", {10, 0, 0}}, {"hide", {"turnLeft"}}, {"dark", true}}};
     scenes[0]["move"] = {{{"to", 1}, {"shapes", {Box()}}}};
     scenes[0]["event"] = {{{"event", "Fishing"}, {"subType", 1}, {"shapes", {Box()}}}};
     scenes[0]["zoom"] = {{{"zoom", 0}, {"shapes", {{{"kind", "sphere"}, {"radius", 0.5}}}}}};
