@@ -4,6 +4,7 @@
 #include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/SaveDataManager.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItemManager.h"
@@ -45,6 +46,13 @@ void Walk() {
 
 void End(EndingName ending, bool fadeOut) {
     if (EndingManager* endings = EndingManager::instance()) endings->StartEnding(ending, fadeOut);
+}
+
+// The play is over once its ending begins: whether the player then reads the ending, goes back to
+// the title or quits on the way, the next start is a new play. The gallery and the survived flag
+// are no part of the play and stay.
+void EndThePlay() {
+    if (SaveDataManager* save = SaveDataManager::instance()) save->RemoveAllData();
 }
 
 void SetClock(float minutes) {
@@ -101,6 +109,7 @@ struct RigStart {
 
 RigStart TakeOverRig(EventManager& events) {
     events.gameOverFlag = true;
+    EndThePlay();
     events.CloseDialogue();
     FadeOutMainUI();
     if (ScreenManager* screen = Screen()) screen->RaycastBlock();
@@ -119,8 +128,12 @@ void EventManager::_ShowContent(std::function<void()> next) {
 void EventManager::GameOver() {
     Log::Info("ゲーム終了");
     gameOverFlag = true;
+    EndThePlay();
     if (ScreenManager* screen = Screen()) screen->RaycastBlock();
     CloseDialogue();
+    // The checklist's way here has hidden the interface with its question; the clock's way hides it
+    // too, so that the two endings of the day look alike whatever the picture lets through.
+    FadeOutMainUI();
     Play(OneShotAudioName::endsound);
     if (gameOverObject) gameOverObject->SetActive(true);
     NewSequence(gameObject())

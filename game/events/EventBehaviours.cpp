@@ -158,8 +158,8 @@ bool EventManager::_BehaveOnItems(const Event& record) {
                 _OwnDialogue(record);
                 return true;
             }
-            Give(ItemName::Bottle);
-            _SetOwnFlag(record);
+            // As with the worm: a full bar refuses the only bottle, so the spot stays open.
+            if (Give(ItemName::Bottle)) _SetOwnFlag(record);
             return true;
         case EventName::FetchWater:
             _FetchWater();

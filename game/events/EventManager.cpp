@@ -70,10 +70,16 @@ void EventManager::CheckSceneEvent(const IntList& _sceneState) {
     int direction = _sceneState[1];
     if (scene == 0 && direction == 0)
         StartEvent(EventName::OPEvent, 0);
-    else if (scene == 1 && direction == 2)
+    else if (scene == 1 && direction == 2 && !_WearsSnowShoes())
         StartEvent(EventName::HasSnowShoe, 0);
     _canCallFlag = HasReception(scene);
     if (camera) camera->SetCameraFarClip(_canCallFlag ? kFarClipWithReception : kFarClip);
+}
+
+// The deep snow asks for a way not to sink; one who already walks on snowshoes is not told.
+bool EventManager::_WearsSnowShoes() {
+    RequiredItemBox* checklist = RequiredItemBox::instance();
+    return checklist && checklist->IsHaving(ItemName::SnowShoe);
 }
 
 void EventManager::CheckHaveTorch() {

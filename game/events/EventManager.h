@@ -53,6 +53,7 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
   private:
     // Flags, lookups and saving.
     const Event* _FindRecord(EventName name) const;
+    static bool _WearsSnowShoes();
     // An id outside the list belongs to no flag; such a record never runs.
     bool _Tracked(std::int32_t id) const;
     bool _FlagAt(std::int32_t id) const;

@@ -35,6 +35,9 @@ namespace {
 constexpr int kDialogueSortOrder = 10;
 // The pop-ups and the settings panel cover the message window too.
 constexpr int kPopUpSortOrder = 20;
+// The day's closing picture: over the main interface, which the checklist's way to the night has
+// faded out with its question, and under the fader that then turns it to black.
+constexpr int kGameOverSortOrder = 2;
 
 GameObject& BuildCanvas(std::string name, int sortOrder = 0) {
     GameObject& object = GameObject::Create(std::move(name));
@@ -111,7 +114,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     if (auto* quiz = QuizPanel::instance(); quiz && dialogue.dialogueBox)
         quiz->messageWindow = dialogue.dialogueBox->GetComponent<RectTransform>();
     BuildPopUps(BuildCanvas("PopUpCanvas", kPopUpSortOrder), mainCanvas, ShippedExplainPages());
-    BuildEventManager(content.events, mainCanvas, &camera);
+    BuildEventManager(content.events, BuildCanvas("GameOverCanvas", kGameOverSortOrder), &camera);
     // The endings: the night's decision and the ending screen.
     BuildEndingManager(content.endings, &managers);
     BuildGalleryAndZoomView(mainCanvas, content, camera);

@@ -41,9 +41,15 @@ void HintContainer::ShowAnswer() {
     if (dialogues.showAnswerDialogue) dialogues.showAnswerDialogue("答え", answer, answerImage);
 }
 
-void HintContainer::OnEnable() {
+void HintContainer::OnEnable() { _ShowAnswerButtonIfReady(); }
+
+// A video that becomes ready while the list is open brings the answer button at once.
+void HintContainer::Update() { _ShowAnswerButtonIfReady(); }
+
+void HintContainer::_ShowAnswerButtonIfReady() {
     auto* reward = AdmobReward::instance();
-    if (ansButton) ansButton->gameObject().SetActive(reward && reward->IsLoaded());
+    bool ready = reward && reward->IsLoaded();
+    if (ansButton && ansButton->gameObject().activeSelf() != ready) ansButton->gameObject().SetActive(ready);
 }
 
 void HintContainer::OnCloned(const CloneMap& map) {

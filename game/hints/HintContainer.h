@@ -41,11 +41,13 @@ class HintContainer : public ComponentOf<HintContainer> {
     void OnCloned(const CloneMap& map) override;
 
   protected:
-    // Each time the row comes into view: the answer can be asked for only while a video is ready.
+    // The answer can be asked for only while a video is ready.
     void OnEnable() override;
+    void Update() override;
 
   private:
     void _ShowHint(const char* title, const std::string& text);
+    void _ShowAnswerButtonIfReady();
     void _Connect();
 };
 

@@ -7,6 +7,7 @@
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
 #include "game/quiz/Quiz4.h"
+#include "game/services/AdmobReward.h"
 
 namespace yuki {
 
@@ -48,6 +49,8 @@ void HintPanel::_ReSetAnswer(HintName name, const std::string& content) {
 void HintPanel::ShowHintPanel() {
     if (auto* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
     if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
+    // The answers wait for a video: one that failed to load is asked for again now.
+    if (auto* reward = AdmobReward::instance()) reward->RetryIfFailed();
     UpdateHintContainerState();
     if (hintPanel) hintPanel->SetActive(true);
 }

@@ -31,6 +31,11 @@ class AdmobReward : public ComponentOf<AdmobReward>, public SingleInstance<Admob
     // Keeps the callback and shows the advert if one is loaded.
     void ShowReawrd(RewardMethod _reveived);
 
+    // A video that failed to load is asked for again after a wait that grows with each failure in a
+    // row, so that a network without fill is not asked every moment; and at once when the player
+    // opens the hint list, where the answers wait for it.
+    void HandleRewardedAdFailedToLoad();
+    void RetryIfFailed();
     void HandleRewardedAdLoaded();
     void HandleRewardedAdOpening();
     void HandleRewardedAdClosed();
@@ -43,7 +48,11 @@ class AdmobReward : public ComponentOf<AdmobReward>, public SingleInstance<Admob
     void Start() override;
 
   private:
+    Routine _RetryAfter(float seconds);
+
     std::vector<RewardMethod> _cacheMethod;
+    bool _failed = false;
+    float _retryDelay = 0;
 };
 
 }  // namespace yuki

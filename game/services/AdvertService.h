@@ -48,6 +48,8 @@ class RewardedAd {
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
     AdEvent OnAdLoaded;
+    // The network had no video to give; the advert will not load unless asked again.
+    AdEvent OnAdFailedToLoad;
     AdEvent OnAdOpening;
     AdEvent OnAdClosed;
     AdEvent OnUserEarnedReward;

@@ -35,7 +35,7 @@ void PlaceholderAdView::Close() {
     _Raise(onClosed);
 }
 
-void PlaceholderAdView::Disconnect() { onLoaded = onOpening = onEarned = onClosed = nullptr; }
+void PlaceholderAdView::Disconnect() { onLoaded = onFailed = onOpening = onEarned = onClosed = nullptr; }
 
 void PlaceholderAdView::Update() {
     if (_state == State::Loading && Time::Reached(_readyAt)) _FinishLoad();
@@ -47,6 +47,7 @@ void PlaceholderAdView::_FinishLoad() {
     if (adUnitId.empty() || Random::Value() < tuning.failureRate) {
         _state = State::Failed;
         Log::Info("advert: no fill for '" + adUnitId + "'");
+        _Raise(onFailed);
         return;
     }
     _state = State::Loaded;

@@ -30,7 +30,7 @@ class PlaceholderAdView : public ComponentOf<PlaceholderAdView> {
     Button* closeButton = nullptr;
 
     // Raised towards the advert object that owns this view.
-    std::function<void()> onLoaded, onOpening, onEarned, onClosed;
+    std::function<void()> onLoaded, onFailed, onOpening, onEarned, onClosed;
 
     void BeginLoad();
     void Show();

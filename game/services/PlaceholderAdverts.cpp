@@ -145,6 +145,7 @@ class PlaceholderRewarded : public RewardedAd, ViewHolder {
   public:
     explicit PlaceholderRewarded(PlaceholderAdView& view) : ViewHolder(view) {
         view.onLoaded = [this] { RaiseAdEvent(OnAdLoaded); };
+        view.onFailed = [this] { RaiseAdEvent(OnAdFailedToLoad); };
         view.onOpening = [this] { RaiseAdEvent(OnAdOpening); };
         view.onEarned = [this] { RaiseAdEvent(OnUserEarnedReward); };
         view.onClosed = [this] { RaiseAdEvent(OnAdClosed); };

@@ -14,6 +14,7 @@
 #include "game/world/BottomUIButton.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/ColliderManager.h"
+#include "game/world/DarkPlace.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -61,6 +62,8 @@ void CameraController::ZoomCameraOn(int zoom) {
     if (!buttonEnabled) return;
     const Transform* point = _ZoomPoint(zoom);
     if (!point) return;
+    // Before the cooldown, which dark mode waits out.
+    _ApplyDarkness(*point);
     _StartCooldown();
     _TweenTo(*point, false);
     _ApplyButtonState(*point);
@@ -75,6 +78,7 @@ void CameraController::ZoomCameraOnImmediately(int zoom) {
     _PlaceAt(*point);
     _ApplyButtonState(*point);
     _currentZoomOfNum = zoom;
+    _ApplyDarkness(*point);
 }
 
 void CameraController::ZoomCameraOff() {
@@ -89,9 +93,12 @@ void CameraController::TapZoomOffButton() {
     if (!buttonEnabled) return;
     ScreenManager* screen = ScreenManager::instance();
     if (screen) screen->TurnDarkModeOff();
+    _inDark = false;
     ZoomCameraOffImmediately();
     if (QuizPanel* quiz = QuizPanel::instance()) quiz->CloseQuizPanel();
     if (screen) screen->TurnLiftOn();
+    // Back at a view of the dark place itself, it stays dark (or lit by the torch).
+    if (_currentSceneTransForm) _ApplyDarkness(*_currentSceneTransForm);
 }
 
 void CameraController::ChangeCameraPositionForOmake(int scene) {
@@ -139,6 +146,7 @@ void CameraController::_initSetting() {
     _currentSceneTransForm = scene.List[static_cast<std::size_t>(_currentSceneDirectionOfNum)];
     _currentZoomOfNum = -1;
     _ApplyButtonState(*_currentSceneTransForm);
+    _ApplyDarkness(*_currentSceneTransForm);
 }
 
 void CameraController::_TransFormCameraPosition() {
@@ -242,6 +250,22 @@ const Transform* CameraController::_ZoomPoint(int zoom) const {
 
 void CameraController::_ApplyButtonState(const Transform& viewpoint) {
     if (auto* state = viewpoint.gameObject().GetComponent<ButtonStateForPos>()) state->ChangeButtonState();
+}
+
+// The world marks the viewpoints of its dark places: arriving at one darkens the screen (or lets the
+// torch light it), and leaving it for a viewpoint that is not dark takes the darkness away again.
+void CameraController::_ApplyDarkness(const Transform& viewpoint) {
+    ScreenManager* screen = ScreenManager::instance();
+    if (!screen) return;
+    if (viewpoint.gameObject().GetComponent<DarkPlace>()) {
+        screen->TurnDarkModeOn();
+        _inDark = true;
+        return;
+    }
+    if (!_inDark) return;
+    _inDark = false;
+    screen->TurnDarkModeOff();
+    screen->TurnLiftOn();
 }
 
 }  // namespace yuki

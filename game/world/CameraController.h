@@ -66,6 +66,7 @@ class CameraController : public ComponentOf<CameraController>, public SingleInst
     int _DirectionCount(int scene) const;
     const Transform* _ZoomPoint(int zoom) const;
     static void _ApplyButtonState(const Transform& viewpoint);
+    void _ApplyDarkness(const Transform& viewpoint);
 
     int _currentSceneOfNum = 0;
     int _currentSceneDirectionOfNum = 0;
@@ -75,6 +76,8 @@ class CameraController : public ComponentOf<CameraController>, public SingleInst
     Camera* _mainCamera = nullptr;
     // A tweened placement is under way and its end will show the scene's tap groups again.
     bool _moving = false;
+    // Dark mode was switched on by a dark viewpoint and is to go when the camera leaves it.
+    bool _inDark = false;
 };
 
 }  // namespace yuki

@@ -9,13 +9,12 @@ namespace yuki {
 
 namespace {
 
-// An object counts as shown when it and every object between it and the scene's parent are
-// shown, so that the lists do not depend on whether the whole world is active yet.
-void CollectShown(const GameObject& object, std::vector<Collider*>& found) {
-    if (!object.activeSelf()) return;
+// Hidden objects too: an item the story shows later (the dug snow cave, the water under the dropped
+// rock) must be switched with its scene, or it answers taps from every other scene once shown.
+void CollectAll(const GameObject& object, std::vector<Collider*>& found) {
     for (const auto& c : object.components())
         if (auto* collider = dynamic_cast<Collider*>(c.get())) found.push_back(collider);
-    for (const auto& child : object.children()) CollectShown(*child, found);
+    for (const auto& child : object.children()) CollectAll(*child, found);
 }
 
 }  // namespace
@@ -52,12 +51,11 @@ void FieldItemManager::SetFieldItemsState(const BoolList& states) {
         fieldItems[i]->gameObject().SetActive(states[i]);
 }
 
-// Items hidden at this moment contribute nothing, so the per-scene switching never reaches them.
 void FieldItemManager::_GetItemCollidersList() {
     itemCollidersList.clear();
     for (GameObject* parent : fieldItemsColliderList) {
         std::vector<Collider*> colliders;
-        if (parent) CollectShown(*parent, colliders);
+        if (parent) CollectAll(*parent, colliders);
         itemCollidersList.push_back(std::move(colliders));
     }
 }

@@ -21,7 +21,7 @@ class FieldItemManager : public ComponentOf<FieldItemManager>, public SingleInst
     // per scene number the parent of that scene's items.
     std::vector<FieldItem*> fieldItems;
     std::vector<GameObject*> fieldItemsColliderList;
-    // Built when the manager is created, from the items shown at that moment.
+    // Built when the manager is created, from every item of each scene, shown or hidden.
     std::vector<std::vector<Collider*>> itemCollidersList;
 
     void DisableAllColliders();

@@ -15,6 +15,7 @@
 #include "game/world/CameraController.h"
 #include "game/world/CameraTapBinding.h"
 #include "game/world/ColliderManager.h"
+#include "game/world/DarkPlace.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SceneryBuilder.h"
 
@@ -35,6 +36,7 @@ Transform* BuildViewpoint(GameObject& parent, std::size_t index, const WorldView
         state.turnZoomButtonOff = point.buttons->turnZoomButtonOff;
         state.turnLeftButtonOff = point.buttons->turnLeftButtonOff;
     }
+    if (point.dark) object.AddComponent<DarkPlace>();
     return &object.transform();
 }
 

@@ -75,9 +75,10 @@ WorldButtonFlags ReadButtonFlags(const ContentNode& hide) {
 std::vector<WorldViewpoint> ReadViewpoints(const ContentNode& list) {
     std::vector<WorldViewpoint> points;
     list.Each([&](const ContentNode& n) {
-        n.CheckFields({"position", "rotation", "hide"});
+        n.CheckFields({"position", "rotation", "hide", "dark"});
         WorldViewpoint point{ReadVec3(n["position"]), ReadVec3(n, "rotation", Vec3::Zero()), std::nullopt};
         if (auto hide = n.Find("hide")) point.buttons = ReadButtonFlags(*hide);
+        if (auto dark = n.Find("dark")) point.dark = dark->Bool();
         points.push_back(point);
     });
     return points;

@@ -18,7 +18,7 @@ namespace yuki {
 //
 //   {"scenes": [{"scene": 0, "name": "...",              at least 10, numbered by position
 //                "views": [{"position": [x, y, z], "rotation": [x, y, z],
-//                           "hide": ["turnLeft", "turnRight", "zoomOff"]}],
+//                           "hide": ["turnLeft", "turnRight", "zoomOff"], "dark": true}],
 //                "zooms": [...like views...],          scene 6 needs zoom 0 (bonus mode)
 //                "move":  [{"to": 1, "shapes": [...]}],
 //                "event": [{"event": "Fishing", "subType": 0, "shapes": [...]}],
@@ -33,7 +33,8 @@ namespace yuki {
 // Targets and field items take an optional "position" and "rotation" (Euler
 // degrees); shapes lie in their space: {"kind": "box", "center": [..], "size": [..]}
 // or {"kind": "sphere", "center": [..], "radius": r}. A viewpoint without
-// "hide" leaves the bottom buttons as they were. Unknown fields are faults.
+// "hide" leaves the bottom buttons as they were; "dark" marks a viewpoint of a dark place (false when
+// absent). Unknown fields are faults.
 
 // A tap shape in its target's own space.
 struct WorldShape {
@@ -56,6 +57,7 @@ struct WorldViewpoint {
     Vec3 rotation;  // Euler degrees
     // Absent: the viewpoint leaves the buttons as the previous one set them.
     std::optional<WorldButtonFlags> buttons;
+    bool dark = false;
 };
 
 // A tap target: its placement in the scene and the shapes that catch taps.

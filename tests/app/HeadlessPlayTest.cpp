@@ -90,13 +90,24 @@ expect state panels contains checklist
 tap ui/ChecklistCloseButton
 advance 0.5
 expect no-target ui/ChecklistCloseButton
+tap ui/TurnRight
+advance 1.3
+tap ui/TurnRight
+advance 1.3
 tap world/0/move/1
 advance 1.5
 expect state camera.scene == 1
 expect state clock == 50
+expect state dialogue.text == "雪が深くて、足がひざまで沈む。"
+tap ui/NextButton
+advance 1
+tap ui/NextButton
+advance 1
+tap ui/NextButton
+advance 0.5
 tap ui/TurnRight
 advance 1.5
-expect state camera.direction == 1
+expect state camera.direction == 3
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
@@ -104,7 +115,7 @@ expect state camera.direction == 1
 tap ui/StartButton
 advance 1.1
 expect state camera.scene == 1
-expect state camera.direction == 1
+expect state camera.direction == 3
 expect state clock == 50
 expect state eventFlags contains OPEvent
 )");

@@ -320,7 +320,8 @@ bool SetNumberedDials(Play& play, const std::map<std::string, std::string>& want
 }
 
 TEST(PuzzlesFromTheScreen, TheSlopesNoteSetsTheDialsOfQuiz0) {
-    Play play(7, 1, 0, {ItemName::Quiz0Hint});
+    Play play(7, 1, 2, {ItemName::Quiz0Hint});
+    play.ReadDialogue();  // the deep snow, noticed on arrival
     std::map<std::string, int> numbers = WorkOutNumbers(play.Zoom(0));
     ASSERT_EQ(numbers.size(), 4u);
     play.Do("tap ui/ZoomCloseButton");
@@ -413,7 +414,7 @@ std::vector<std::pair<int, int>> LeastRoute(const json& tiles) {
 TEST(PuzzlesFromTheScreen, TheIcyWallsGridIsClimbedByItsLeastRoute) {
     for (std::uint64_t seed : {3u, 7u, 23u}) {
         SCOPED_TRACE(seed);
-        Play play(seed, 1, 3, {ItemName::IceAxe});
+        Play play(seed, 1, 1, {ItemName::IceAxe});
         play.Do("tap world/1/event/Check_goto_upperpos/0");
         play.ReadDialogue();
         ASSERT_EQ(play.State()["quiz"]["number"], 1);

@@ -135,7 +135,7 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
     auto shot = [this](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
     std::string script = "advance 1.1\ntargets\n" + shot("title.png") + "tap ui/StartButton\nadvance 3\n" +
                          shot("opening.png") + test::Repeat("tap ui/NextButton\n", 5) +
-                         "advance 0.5\ntap ui/ExplainCloseButton\nadvance 1\ntap ui/TurnRight\nadvance 1.5\n" +
+                         "advance 0.5\ntap ui/ExplainCloseButton\nadvance 1\ntap ui/TurnLeft\nadvance 1.5\n" +
                          "targets\n" + shot("field.png") + "tap ui/ChecklistButton\nadvance 1\n" +
                          shot("checklist.png") + "tap ui/ChecklistCloseButton\nadvance 0.5\n" +
                          "tap ui/EndingGalleryButton\nadvance 1\n" + shot("gallery.png");

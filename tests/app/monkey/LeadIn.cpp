@@ -47,24 +47,26 @@ std::vector<fs::path> NumberedScripts(const fs::path& folder) {
 
 }  // namespace
 
+std::vector<std::string> ScenarioPlay(const fs::path& entry) {
+    std::vector<fs::path> parts = fs::is_directory(entry) ? NumberedScripts(entry) : std::vector<fs::path>{};
+    if (entry.extension() == ".txt" && entry.filename() != "CMakeLists.txt") parts.push_back(entry);
+    std::vector<std::string> play;
+    for (const fs::path& part : parts) {
+        if (!play.empty() && play.back() != "restart") play.push_back("restart");
+        AddScript(part, play, 0);
+    }
+    return play;
+}
+
 std::vector<std::vector<std::string>> ScenarioPlays(const fs::path& folder) {
     std::vector<fs::path> entries;
     if (fs::is_directory(folder))
         for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry.path());
     std::sort(entries.begin(), entries.end());
     std::vector<std::vector<std::string>> plays;
-    for (const fs::path& entry : entries) {
-        std::vector<fs::path> parts =
-            fs::is_directory(entry) ? NumberedScripts(entry) : std::vector<fs::path>{};
-        if (entry.extension() == ".txt" && entry.filename() != "CMakeLists.txt") parts.push_back(entry);
-        if (parts.empty()) continue;
-        std::vector<std::string> play;
-        for (const fs::path& part : parts) {
-            if (!play.empty() && play.back() != "restart") play.push_back("restart");
-            AddScript(part, play, 0);
-        }
-        plays.push_back(std::move(play));
-    }
+    for (const fs::path& entry : entries)
+        if (std::vector<std::string> play = ScenarioPlay(entry); !play.empty())
+            plays.push_back(std::move(play));
     return plays;
 }
 

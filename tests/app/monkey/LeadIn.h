@@ -12,6 +12,8 @@ namespace yuki {
 // begins. Includes are spelt out; comments and expectations are left out, and a script's own
 // "quit" becomes a "restart". In name order; none when the folder is missing.
 std::vector<std::vector<std::string>> ScenarioPlays(const std::filesystem::path& folder);
+// One of them: a script FILE.txt or a folder of numbered scripts; none for anything else.
+std::vector<std::string> ScenarioPlay(const std::filesystem::path& entry);
 
 // The game seed the scripted plays were written against, as their runner passes it.
 inline constexpr std::uint64_t kScenarioSeed = 7;

@@ -10,8 +10,23 @@
 #include "game/foundation/SaveKeys.h"
 
 namespace yuki {
+namespace {
+
+std::unique_ptr<MemorySaveStore> CopyOf(const SaveStore& saved) {
+    auto copy = std::make_unique<MemorySaveStore>();
+    for (const std::string& key : saved.Keys())
+        if (auto value = saved.Load(key)) copy->Save(key, *value);
+    return copy;
+}
+
+}  // namespace
 
 MonkeyGame::MonkeyGame(const GameContent& content) : _content(content), _store(std::make_unique<MemorySaveStore>()) {
+    _Start();
+}
+
+MonkeyGame::MonkeyGame(const GameContent& content, const SaveStore& saved)
+    : _content(content), _store(CopyOf(saved)) {
     _Start();
 }
 
@@ -33,9 +48,7 @@ void MonkeyGame::_Start() {
 }
 
 void MonkeyGame::Restart() {
-    auto copy = std::make_unique<MemorySaveStore>();
-    for (const std::string& key : _store->Keys())
-        if (auto value = _store->Load(key)) copy->Save(key, *value);
+    auto copy = CopyOf(*_store);
     _session.reset();
     _host.reset();
     _store = std::move(copy);

@@ -18,6 +18,8 @@ namespace yuki {
 class MonkeyGame {
   public:
     explicit MonkeyGame(const GameContent& content);
+    // A game started over a copy of what `saved` holds, as the next process would find it.
+    MonkeyGame(const GameContent& content, const SaveStore& saved);
     ~MonkeyGame();
     MonkeyGame(const MonkeyGame&) = delete;
     MonkeyGame& operator=(const MonkeyGame&) = delete;
@@ -40,6 +42,7 @@ class MonkeyGame {
 
     // Loads of the game scene so far, and the clock the store held just before the latest one.
     const SaveStore& store() const { return *_store; }
+    World& world() { return _host->world(); }
     int gameLoads() const { return _gameLoads; }
     std::optional<float> storedClockAtLoad() const { return _storedClockAtLoad; }
 

@@ -43,13 +43,17 @@ std::uint64_t SeedGame(std::uint64_t seed, bool scripted) {
 }
 
 // Two views start an event whenever the game scene opens on them, not only when walked to; a
-// restart there sets that event's flag even if the ended game had turned to the view instead.
+// restart there sets that event's flag even if the ended game had turned to the view instead. The
+// deep snow is not noticed on snowshoes.
 void AddArrivalEvent(const json& state, json& flags) {
     static const std::map<std::pair<int, int>, std::string> kArrivalEvents = {{{0, 0}, "OPEvent"},
                                                                               {{1, 2}, "HasSnowShoe"}};
     const json& camera = state["camera"];
     auto it = kArrivalEvents.find({camera["scene"].get<int>(), camera["direction"].get<int>()});
     if (it == kArrivalEvents.end() || std::find(flags.begin(), flags.end(), it->second) != flags.end()) return;
+    const json& ticked = state["checklist"];
+    if (it->second == "HasSnowShoe" && std::find(ticked.begin(), ticked.end(), "SnowShoe") != ticked.end())
+        return;
     flags.push_back(it->second);
 }
 
@@ -177,18 +181,19 @@ const ControlTarget& MonkeyPlayer::_Pick(const std::vector<ControlTarget>& targe
 }
 
 std::optional<std::string> MonkeyPlayer::_Restart(bool resume) {
-    bool resumable = resume && _game.Running() && _game.InGameScene() && !_game.GameOver() &&
-                     !_game.EndingShown() && !_game.InBonusMode();
+    bool inPlay = resume && _game.Running() && _game.InGameScene() && !_game.InBonusMode();
+    bool ended = inPlay && _game.GameOver();
+    bool resumable = inPlay && !ended && !_game.EndingShown();
     json before = _game.State();
     _steps.push_back("restart");
     _game.Restart();
     ++_figures.restarts;
+    if (ended) return _StartAnew();
     return resumable ? _Resume(before) : std::nullopt;
 }
 
-// The player starts the game again from the title's start button; the game scene's first frame
-// must show what the one that ended showed.
-std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
+// From the title's start button into the game scene.
+std::optional<std::string> MonkeyPlayer::_StartFromTheTitle() {
     for (double waited = 0; !_game.HasTarget("ui/StartButton"); waited += kWaitStep) {
         if (waited >= kDayPatience) return "the title never offered its start button";
         _Do("advance " + Seconds(kWaitStep));
@@ -198,6 +203,25 @@ std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
         if (waited >= kDayPatience) return "the start button never opened the game scene";
         _Do(kOneFrame);
     }
+    return std::nullopt;
+}
+
+// The play had reached its ending: whatever the night had got to, the next start is a new play.
+std::optional<std::string> MonkeyPlayer::_StartAnew() {
+    if (auto fault = _StartFromTheTitle()) return fault;
+    json after = _game.State();
+    bool empty = std::all_of(after["inventory"].begin(), after["inventory"].end(),
+                             [](const json& slot) { return slot == "NONE"; });
+    if (after["camera"]["scene"] != 0 || after["camera"]["direction"] != 0 || after["clock"] != 40.0 || !empty ||
+        !after["checklist"].empty())
+        return "a start after an ending resumed the ended play: " + after.dump();
+    return std::nullopt;
+}
+
+// The player starts the game again from the title's start button; the game scene's first frame
+// must show what the one that ended showed.
+std::optional<std::string> MonkeyPlayer::_Resume(const json& before) {
+    if (auto fault = _StartFromTheTitle()) return fault;
     json after = _game.State();
     ++_figures.reloadsCompared;
     for (const char* part : kSavedParts) {

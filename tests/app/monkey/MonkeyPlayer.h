@@ -54,6 +54,8 @@ class MonkeyPlayer {
     // Ends the process and starts again; `resume` goes on from the title into the saved play.
     std::optional<std::string> _Restart(bool resume = true);
     std::optional<std::string> _Resume(const nlohmann::json& before);
+    std::optional<std::string> _StartFromTheTitle();
+    std::optional<std::string> _StartAnew();
     std::optional<std::string> _CheckClock();
     std::optional<std::string> _CheckSaved();
     std::optional<std::string> _WaitForSomethingToTap();

@@ -42,8 +42,8 @@ TEST_F(EndingSequences, TheDayEndsOnTheNightSceneWithTheDecisionByTheClockOrTheE
             events->StartEvent(EventName::GameOver, 0);
             Answer(true);
         }
-        // Only the clock erases the play at once.
-        EXPECT_EQ(store.HasKey(SaveKeys::EventFlagList), !byClock);
+        // Either way the play is over and erased at once, so that no start resumes the finished day.
+        EXPECT_FALSE(store.HasKey(SaveKeys::EventFlagList));
         EXPECT_TRUE(events->gameOverFlag);
         EXPECT_TRUE(Log::Contains("ゲーム終了"));
         EXPECT_TRUE(events->gameOverObject->activeSelf());
@@ -99,8 +99,11 @@ TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
         FirstPlay();
         speakers.clips.clear();
         events->StartEvent(end.event, 0);
+        save->SaveCurrentTime();
+        ASSERT_TRUE(store.HasKey(SaveKeys::CurrentTime));
         Answer(true);
         EXPECT_TRUE(events->gameOverFlag);
+        EXPECT_FALSE(store.HasKey(SaveKeys::CurrentTime)) << "a quick ending ends the play at once";
         std::vector<Probe> probes{
             PanelProbe(), {"walk", [this] { return speakers.Count("walk1") + speakers.Count("walk2") > 0; }}};
         for (const auto& [text, at] : end.lines) probes.push_back(LineProbe(text, text));

@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SelectedItemTest, ::testing::Values(
     Try{E::IsDropRock, {I::CrowBar}, kNone, 0, {I::CrowBar}, kNone, false, {"IsDropRockの話"}},
     Try{E::GetBottle, {I::CrowBar}, I::CrowBar, 0, {I::CrowBar, I::Bottle}, kNone, true, {"Bottleを手に入れた。"}},
     Try{E::GetBottle, {I::Knife}, I::Knife, 0, {I::Knife}, kNone, false, {"GetBottleの話"}},
+    // A full bar takes no bottle, and the spot stays open for when there is room.
+    Try{E::GetBottle, {I::CrowBar, I::Knife, I::Rope, I::Saw}, I::CrowBar, 0, {I::CrowBar, I::Knife, I::Rope, I::Saw},
+        kNone, false, {"これ以上持てない。"}},
     Try{E::FetchWater, {I::Bottle}, I::Bottle, 0, {}, I::Water, false, {"Waterを手に入れた。"}},
     Try{E::FetchWater, {I::Bottle}, kNone, 0, {I::Bottle}, kNone, false, {}},
     Try{E::CreateSnowShoe, {I::Knife, I::SnowShoe_Branch, I::Rope}, I::Rope, 1, {I::Knife, I::Rope, I::SnowShoe},

@@ -92,6 +92,7 @@ struct Arrival {
     bool turning, gameOver;
     std::vector<std::string> said;
     float farClip;
+    bool wearsSnowShoes = false;
 };
 
 class SceneEntryTest : public EventsFixture, public ::testing::WithParamInterface<Arrival> {};
@@ -101,6 +102,10 @@ TEST_P(SceneEntryTest, ArrivalStartsTheFixedEventsAndSetsTheViewDistance) {
     eye->farClipPlane = 1000;
     camera->buttonEnabled = !c.turning;
     events->gameOverFlag = c.gameOver;
+    if (c.wearsSnowShoes) {
+        checklist->SetItem(ItemName::SnowShoe);
+        CloseDialogue();
+    }
     events->CheckSceneEvent({c.scene, c.direction});
     EXPECT_EQ(Said(), c.said);
     EXPECT_FLOAT_EQ(eye->farClipPlane, c.farClip);
@@ -110,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     Views, SceneEntryTest,
     ::testing::Values(Arrival{0, 0, false, false, {"OPEventの話"}, 90}, Arrival{0, 1, false, false, {}, 90},
                       Arrival{1, 2, false, false, {"HasSnowShoeの話"}, 90},
-                      Arrival{1, 2, true, false, {}, 1000}, Arrival{2, 1, false, false, {}, 120},
+                      Arrival{1, 2, true, false, {}, 1000},
+                      // The deep snow is no news on snowshoes.
+                      Arrival{1, 2, false, false, {}, 90, true}, Arrival{2, 1, false, false, {}, 120},
                       Arrival{3, 0, false, false, {}, 120}, Arrival{0, 0, false, true, {}, 1000},
                       Arrival{2, 0, false, true, {}, 1000}));
 

@@ -100,7 +100,7 @@ TEST(HintAnswers, AVideoClosedEarlyShowsNoAnswerAndTheNextRewardDoes) {
     EXPECT_EQ(scene.dialogues.shown.back(), "answer|答え|" + scene.Row(H::Quiz0Hint).answer + "|");
 }
 
-TEST(HintAnswers, TheAnswerButtonShowsOnlyWhenAVideoWasReadyAsThePanelOpened) {
+TEST(HintAnswers, TheAnswerButtonShowsOnceAVideoIsReadyAndGoesWhileNoneIs) {
     MemorySaveStore store;
     test::HintScene scene(store);
     EndingManager::instance()->survivedFlag = true;  // opens row OtherHelp
@@ -108,10 +108,72 @@ TEST(HintAnswers, TheAnswerButtonShowsOnlyWhenAVideoWasReadyAsThePanelOpened) {
     scene.panel->ShowHintPanel();
     EXPECT_FALSE(answer->gameObject().activeSelf());
     scene.Seconds(1.5);
-    EXPECT_FALSE(answer->gameObject().activeSelf());  // loaded while open: decided at the next opening
+    EXPECT_TRUE(answer->gameObject().activeSelf()) << "loaded while the list is open";
+    // Watched: the next video is loading and the button waits for it.
+    AdmobReward::instance()->ShowReawrd([] {});
+    AdmobReward::instance()->HandleRewardedAdClosed();
+    scene.Seconds(0.1);
+    EXPECT_FALSE(answer->gameObject().activeSelf());
+    scene.Seconds(1.5);
+    EXPECT_TRUE(answer->gameObject().activeSelf());
+}
+
+// Rewarded videos whose first loads find no fill; everything else as the quick placeholder network.
+class VideosFailingAtFirst : public AdvertService {
+  public:
+    explicit VideosFailingAtFirst(int failures) : _failures(failures) {}
+    void Initialize(std::function<void()> done) override { _working.Initialize(std::move(done)); }
+    AdSize AnchoredAdaptiveBannerSize(int width) const override {
+        return _working.AnchoredAdaptiveBannerSize(width);
+    }
+    std::unique_ptr<BannerView> CreateBannerView(const std::string& id, AdSize size, AdPosition at) override {
+        return _working.CreateBannerView(id, size, at);
+    }
+    std::unique_ptr<InterstitialAd> CreateInterstitialAd(const std::string& id) override {
+        return _working.CreateInterstitialAd(id);
+    }
+    std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& id) override {
+        requests.push_back(Time::time());
+        return (_failures-- > 0 ? _failing : _working).CreateRewardedAd(id);
+    }
+    // When each rewarded video was asked for, in seconds of game time.
+    inline static std::vector<double> requests;
+
+  private:
+    static PlaceholderAdTuning Failing() {
+        PlaceholderAdTuning t = test::QuickAdverts();
+        t.failureRate = 1;
+        return t;
+    }
+    int _failures;
+    PlaceholderAdverts _failing{Failing()};
+    PlaceholderAdverts _working{test::QuickAdverts()};
+};
+
+TEST(HintAnswers, AVideoThatFailedToLoadIsAskedForAgainLaterAndLaterAndAtOnceWhenTheListOpens) {
+    MemorySaveStore store;
+    VideosFailingAtFirst::requests.clear();
+    test::HintScene scene(store, false, std::make_unique<VideosFailingAtFirst>(4));
+    EndingManager::instance()->survivedFlag = true;
+    Button* answer = scene.Row(H::OtherHelp).ansButton;
+    // Each load takes a second; the waits after the failures grow: 2, 4, 8 s.
+    scene.Seconds(17.5);
+    const std::vector<double>& asked = VideosFailingAtFirst::requests;
+    ASSERT_EQ(asked.size(), 4u);
+    for (std::size_t i = 1; i < asked.size(); ++i)
+        EXPECT_NEAR(asked[i] - asked[i - 1], 1.0 + 2.0 * static_cast<double>(1 << (i - 1)), 0.1) << i;
+    // The fourth failed too; opening the list asks at once, not 16 s on, and the answer can be had.
+    scene.Seconds(1);
+    ASSERT_FALSE(AdmobReward::instance()->IsLoaded());
+    scene.panel->ShowHintPanel();
+    EXPECT_EQ(asked.size(), 5u);
+    EXPECT_FALSE(answer->gameObject().activeSelf());
+    scene.Seconds(1.2);
+    EXPECT_TRUE(answer->gameObject().activeSelf());
+    // A video ready is not asked for again.
     scene.panel->CloseHintPanel();
     scene.panel->ShowHintPanel();
-    EXPECT_TRUE(answer->gameObject().activeSelf());
+    EXPECT_EQ(asked.size(), 5u);
 }
 
 TEST(HintAnswers, HintsShowAtOnceWithoutAnInterstitialAndAfterOneWhenLoaded) {

@@ -62,10 +62,12 @@ struct HintScene {
     DialogueRecord dialogues;
     HintPanel* panel = nullptr;
 
-    // With `realPopUps` the rows keep the game's own pop-ups.
-    explicit HintScene(SaveStore& store, bool realPopUps = false) {
+    // With `realPopUps` the rows keep the game's own pop-ups; `adverts` replaces the quick placeholder
+    // network.
+    explicit HintScene(SaveStore& store, bool realPopUps = false,
+                       std::unique_ptr<AdvertService> adverts = nullptr) {
         Time::Reset();
-        UseAdvertService(std::make_unique<PlaceholderAdverts>(QuickAdverts()));
+        UseAdvertService(adverts ? std::move(adverts) : std::make_unique<PlaceholderAdverts>(QuickAdverts()));
         world.RegisterScene("GameScene", [this, &store, realPopUps] {
             BuildGameScene(store, ShippedContent());
             AddFieldObjects();

@@ -62,6 +62,8 @@ class ZoomView : public ::testing::Test {
         ItemBox::instance()->SetItem(ItemName::Knife);
         ItemBox::instance()->SetItem(ItemName::Rope);
         CloseDialogue();
+        // Facing the way on, where the field has things to tap (the first look, up the slope, has none).
+        CameraController::instance()->SetSceneState(0, 2);
         worldTargets = WorldTargets();
     }
 

@@ -216,6 +216,9 @@ TEST_F(QuizPanelInGame, OnePanelTakesTapsAtATime) {
          [] { SettingPanel::instance()->CloseSettingPanel(); },
          [] { return SettingPanel::instance()->settingPanel; }},
     };
+    // Facing the way on, where the field has targets to keep from taps.
+    CameraController::instance()->SetSceneState(0, 2);
+    Frames(1);
     ASSERT_GT(FieldTargets(), 0);
     for (int quiz : {1, 2}) {
         for (const Over& over : panels) {

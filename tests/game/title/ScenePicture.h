@@ -6,6 +6,7 @@
 #include "engine/font/Font.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/services/PlaceholderAdverts.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace yuki::test {
@@ -41,6 +42,19 @@ class ScenePictureTest : public GlTest {
     }
 
     std::unique_ptr<SceneRenderer> scene;
+};
+
+// While it lives, the placeholder adverts always load, so that two pictures of the game scene drawn
+// one after the other show the same banner.
+struct SureAdverts {
+    SureAdverts() {
+        PlaceholderAdTuning sure;
+        sure.failureRate = 0;
+        UseAdvertService(std::make_unique<PlaceholderAdverts>(sure));
+    }
+    ~SureAdverts() { UseAdvertService(nullptr); }
+    SureAdverts(const SureAdverts&) = delete;
+    SureAdverts& operator=(const SureAdverts&) = delete;
 };
 
 }  // namespace yuki::test

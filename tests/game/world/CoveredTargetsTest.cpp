@@ -149,7 +149,7 @@ TEST_F(CoveredTargets, NoObjectWithoutAnItemRecordHidesAnEventOrAnItemFromAnyVie
 // The sweep above sees it when a field object with no record stands in front of an item.
 TEST_F(CoveredTargets, AnObjectWithoutARecordInFrontOfAnItemIsSeenToCoverIt) {
     CameraController& camera = *CameraController::instance();
-    camera.SetSceneState(0, 1);
+    camera.SetSceneState(0, 3);
     world.Step(1.0 / 30);
     Collider* knife = nullptr;
     for (Collider* c : Physics::LiveColliders(world))

@@ -49,17 +49,20 @@ TEST_F(FieldItems, ARestoredListSetsOnlyTheItemsItCovers) {
     EXPECT_FALSE(store.HasKey("FieldItemsState"));
 }
 
-TEST_F(FieldItems, SceneSwitchingReachesOnlyItemsShownWhenTheManagerWasMade) {
+// An item the story shows later is switched with its scene like the others, or once shown it would
+// answer from every other scene.
+TEST_F(FieldItems, SceneSwitchingReachesItemsHiddenWhenTheManagerWasMade) {
     auto* saw = Find("world/2/items/Saw").GetComponent<BoxCollider>();
     auto* knife2 = Find("world/2/items/Knife2").GetComponent<BoxCollider>();
-    EXPECT_EQ(items->itemCollidersList[2], (std::vector<Collider*>{knife2}));
+    EXPECT_EQ(items->itemCollidersList[2], (std::vector<Collider*>{saw, knife2}));
     EXPECT_TRUE(items->itemCollidersList[1].size() == 1);
 
     items->ChangeActiveState(ItemName::Saw, true);
     items->DisableSceneCollider(2);
-    EXPECT_TRUE(saw->enabled());
+    EXPECT_FALSE(saw->enabled());
     EXPECT_FALSE(knife2->enabled());
     items->AbleSceneCollider(2);
+    EXPECT_TRUE(saw->enabled());
     EXPECT_TRUE(knife2->enabled());
     EXPECT_TRUE(Find("world/2/items/Saw").activeSelf());
 }

@@ -18,7 +18,8 @@ json Box() { return {{"kind", "box"}, {"center", {0, 0, 1}}, {"size", {1, 1, 1}}
 json SmallWorld() {
     json scenes = json::array();
     for (int n = 0; n < 10; ++n) scenes.push_back({{"scene", n}, {"views", {{{"position", {n, 0, 0}}}}}});
-    scenes[0]["zooms"] = {{{"position", {0, 1, 1}}, {"rotation", {10, 0, 0}}, {"hide", {"turnLeft"}}}};
+    scenes[0]["zooms"] = {
+        {{"position", {0, 1, 1}}, {"rotation", {10, 0, 0}}, {"hide", {"turnLeft"}}, {"dark", true}}};
     scenes[0]["move"] = {{{"to", 1}, {"shapes", {Box()}}}};
     scenes[0]["event"] = {{{"event", "Fishing"}, {"subType", 1}, {"shapes", {Box()}}}};
     scenes[0]["zoom"] = {{{"zoom", 0}, {"shapes", {{{"kind", "sphere"}, {"radius", 0.5}}}}}};
@@ -42,6 +43,8 @@ TEST(WorldContent, ASmallWorldReadsWithItsDefaults) {
     ASSERT_TRUE(w.scenes[0].zooms[0].buttons.has_value());
     EXPECT_TRUE(w.scenes[0].zooms[0].buttons->turnLeftButtonOff);
     EXPECT_FALSE(w.scenes[0].zooms[0].buttons->turnRightButtonOff);
+    EXPECT_TRUE(w.scenes[0].zooms[0].dark);
+    EXPECT_FALSE(w.scenes[0].views[0].dark);
     EXPECT_EQ(w.scenes[0].event[0].event, EventName::Fishing);
     EXPECT_EQ(w.scenes[0].zoom[0].target.shapes[0].kind, WorldShape::Kind::Sphere);
     ASSERT_EQ(w.fieldItems.size(), 1u);
@@ -73,6 +76,8 @@ TEST(WorldContent, EachFaultStopsTheLoadWithFilePlaceAndReason) {
               "w.json: /scenes/0/event/0/event: NONE names nothing"},
              {[](json& w) { w["scenes"][0]["views"][0]["hdie"] = json::array(); },
               "w.json: /scenes/0/views/0: unknown field \"hdie\""},
+             {[](json& w) { w["scenes"][0]["zooms"][0]["dark"] = "yes"; },
+              "w.json: /scenes/0/zooms/0/dark: expected true or false"},
              {[](json& w) { w["scenes"][0]["zooms"][0]["hide"] = {"turnleft"}; },
               "w.json: /scenes/0/zooms/0/hide/0: expected \"turnRight\", \"zoomOff\" or \"turnLeft\""},
              {[](json& w) {

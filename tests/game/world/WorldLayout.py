@@ -136,7 +136,10 @@ s = Scene(0, "the slope where the fall ended", tilt=(0, 0.0)); S.append(s)
 s.hill(180, 42, 16, 40)                              # the slope slid down, behind
 s.hill(20, 22, -16, 16, lat=-12)                     # the drop past the cornice, ahead left
 s.peaks(1)
-s.ring()
+# Numbered from the slope slid down, so that the way on ahead is direction 2: walking it arrives in scene 1
+# facing its direction 2, where the deep snow is noticed.
+s.ring(dirs=(180, 270, 0, 90))
+s.views[0]["rotation"][0] = -10                      # the first look: up the slope, to the sky it fell from
 s.prop("cornice", 0, 10, -6, up=-0.4, scale=(7, 1.2, 3.5), rot=(0, 15, 0))
 s.ev("BadEnd1", 0, 10, -6, up=0.5, size=(7, 3, 4))
 s.to(1, 0, 12, 6, up=1.5, size=(5, 4, 4))
@@ -147,11 +150,13 @@ item("Quiz0Hint", s, s.rest(90, 5.8, -0.6, 0.2), [m("note", rot=(0, -20, 70), sc
 s.drifts([(60, 130), (230, 300)], 10, 3)
 s.rocks([(60, 140), (200, 340)], 10, 4, rmin=8)
 s.forest([(40, 150), (210, 330)], 70, 5, rmin=14)
+s.rocks([(160, 200)], 6, 30, rmin=12, rmax=30)        # rocks the fall came past, on the slope of the first look
 # 1: a deep-snow slope
 s = Scene(1, "a deep-snow slope", tilt=(0, 0.04)); S.append(s)
 s.hill(270, 26, 14, 16)                               # the icy wall up
 s.peaks(2)
-s.ring()
+# Direction 2 looks on ahead, as the way from scene 0 arrives.
+s.ring(dirs=(180, 270, 0, 90))
 s.prop("glint", 0, 6, 1, up=0.05, scale=(1.5, 1.5, 1.5))
 s.prop("hole", 0, 6, 1, up=-0.3, scale=(1.6, 0.5, 1.6))
 s.ev("Quiz0", 0, 6, 1, up=0.4, size=(2.6, 2, 2.6))
@@ -322,7 +327,10 @@ for i in range(8):
                     "rotation": [0, a, 0], "scale": [3.2, 4.5, 2.5], "seed": i + 11})
 s.props.append({"kind": "cliff", "position": [r2(cx), -30 + 5.5, r2(cz)], "scale": [6, 2, 6], "seed": 21})
 s.props.append({"kind": "rock", "position": [r2(cx), -30 - 1.2, r2(cz)], "scale": [6, 1.2, 6], "seed": 22})
-s.zooms.append({"position": [r2(cx - 2.2), r2(base + 1.5), r2(cz)], "rotation": [28, 90, 0], "hide": ["turnLeft", "turnRight"]})
+# the dark cave's views, its mouth and its inside, are dark places: darkened, or lit once the torch burns
+s.views[1]["dark"] = True
+s.zooms.append({"position": [r2(cx - 2.2), r2(base + 1.5), r2(cz)], "rotation": [28, 90, 0], "hide": ["turnLeft", "turnRight"],
+                "dark": True})
 item("CrowBar", s, [r2(cx + 0.6), r2(base + 0.05), r2(cz - 0.7)], [m("crowbar", rot=(0, 60, 0), scale=(1.4, 1.4, 1.4))], shapes=(1.6, 1, 1.6))
 item("Quiz4Hint", s, [r2(cx + 0.4), r2(base + 0.05), r2(cz + 0.8)], [m("note", rot=(0, 10, 0), scale=(1.5, 1, 1.5))], shapes=(1.2, 1, 1.2))
 s.forest([(140, 240), (290, 350), (20, 60)], 70, 23, rmin=14)

@@ -1,0 +1,112 @@
+// The end of the day as the player sees it, drawn through the renderer over the real game scene
+// (needs an offscreen GL context).
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/Constants.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/inventory/RequiredItemBox.h"
+#include "game/ui/Dialogue.h"
+#include "game/world/TimeController.h"
+#include "tests/game/title/ScenePicture.h"
+
+namespace yuki::test {
+namespace {
+
+const GameContent& Content() {
+    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    return content;
+}
+
+// Share of the pixels of two frames that differ by more than a shade.
+float Differing(const PixelImage& a, const PixelImage& b) {
+    int differ = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) differ += !Near(a.At(x, y), b.At(x, y), 6.0f / 255.0f);
+    return static_cast<float>(differ) / static_cast<float>(a.width * a.height);
+}
+
+class DayEndLook : public ScenePictureTest {
+  protected:
+    static constexpr int kFrame = 30;
+
+    // The banner under the picture loads on every run, never failing at random.
+    SureAdverts adverts;
+
+    void Seconds(World& world, double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * kFrame)); ++i) world.Step(1.0 / kFrame);
+    }
+
+    // The snowfield in the afternoon of a play that has done all it needs, so that the checklist
+    // offers its way to the night.
+    static void SaveLateAfternoon(MemorySaveStore& store) {
+        store.Save(SaveKeys::SceneState, SaveValue{IntList{3, 0}});
+        store.Save(SaveKeys::CurrentTime, SaveValue{300.0f});
+        store.Save(SaveKeys::OwnedRequiredItems,
+                   SaveValue{BoolList(Content().inventory.requiredItems.size(), true)});
+    }
+
+    // The checklist's "救助を待つ", and yes to the question it asks.
+    static void WaitForRescue(World& world) {
+        RequiredItemBox& checklist = *RequiredItemBox::instance();
+        checklist.ShowRequiredItemsPanel();
+        ASSERT_TRUE(checklist.gameOverButton->activeInHierarchy());
+        checklist.gameOverButton->GetComponent<Button>()->Click();
+        Dialogue& dialogue = *Dialogue::instance();
+        for (int i = 0; i < 20 && !dialogue.optionButtons->activeSelf(); ++i) {
+            dialogue.DisplayNextSentence();
+            world.Step(1.0 / kFrame);
+        }
+        ASSERT_TRUE(dialogue.optionButtons->activeSelf());
+        dialogue.TapYesButton();
+    }
+};
+
+// The moments of the closing picture that are drawn, in seconds after the day has ended: before and
+// after the interface has faded, and just before the fade to black.
+constexpr double kMoments[] = {0.5, 1.5, 2.9};
+
+TEST_F(DayEndLook, TheClosingPictureShowsAlikeWhetherTheClockOrTheChecklistEndsTheDay) {
+    PixelImage field;
+    std::vector<PixelImage> shown[2];
+    for (bool byChecklist : {false, true}) {
+        SCOPED_TRACE(byChecklist ? "by the checklist" : "by the clock");
+        Time::Reset();
+        World world;
+        MemorySaveStore store;
+        SaveLateAfternoon(store);
+        BuildGameScene(store, Content());
+        Seconds(world, 1.5);
+        if (!byChecklist) {
+            field = Draw(world);
+            ASSERT_TRUE(WritePng("day_end_field.png", field));
+            TimeController::instance()->AddEventCost(Constants::limitTime);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(WaitForRescue(world));
+        }
+        double at = 0;
+        for (double moment : kMoments) {
+            Seconds(world, moment - at);
+            at = moment;
+            shown[byChecklist].push_back(Draw(world));
+            ASSERT_TRUE(WritePng(std::string("day_end_") + (byChecklist ? "checklist_" : "clock_") +
+                                     std::to_string(shown[byChecklist].size()) + ".png",
+                                 shown[byChecklist].back()));
+        }
+    }
+    for (std::size_t i = 0; i < std::size(kMoments); ++i) {
+        SCOPED_TRACE(kMoments[i]);
+        // The picture covers the field and its interface on both ways ...
+        EXPECT_GT(Differing(field, shown[0][i]), 0.9f) << "by the clock";
+        EXPECT_GT(Differing(field, shown[1][i]), 0.9f) << "by the checklist";
+        // ... and the two ways look the same.
+        EXPECT_LT(Differing(shown[0][i], shown[1][i]), 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace yuki::test
