@@ -13,6 +13,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   public:
     std::shared_ptr<const MeshData> mesh;
     Color tint = Color::White();  // alpha below 1 draws it see-through
+    // 1 shows its own colours whatever the light and the haze: a flame, the sun.
+    float glow = 0.0f;
 };
 
 }  // namespace yuki

@@ -78,7 +78,7 @@ void SceneRenderer::_GatherBelow(const GameObject& object, const Mat4& parentWor
 
 void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame) {
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
-        if (const Mesh* mesh = _meshes.Get(renderer->mesh)) frame.items.push_back({mesh, world, renderer->tint});
+        if (const Mesh* mesh = _meshes.Get(renderer->mesh)) frame.items.push_back({mesh, world, renderer->tint, renderer->glow});
     } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
         _Light(*light, found, frame);
     } else if (const auto* environment = dynamic_cast<const SceneEnvironment*>(&component)) {
