@@ -10,6 +10,7 @@ namespace yuki {
 class Button;
 class Image;
 class Text;
+struct EndingMoment;
 
 // One row of the endings gallery: the ending's number, and its name with a
 // readable description once the ending has been reached, "???" before.
@@ -20,9 +21,18 @@ class EndingContainer : public ComponentOf<EndingContainer> {
     Text* _titleText = nullptr;
     Text* _endingNoText = nullptr;
     Button* _button = nullptr;
+    // The small picture of the ending's moment, shown once the ending has been reached, and its parts.
+    GameObject* _thumbnail = nullptr;
+    Image* _sky = nullptr;
+    Image* _horizon = nullptr;
+    Image* _ground = nullptr;
+    Image* _sun = nullptr;
+    GameObject* _snow = nullptr;
 
     void SetEndingData(std::string title, std::int32_t endingNo, std::string contents);
     void ChangeEndingState(bool _endingFlagState);
+    // Colours the thumbnail after the ending's moment.
+    void PaintMoment(const EndingMoment& moment);
     // Shows the ending's name and description in the simple pop-up.
     void PushButton();
 

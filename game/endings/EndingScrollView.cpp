@@ -1,5 +1,7 @@
 #include "game/endings/EndingScrollView.h"
 
+#include "game/endings/EndingMoment.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@ void EndingScrollView::SetEndingFlagState() {
             if (!row) continue;
             endingContainers.push_back(row);
             row->SetEndingData(ending.endingNameForDisplay, ending.endingNo, ending.endingDescription);
+            row->PaintMoment(EndingMomentOf(ending));
         }
     }
     _UpdataEndingState();
