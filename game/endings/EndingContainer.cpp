@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/endings/EndingMoment.h"
+#include "game/endings/EndingPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,18 @@ void EndingContainer::OnCloned(const CloneMap& map) {
     _ground = map.Remap(_ground);
     _sun = map.Remap(_sun);
     _snow = map.Remap(_snow);
+}
+
+void EndingContainer::Update() {
+    if (_pictured || !_thumbnail || !_sky || !_thumbnail->activeSelf()) return;
+    std::optional<Sprite> picture = EndingPictures::Find(_endingNo);
+    if (!picture) return;
+    _sky->sprite = picture;
+    _sky->color = Color::White();
+    for (Image* painted : {_horizon, _ground, _sun})
+        if (painted) painted->gameObject().SetActive(false);
+    if (_snow) _snow->SetActive(false);
+    _pictured = true;
 }
 
 void EndingContainer::PaintMoment(const EndingMoment& moment) {

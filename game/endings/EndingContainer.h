@@ -44,11 +44,14 @@ class EndingContainer : public ComponentOf<EndingContainer> {
 
   protected:
     void Awake() override;
+    // Takes the drawn picture of the moment in place of the painted one once the window has drawn it.
+    void Update() override;
 
   private:
     std::int32_t _endingNo = 0;
     std::string _title;
     std::string _contents;
+    bool _pictured = false;
 };
 
 }  // namespace yuki

@@ -15,6 +15,10 @@ struct EndingMoment {
     Color ground;
     bool sun = false;
     bool storm = false;
+    // The viewpoint the sequence ends at: a scene's view in its ring of directions, or one of its zooms.
+    int scene = 7;
+    bool zoom = true;
+    int index = 0;
 };
 
 EndingMoment EndingMomentOf(const Ending& ending);

@@ -1,6 +1,7 @@
 #include "game/endings/EndingScrollView.h"
 
 #include "game/endings/EndingMoment.h"
+#include "game/endings/EndingPictures.h"
 
 #include <string>
 
@@ -52,6 +53,9 @@ void EndingScrollView::_UpdataEndingState() {
         // A number outside the list is an authoring slip; the row then stays unreached.
         bool reached = no >= 0 && static_cast<std::size_t>(no) < flags.size() && flags[no];
         row->ChangeEndingState(reached);
+        if (!reached) continue;
+        for (const Ending& ending : endings->GetEndingDataBase().endingList)
+            if (ending.endingNo == no) EndingPictures::Want(ending);
     }
 }
 
