@@ -86,7 +86,10 @@ void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& 
     } else if (const auto* volume = dynamic_cast<const Volume*>(&component)) {
         if (!found.volume) found.volume = volume;
     } else if (const auto* effect = dynamic_cast<const VisualEffect*>(&component)) {
-        if (!found.snow && effect->gameObject().name() == snowEffectName) found.snow = effect;
+        // Of several snowfalls at once (the day's and a storm's), the thickest is what falls.
+        if (effect->gameObject().name() == snowEffectName &&
+            (!found.snow || effect->GetFloat(kSpawnRate) > found.snow->GetFloat(kSpawnRate)))
+            found.snow = effect;
     }
 }
 

@@ -36,7 +36,8 @@ EventManager& BuildEventManager(EventDataBase eventDataBase, GameObject& canvas,
     picture.AddComponent<DayClosing>().veil = &picture.AddComponent<Image>();
     events.gameOverObject = &picture;
 
-    GameObject& snow = Hidden(GameObject::Create("EventSnow", &root));
+    // Named as the renderer knows falling snow; the night's is the thicker, so it is what falls.
+    GameObject& snow = Hidden(GameObject::Create("Snow", &root));
     snow.AddComponent<VisualEffect>().SetFloat("Spawn Rate", kBlizzardSpawnRate);
     events.eventSnow = &snow;
 

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/font/Font.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/Light.h"
+#include "engine/scene/VisualEffect.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/Constants.h"
 #include "tests/game/endings/EndingsFixture.h"
@@ -101,6 +104,22 @@ TEST_F(EndingSequences, TheClosingPictureShowsTheDayGoingOut) {
     Seconds(4);
     EXPECT_FALSE(events->gameOverObject->activeSelf());
     EXPECT_FLOAT_EQ(sun.intensity, 1.0f);
+}
+
+// The night's blizzard is the snow that falls once the survival night begins: it was an effect the
+// picture never drew.
+TEST_F(EndingSequences, TheNightsBlizzardIsWhatFalls) {
+    FirstPlay();
+    Tick({ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water,
+          ItemName::Fish, ItemName::Zelt});
+    clock->AddEventCost(Constants::limitTime);
+    Seconds(9);
+    ASSERT_TRUE(events->eventSnow->activeSelf());
+    SceneRenderer pictures(nullptr);
+    RenderFrame frame = pictures.BuildScene(world, 540, 960);
+    EXPECT_TRUE(frame.snow.visible);
+    EXPECT_EQ(frame.snow.spawnRate, events->eventSnow->GetComponent<VisualEffect>()->GetFloat("Spawn Rate"));
+    EXPECT_GT(frame.snow.spawnRate, Constants::maxSnowRate);
 }
 
 struct QuickEnd {
