@@ -141,7 +141,7 @@ void FireFlicker::Update() {
     light->range = baseRange * (0.92f + 0.08f * Wave(t, 3.1f, 0.4f));
 }
 
-float SunDisc::HeightAt(float dayShare) { return 3.0f + 20.0f * std::sin(kPi * std::clamp(dayShare, 0.0f, 1.0f)); }
+float SunDisc::HeightAt(float dayShare) { return 4.0f + 12.0f * std::sin(kPi * std::clamp(dayShare, 0.0f, 1.0f)); }
 
 Color SunDisc::ColorAt(float dayShare) {
     // Pale at midday; from the last third of the day it warms towards a low orange.

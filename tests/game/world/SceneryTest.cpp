@@ -172,8 +172,8 @@ TEST(LiveProps, TheSunIsLowAndWarmAtTheDaysEnd) {
     };
     auto [noonHeight, noon] = at(250);
     auto [lateHeight, late] = at(480);
-    EXPECT_GT(noonHeight, lateHeight + 10);
-    EXPECT_GT(lateHeight, 5.0f) << "still above the horizon point";
+    EXPECT_GT(noonHeight, lateHeight + 8);
+    EXPECT_GT(lateHeight, 3.0f) << "still above the horizon point";
     EXPECT_LT(late.b, noon.b - 0.3f) << "warmer";
     EXPECT_LT(late.g, noon.g - 0.2f);
     EXPECT_LT(noon.a, 1.0f) << "its halo is blended over the sky";

@@ -170,7 +170,7 @@ s.terrain["hills"] += [{"center": [s.X, 0], "height": 6, "radius": 60}]
 s.hill(90, 45, -30, 45); s.hill(270, 45, -30, 45)     # the ground falls away on both sides
 s.hill(180, 70, 30, 30); s.hill(0, 80, 25, 30)
 s.ring()
-s.prop("sun", 0, 60, 0, up=0, scale=(2, 2, 2))            # rises and sets with the clock
+s.prop("sun", 0, 60, 16, up=0, scale=(2, 2, 2))           # beside the peak; rises and sets with the clock
 s.ev("CheckTimeForSunMove", 0, 30, 0, up=10, size=(14, 10, 4))
 s.zoompt(0, 1, 0, 1.8, (-12, 0, 0))
 for i, lat in enumerate((-2, 0, 2.5, 4)):
