@@ -60,7 +60,7 @@ MeshData SunMesh() {
 
 enum class Role { Still, Flame, Sun };
 
-struct PartSpec {
+struct PartPlan {
     const char* name;
     MeshData mesh;
     Vec3 at;
@@ -68,8 +68,8 @@ struct PartSpec {
     Role role;
 };
 
-std::vector<PartSpec> Parts(const std::string& kind) {
-    std::vector<PartSpec> parts;
+std::vector<PartPlan> Parts(const std::string& kind) {
+    std::vector<PartPlan> parts;
     if (kind == "sun") {
         parts.push_back({"disc", SunMesh(), {}, 1, Role::Sun});
         return parts;
@@ -166,17 +166,17 @@ void SunDisc::Update() {
 bool IsLiveProp(const std::string& kind) { return kind == "fire" || kind == "sun"; }
 
 bool BuildLiveProp(GameObject& object, const WorldProp& prop) {
-    std::vector<PartSpec> parts = Parts(prop.kind);
+    std::vector<PartPlan> parts = Parts(prop.kind);
     if (parts.empty()) return false;
     FireFlicker* flicker = prop.kind == "fire" ? &object.AddComponent<FireFlicker>() : nullptr;
-    for (PartSpec& spec : parts) {
-        GameObject& part = GameObject::Create(spec.name, &object);
-        part.transform().localPosition = spec.at;
+    for (PartPlan& plan : parts) {
+        GameObject& part = GameObject::Create(plan.name, &object);
+        part.transform().localPosition = plan.at;
         auto& renderer = part.AddComponent<MeshRenderer>();
-        renderer.mesh = std::make_shared<const MeshData>(std::move(spec.mesh));
-        renderer.glow = spec.glow;
-        if (spec.role == Role::Flame && flicker) flicker->flames.push_back(&part);
-        if (spec.role == Role::Sun) {
+        renderer.mesh = std::make_shared<const MeshData>(std::move(plan.mesh));
+        renderer.glow = plan.glow;
+        if (plan.role == Role::Flame && flicker) flicker->flames.push_back(&part);
+        if (plan.role == Role::Sun) {
             // Below 1, so the halo is blended over the sky.
             renderer.tint = SunDisc::ColorAt(0);
             object.AddComponent<SunDisc>().disc = &renderer;
@@ -188,7 +188,7 @@ bool BuildLiveProp(GameObject& object, const WorldProp& prop) {
 
 MeshData LivePropMesh(const std::string& kind) {
     MeshData still;
-    for (const PartSpec& spec : Parts(kind)) still.Append(spec.mesh, Mat4::Translation(spec.at));
+    for (const PartPlan& plan : Parts(kind)) still.Append(plan.mesh, Mat4::Translation(plan.at));
     return still;
 }
 
