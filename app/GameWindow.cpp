@@ -19,6 +19,7 @@
 #include "engine/render/UiTextures.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "game/endings/EndingPictures.h"
 #include "game/foundation/GameScene.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemIcons.h"
@@ -98,6 +99,9 @@ int RunGameInWindow(const Options& options, SaveStore& store, const GameContent&
     WindowRun run;
     run.onPointer = ZoomTouchInput::Handle;
     run.drawPictures = ItemPictures(content);
+    run.beforeFrame = [](Renderer& renderer, SceneRenderer& scene, World& world) {
+        EndingPictures::Draw(renderer, scene, world);
+    };
     run.bindInput = BindPlayerShortcuts;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;

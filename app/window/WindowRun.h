@@ -10,6 +10,7 @@
 namespace yuki {
 
 class Renderer;
+class SceneRenderer;
 class UiTextures;
 class TapRouter;
 class World;
@@ -36,6 +37,9 @@ struct WindowRun {
     // Runs once the renderer exists, before `setup`: pictures the game draws with it (item icons) go
     // into the UI's textures here, made for a window of `drawable` pixels.
     std::function<void(Renderer& renderer, UiTextures& textures, Vec2 drawable)> drawPictures;
+    // Runs before each frame is built, with the GL context: pictures the game asks for while it runs
+    // (of the world itself, seen from elsewhere) are drawn here.
+    std::function<void(Renderer& renderer, SceneRenderer& scene, World& world)> beforeFrame;
     // Sees every pointer event, in window pixels, beside the tap router (views that follow a held
     // finger or two, like the zoomed item view).
     std::function<void(const InputEvent& event)> onPointer;

@@ -140,6 +140,7 @@ void WindowedGame::Push(InputEvent e) {
 }
 
 void WindowedGame::_Draw() {
+    if (_run.beforeFrame) _run.beforeFrame(*_renderer, *_scene, *_world);
     _lastFrame = _scene->BuildScene(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
     _lastFrame.msaaSamples = _samples;
     _renderer->DrawScene(_lastFrame);

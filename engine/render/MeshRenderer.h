@@ -16,6 +16,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
     // the scenery's memory), so its vertex list is let go after the upload. Without a GPU it stays.
     bool dropVerticesOnceUploaded = false;
     Color tint = Color::White();  // alpha below 1 draws it see-through
+    // 1 shows its own colours whatever the light and the haze: a flame, the sun.
+    float glow = 0.0f;
 };
 
 }  // namespace yuki

@@ -46,6 +46,7 @@ struct DrawItem {
     const Mesh* mesh = nullptr;
     Mat4 model;
     Color tint = Color::White();
+    float glow = 0.0f;  // 0 lit and hazed as usual, 1 its own colour: something that gives light
 };
 
 // Falling snow in a box that travels with the camera. The number of flakes is spawnRate x lifetime, as

@@ -289,6 +289,7 @@ void Renderer::_DrawItem(Shader& shader, const DrawItem& item) {
     shader.Set("uModel", item.model);
     shader.Set("uNormalMatrix", NormalMatrix(item.model));
     shader.Set("uTint", item.tint);
+    shader.Set("uGlow", item.glow);
     item.mesh->Draw();
 }
 

@@ -78,7 +78,8 @@ void SceneRenderer::_GatherBelow(const GameObject& object, const Mat4& parentWor
 
 void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame) {
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
-        if (const Mesh* mesh = _meshes.Get(renderer->mesh, renderer->dropVerticesOnceUploaded)) frame.items.push_back({mesh, world, renderer->tint});
+        if (const Mesh* mesh = _meshes.Get(renderer->mesh, renderer->dropVerticesOnceUploaded))
+            frame.items.push_back({mesh, world, renderer->tint, renderer->glow});
     } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
         _Light(*light, found, frame);
     } else if (const auto* environment = dynamic_cast<const SceneEnvironment*>(&component)) {
@@ -86,7 +87,10 @@ void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& 
     } else if (const auto* volume = dynamic_cast<const Volume*>(&component)) {
         if (!found.volume) found.volume = volume;
     } else if (const auto* effect = dynamic_cast<const VisualEffect*>(&component)) {
-        if (!found.snow && effect->gameObject().name() == snowEffectName) found.snow = effect;
+        // Of several snowfalls at once (the day's and a storm's), the thickest is what falls.
+        if (effect->gameObject().name() == snowEffectName &&
+            (!found.snow || effect->GetFloat(kSpawnRate) > found.snow->GetFloat(kSpawnRate)))
+            found.snow = effect;
     }
 }
 

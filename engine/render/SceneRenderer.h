@@ -31,7 +31,8 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // The VisualEffect on the object of this name is the falling snow; its "Spawn Rate" drives it.
+    // VisualEffects on objects of this name are the falling snow; the active one with the highest
+    // "Spawn Rate" drives it.
     std::string snowEffectName = "Snow";
 
     // A frame for an output of width x height pixels; the UI is laid out for that size.

@@ -16,6 +16,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec4 uFog;            // enabled, density, far clip, 1 / (1 - e^-density)
+uniform float uGlow;          // 1: the colour as it is, neither lit nor hazed (a flame, the sun)
 // Shading is done here, per corner: pixels are what a software GL pays for. A face's corners share its
 // normal, so the sun and the ambient come out as the face's own; the fog is blended across the face.
 out vec4 vShaded;
@@ -38,7 +39,8 @@ void main() {
     vec4 base = aColor * uTint;
     // Sky-facing sides get a little more of the ambient than those facing the ground.
     vec3 light = uAmbient * (0.75 + 0.25 * normal.y) + uSunColor * max(dot(normal, uSunDirection), 0.0);
-    float fog = FogAmount(distance(world.xyz, uCameraPosition));
+    light = mix(light, vec3(1.0), uGlow);
+    float fog = FogAmount(distance(world.xyz, uCameraPosition)) * (1.0 - uGlow);
     vec3 shaded = mix(base.rgb * light, uFogColor, fog);
     float alpha = uTint.a < 1.0 ? base.a : 1.0;
 #ifdef POINT_LIGHTS

@@ -28,7 +28,8 @@ constexpr float kWindowTop = 220;
 constexpr float kWindowBottom = 260;
 constexpr float kHeaderHeight = 150;
 constexpr float kFooterHeight = 200;
-constexpr float kRowHeight = 150;
+constexpr float kRowHeight = 170;
+constexpr Vec2 kThumbnailSize{176, 110};
 
 constexpr Color kDimColor{0, 0, 0, 0.6f};
 constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
@@ -59,6 +60,34 @@ Button& AddCaptionButton(GameObject& parent, std::string name, std::string capti
     return button;
 }
 
+// A small painting of the ending's moment: sky, the glow at the horizon, the snow, the low sun of a
+// survival's dawn, the driving snow of a storm. Coloured per ending when the rows are made.
+void BuildThumbnail(GameObject& row, EndingContainer& container) {
+    GameObject& frame = UiObject(row, "Thumbnail");
+    PlaceTopLeft(frame, {84, (kRowHeight - kThumbnailSize.y) / 2}, kThumbnailSize);
+    container._thumbnail = &frame;
+    container._sky = &AddImage(frame, kRowColor, false);
+    auto band = [&frame](const char* name, float top, float height) -> Image& {
+        GameObject& part = UiObject(frame, name);
+        PlaceTopLeft(part, {0, top}, {kThumbnailSize.x, height});
+        return AddImage(part, Color::White(), false);
+    };
+    container._horizon = &band("Horizon", 40, 30);
+    GameObject& sun = UiObject(frame, "Sun");
+    PlaceTopLeft(sun, {112, 34}, {26, 26});
+    container._sun = &AddImage(sun, Color{1.0f, 0.93f, 0.70f, 1}, false);
+    container._ground = &band("Ground", 66, kThumbnailSize.y - 66);
+    GameObject& snow = UiObject(frame, "Snow");
+    RectOf(snow).Stretch();
+    container._snow = &snow;
+    for (int i = 0; i < 14; ++i) {
+        GameObject& flake = UiObject(snow, "Flake");
+        float x = static_cast<float>((i * 53) % 168), y = static_cast<float>((i * 37) % 100);
+        PlaceTopLeft(flake, {x, y}, {6, 6});
+        AddImage(flake, Color{0.92f, 0.95f, 1.0f, 0.85f}, false);
+    }
+}
+
 // The hidden row the gallery copies: a button with its mark, number and title.
 GameObject& BuildRowTemplate(GameObject& parent) {
     GameObject& object = UiObject(parent, "EndingContainerTemplate");
@@ -70,16 +99,19 @@ GameObject& BuildRowTemplate(GameObject& parent) {
     row._button = &object.AddComponent<Button>();
 
     GameObject& mark = UiObject(object, "StateMark");
-    PlaceTopLeft(mark, {24, (kRowHeight - 56) / 2}, {56, 56});
+    PlaceTopLeft(mark, {20, (kRowHeight - 48) / 2}, {48, 48});
     row._endingStateImage = &AddImage(mark, kUnreachedMark, false);
 
+    BuildThumbnail(object, row);
+
+    // Two lines of a size that reads at a glance: "Ending", then the number.
     GameObject& number = UiObject(object, "EndingNoText");
-    PlaceTopLeft(number, {100, 0}, {180, kRowHeight});
-    row._endingNoText = &AddText(number, "", 34, TextAnchor::MiddleLeft, kNumberColor);
-    row._endingNoText->lineSpacing = 1.1f;
+    PlaceTopLeft(number, {276, 0}, {200, kRowHeight});
+    row._endingNoText = &AddText(number, "", 40, TextAnchor::MiddleLeft, kNumberColor);
+    row._endingNoText->lineSpacing = 1.2f;
 
     GameObject& title = UiObject(object, "TitleText");
-    RectOf(title).Stretch(290, 0, 24, 0);
+    RectOf(title).Stretch(470, 0, 24, 0);
     Text& text = AddText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
     text.bestFitMinSize = 26;
@@ -132,6 +164,15 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 
     gallery.endingContainerPrefab = &BuildRowTemplate(window);
     gallery.parentTransform = &BuildRowColumn(window);
+    // The list runs on below: a sign at its foot that it scrolls.
+    GameObject& more = UiObject(window, "MoreBelow");
+    RectTransform& moreRect = RectOf(more);
+    moreRect.anchorMin = {0, 1};
+    moreRect.anchorMax = {1, 1};
+    moreRect.pivot = {0.5f, 1};
+    moreRect.anchoredPosition = {0, -kFooterHeight + 4};
+    moreRect.sizeDelta = {0, 44};
+    AddText(more, "▼", 40, TextAnchor::MiddleCenter, kNumberColor);
 
     Button& close = AddCaptionButton(window, "EndingCloseButton", "閉じる");
     RectTransform& r = RectOf(close.gameObject());

@@ -5,11 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/endings/EndingMoment.h"
+#include "game/world/DayLight.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 
@@ -126,6 +129,7 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
     Log::Info("revealEnding :" + std::string(EnumText(ending.endingName)));
     ChangeEndingFlagById(ending.endingNo, true);
     SetEndingInfo(ending);
+    _ShowMoment(ending);
     if (endingPanel) endingPanel->SetActive(true);
     FadeIn();
     if (!ending.survivedEnding) return;
@@ -137,6 +141,27 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
     if (StoreReviewManager* reviews = StoreReviewManager::Instance()) reviews->RequestReview();
     survivedFlag = true;
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSurvivedFlagState();
+}
+
+void EndingManager::_ShowMoment(const Ending& ending) {
+    const EndingMoment moment = EndingMomentOf(ending);
+    if (ending.survivedEnding)
+        ShowDawnLight();
+    else
+        ShowNightLight(moment.storm);
+    if (backdrop) backdrop->color = moment.veil;
+    if (!card) return;
+    CanvasGroup* group = card;
+    auto* rect = card->gameObject().GetComponent<RectTransform>();
+    group->alpha = 0;
+    if (rect) rect->anchoredPosition.y = kCardRise;
+    Tweens::Current()
+        .Float(card->gameObject(), 0, 1, kCardEntrySeconds,
+               [group, rect](float shown) {
+                   group->alpha = shown;
+                   if (rect) rect->anchoredPosition.y = kCardRise * (1 - shown);
+               })
+        .SetEase(Ease::OutQuad);
 }
 
 void EndingManager::BackToTitle() {

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/save/SaveValue.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Records.h"
 
@@ -17,12 +19,19 @@ namespace yuki {
 // played out it shows the ending screen and records the ending.
 class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<EndingManager> {
   public:
+    // Seconds the card takes to fade and rise in, and how far below its place it starts.
+    static constexpr double kCardEntrySeconds = 1.6;
+    static constexpr float kCardRise = 90;
+
     // Authored: the endings and the ending screen with its three texts.
     EndingDataBase endingDataBase;
     GameObject* endingPanel = nullptr;
     Text* endingNoText = nullptr;
     Text* titleText = nullptr;
     Text* tips = nullptr;
+    // The veil over the field behind the card, and the card the texts stand on.
+    Image* backdrop = nullptr;
+    CanvasGroup* card = nullptr;
 
     // One entry per ending record, indexed by the record's endingNo.
     BoolList endingFlagList;
@@ -52,6 +61,8 @@ class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<E
     void SetEndingInfo(const Ending& ending);
     void _Reveal(const Ending& ending, bool fadedOut);
     const Ending* _FindEnding(EndingName name) const;
+    // The place the night ended, in the light of how it ended, and the card's entrance over it.
+    void _ShowMoment(const Ending& ending);
     static void _SaveFlags();
 };
 

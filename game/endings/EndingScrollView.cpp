@@ -1,5 +1,8 @@
 #include "game/endings/EndingScrollView.h"
 
+#include "game/endings/EndingMoment.h"
+#include "game/endings/EndingPictures.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +25,7 @@ void EndingScrollView::SetEndingFlagState() {
             if (!row) continue;
             endingContainers.push_back(row);
             row->SetEndingData(ending.endingNameForDisplay, ending.endingNo, ending.endingDescription);
+            row->PaintMoment(EndingMomentOf(ending));
         }
     }
     _UpdataEndingState();
@@ -49,6 +53,9 @@ void EndingScrollView::_UpdataEndingState() {
         // A number outside the list is an authoring slip; the row then stays unreached.
         bool reached = no >= 0 && static_cast<std::size_t>(no) < flags.size() && flags[no];
         row->ChangeEndingState(reached);
+        if (!reached) continue;
+        for (const Ending& ending : endings->GetEndingDataBase().endingList)
+            if (ending.endingNo == no) EndingPictures::Want(ending);
     }
 }
 

@@ -1,5 +1,6 @@
 // The ending screen's layout and wiring.
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/endings/EndingManager.h"
@@ -34,21 +35,31 @@ void BuildEndingScreen(EndingManager& manager) {
     canvas.AddComponent<Canvas>().sortOrder = kEndingSortOrder;
     canvas.AddComponent<RectTransform>().Stretch();
 
-    // The panel covers the field, so taps meant for the screen never reach it.
+    // The panel covers the field, so taps meant for the screen never reach it; its veil lets the place
+    // where the night ended show through, tinted by how it ended.
     GameObject& panel = GameObject::Create("EndingPanel", &canvas);
     panel.AddComponent<RectTransform>().Stretch();
-    panel.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.06f, 1};
+    manager.backdrop = &panel.AddComponent<Image>();
+    manager.backdrop->color = Color{0.02f, 0.03f, 0.06f, 1};
     panel.SetActive(false);
-
     manager.endingPanel = &panel;
-    manager.endingNoText = &AddLabel(panel, "EndingNoText", 420, 100, 56, TextAnchor::MiddleCenter);
-    manager.titleText = &AddLabel(panel, "TitleText", 560, 200, 88, TextAnchor::MiddleCenter);
+
+    // The card with the texts, which fades and rises in over the picture.
+    GameObject& card = GameObject::Create("EndingCard", &panel);
+    card.AddComponent<RectTransform>().Stretch();
+    manager.card = &card.AddComponent<CanvasGroup>();
+    GameObject& plate = PopUpParts::UiObject(card, "Plate");
+    PopUpParts::PlaceTopLeft(plate, {40, 360}, {1000, 1420});
+    plate.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.07f, 0.62f};
+
+    manager.endingNoText = &AddLabel(card, "EndingNoText", 420, 100, 56, TextAnchor::MiddleCenter);
+    manager.titleText = &AddLabel(card, "TitleText", 560, 200, 88, TextAnchor::MiddleCenter);
     manager.titleText->bestFit = true;
     manager.titleText->bestFitMinSize = 48;
     manager.titleText->bestFitMaxSize = 88;
-    manager.tips = &AddLabel(panel, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
+    manager.tips = &AddLabel(card, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
     // Without a way on, a player who has seen the night through could only kill the game.
-    Button& back = PopUpParts::AddCaptionButton(panel, "EndingTitleButton", "タイトルへ",
+    Button& back = PopUpParts::AddCaptionButton(card, "EndingTitleButton", "タイトルへ",
                                                 [&manager] { manager.BackToTitle(); });
     PopUpParts::PlaceCentred(back.gameObject(), {0, 700}, {640, 150});
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/events/CompassGimic.h"
+#include "game/events/DayClosing.h"
 #include "game/events/EventManager.h"
 #include "game/events/EventObject.h"
 
@@ -31,10 +32,12 @@ EventManager& BuildEventManager(EventDataBase eventDataBase, GameObject& canvas,
 
     GameObject& picture = Hidden(GameObject::Create("GameOverObject", &canvas));
     picture.AddComponent<RectTransform>().Stretch();
-    picture.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.08f, 1};
+    // The field stays in sight under it while the day closes; the fade to black follows.
+    picture.AddComponent<DayClosing>().veil = &picture.AddComponent<Image>();
     events.gameOverObject = &picture;
 
-    GameObject& snow = Hidden(GameObject::Create("EventSnow", &root));
+    // Named as the renderer knows falling snow; the night's is the thicker, so it is what falls.
+    GameObject& snow = Hidden(GameObject::Create("Snow", &root));
     snow.AddComponent<VisualEffect>().SetFloat("Spawn Rate", kBlizzardSpawnRate);
     events.eventSnow = &snow;
 

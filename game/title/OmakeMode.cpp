@@ -5,6 +5,7 @@
 #include "engine/scene/Light.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Constants.h"
+#include "game/world/DayLight.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
@@ -12,13 +13,6 @@
 namespace yuki {
 namespace {
 
-// Low behind the big tree, lighting the hills it looks out on.
-constexpr Vec3 kDawnSun{12, 100, 0};
-constexpr Color kDawnLight{1.0f, 0.82f, 0.66f, 1};
-constexpr Color kDawnHaze{0.90f, 0.87f, 0.90f, 1};
-constexpr Color kDawnAmbient{0.46f, 0.50f, 0.64f, 1};
-constexpr Color kDawnZenith{0.40f, 0.56f, 0.82f, 1};
-constexpr float kDawnSunGlow = 1.2f;
 // The last of the night's snow, thinning to nothing as the wind drops.
 constexpr float kLastSnowRate = 1500;
 constexpr float kLastWind = 0.35f;
@@ -34,24 +28,7 @@ void OmakeMode::Start() {
     _OpenNotes();
 }
 
-void OmakeMode::_ShowDawn() {
-    if (auto* clock = TimeController::instance(); clock && clock->_sunTransform) {
-        clock->_sunTransform->SetRotation(Quat::Euler(kDawnSun));
-        if (auto* light = clock->_sunTransform->gameObject().GetComponent<Light>()) light->color = kDawnLight;
-    }
-    if (GameObject* world = World::Current().Find("world"))
-        if (auto* air = world->GetComponent<SceneEnvironment>()) {
-            air->ambient = kDawnAmbient;
-            air->fog.color = kDawnHaze;
-            air->sky.zenith = kDawnZenith;
-            air->sky.sunGlow = kDawnSunGlow;
-        }
-    // Whatever hour the saved play had reached, the morning is bright.
-    if (auto* screen = ScreenManager::instance()) {
-        screen->TurnLiftOff();
-        screen->TurnDarkModeOff();
-    }
-}
+void OmakeMode::_ShowDawn() { ShowDawnLight(); }
 
 void OmakeMode::_EaseSnowOff() {
     Tweens::Current()

@@ -123,7 +123,7 @@ const std::vector<std::string>& PropKinds() {
         "cave",    "cliff",    "icewall", "hut",    "pole",    "glove",    "cap",     "knife",    "note",
         "pot",     "branch",   "rope",    "saw",    "shovel",  "sheet",    "stones",  "firewood", "fire",
         "snowcave", "stand",   "bottle",  "fish",   "crowbar", "glint",    "footprints", "crevasse",
-        "hole",    "bark",     "fog",     "sunspot"};
+        "hole",    "bark",     "fog",     "sun"};
     return kinds;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/LiveProps.h"
 
 namespace yuki {
 namespace {
@@ -141,17 +142,27 @@ MeshData Firewood(std::uint32_t) {
     return wood;
 }
 
-MeshData Fire(std::uint32_t) {
-    MeshData fire = MeshBuilder::Cone(0.32f, 0.8f, 6, {1.0f, 0.45f, 0.1f, 1});
-    fire.Append(MeshBuilder::Cone(0.18f, 0.55f, 5, {1.0f, 0.85f, 0.3f, 1}), At({0.05f, 0.05f, 0}, {0, 30, 0}));
-    return fire;
-}
-
+// A dome dug into the drift: its mouth an arch of shadow framed by cut blocks, and the trodden floor
+// running out in front of it. It faces -Z, where the fire spot is.
 MeshData SnowCave(std::uint32_t) {
-    MeshData cave = MeshBuilder::Sphere(2.2f, 5, 10, kSnow);
+    const Color hollow{0.16f, 0.19f, 0.27f, 1};
+    const Color cut{0.84f, 0.89f, 0.97f, 1};
     MeshData out;
-    out.Append(cave, At({}, {}, {1.3f, 0.75f, 1.1f}));
-    out.Append(MeshBuilder::Sphere(0.8f, 4, 8, kDark), At({0, 0.4f, -2.1f}, {}, {1.0f, 0.9f, 0.5f}));
+    out.Append(MeshBuilder::Sphere(2.2f, 6, 12, kSnow), At({}, {}, {1.3f, 0.8f, 1.1f}));
+    // The mouth: a low doorway under a round arch, cut into the dome's front.
+    out.Append(MeshBuilder::Box({1.5f, 0.75f, 0.5f}, hollow), At({0, 0.38f, -2.2f}));
+    out.Append(MeshBuilder::Cylinder(0.75f, 0.5f, 10, hollow), At({0, 0.75f, -1.95f}, {-90, 0, 0}, {1, 1, 0.85f}));
+    // Cut blocks round the arch.
+    for (int i = 0; i <= 6; ++i) {
+        float a = kPi * static_cast<float>(i) / 6.0f;
+        Vec3 at{0.95f * std::cos(a), 0.75f + 0.8f * std::sin(a), -2.18f};
+        out.Append(MeshBuilder::Box({0.34f, 0.26f, 0.3f}, cut), At(at, {0, 0, static_cast<float>(i) * 30.0f - 90.0f}));
+    }
+    for (float x : {-0.95f, 0.95f}) out.Append(MeshBuilder::Box({0.34f, 0.6f, 0.3f}, cut), At({x, 0.3f, -2.18f}));
+    // The floor, trodden flat from the doorway out to where the fire is laid.
+    out.Append(MeshBuilder::Cylinder(1.5f, 0.06f, 12, kSnowShade), At({0, 0.16f, -2.9f}, {}, {1, 1, 0.8f}));
+    // Snow thrown out while digging, heaped to one side.
+    out.Append(MeshBuilder::Rock(0.7f, 0.15f, 41, kSnow), At({-2.2f, 0.1f, -2.4f}, {}, {1.1f, 0.5f, 0.9f}));
     return out;
 }
 
@@ -204,7 +215,7 @@ const std::unordered_map<std::string, MeshMaker>& Makers() {
         {"sheet", Solid([] { return MeshBuilder::Box({0.35f, 0.01f, 0.25f}, kMetal); })},
         {"stones", Stones},
         {"firewood", Firewood},
-        {"fire", Fire},
+        {"fire", Solid([] { return LivePropMesh("fire"); })},
         {"snowcave", SnowCave},
         {"stand", Stand},
         {"bottle", Solid([] { return MeshBuilder::Cylinder(0.08f, 0.3f, 7, {0.2f, 0.5f, 0.35f, 1}); })},
@@ -216,7 +227,7 @@ const std::unordered_map<std::string, MeshMaker>& Makers() {
         {"hole", Solid([] { return MeshBuilder::Sphere(0.5f, 3, 8, {0.55f, 0.62f, 0.75f, 1}); })},
         {"bark", Solid([] { return MeshBuilder::Box({0.3f, 0.3f, 0.08f}, {0.6f, 0.5f, 0.35f, 1}); })},
         {"fog", Solid([] { return MeshBuilder::Sphere(1.0f, 4, 8, {0.86f, 0.89f, 0.94f, 1}); })},
-        {"sunspot", Solid([] { return MeshBuilder::Sphere(1.0f, 4, 8, {1.0f, 0.96f, 0.82f, 1}); })},
+        {"sun", Solid([] { return LivePropMesh("sun"); })},
     };
     return makers;
 }
@@ -251,6 +262,7 @@ void SceneryBuilder::_Prop(GameObject& parent, const WorldProp& prop, Vec3 posit
     object.transform().localPosition = position;
     object.transform().localRotation = Quat::Euler(prop.rotation);
     object.transform().localScale = prop.scale;
+    if (BuildLiveProp(object, prop)) return;
     object.AddComponent<MeshRenderer>().mesh = _Mesh(prop);
 }
 
@@ -266,7 +278,11 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
         Vec3 origin = ground.transform().localPosition;
         for (const WorldProp& prop : scenery.props) {
             Vec3 at{prop.position.x, t->HeightAt(prop.position.x, prop.position.z) + prop.position.y, prop.position.z};
-            whole.Append(*_Mesh(prop), Mat4::TRS(at - origin, Quat::Euler(prop.rotation), prop.scale));
+            // What moves or shines on its own keeps an object of its own.
+            if (IsLiveProp(prop.kind))
+                _Prop(root, prop, at);
+            else
+                whole.Append(*_Mesh(prop), Mat4::TRS(at - origin, Quat::Euler(prop.rotation), prop.scale));
         }
         // In tiles of about eight cells a side: the camera sees a few of them, and only those are drawn.
         for (MeshData& tile : whole.SplitIntoTiles(std::max(1, t->cells / kTerrainTileCells))) {

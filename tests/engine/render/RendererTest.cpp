@@ -140,6 +140,23 @@ TEST_F(RendererTest, FogIsCompleteTowardsTheFarClip) {
     EXPECT_GT(image.At(45, 80).r - image.At(45, 80).g, 0.5f) << "near box keeps its colour";
 }
 
+// Something that gives light shows its own colour in the dark and through the haze; a lit face beside
+// it goes black and grey.
+TEST_F(RendererTest, AGlowingItemKeepsItsColourWithoutLightOrHaze) {
+    RenderFrame frame = Frame();
+    frame.ambient = Color::Black();
+    frame.sun.intensity = 0;
+    frame.fog = {true, {0.8f, 0.8f, 0.8f, 1.0f}, 0.0f};
+    frame.items.push_back({redBox.get(), Mat4::TRS({-6, 0, 30}, Quat::Identity(), {10, 30, 1}), Color::White()});
+    frame.items.push_back(
+        {redBox.get(), Mat4::TRS({6, 0, 30}, Quat::Identity(), {10, 30, 1}), Color::White(), 1.0f});
+    PixelImage image = Draw(frame);
+    Color lit = image.At(15, 80), glowing = image.At(75, 80);
+    EXPECT_LT(lit.r - lit.g, 0.2f) << "the unlit box is only haze";
+    EXPECT_GT(glowing.r, 0.9f);
+    EXPECT_LT(glowing.g, 0.15f) << "the glowing box is its own red, not hazed";
+}
+
 TEST_F(RendererTest, PointLightReachesOnlyItsRange) {
     Mesh plane(MeshBuilder::Plane(40, 40));
     RenderFrame frame = Frame();

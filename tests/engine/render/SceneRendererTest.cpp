@@ -152,6 +152,20 @@ TEST_F(SceneRendererTest, SnowFollowsTheNamedEffectWhileItsObjectIsActive) {
     EXPECT_FALSE(Build().snow.visible);
 }
 
+// A storm's snow over the day's: both are snow, and the thicker of the active ones falls.
+TEST_F(SceneRendererTest, TheThickestActiveSnowFalls) {
+    VisualEffect& day = Object("Snow").AddComponent<VisualEffect>();
+    day.SetFloat("Spawn Rate", 300);
+    VisualEffect& storm = Object("Snow").AddComponent<VisualEffect>();
+    storm.SetFloat("Spawn Rate", 12000);
+    EXPECT_EQ(Build().snow.spawnRate, 12000);
+    storm.gameObject().SetActive(false);
+    EXPECT_EQ(Build().snow.spawnRate, 300);
+    storm.gameObject().SetActive(true);
+    day.gameObject().SetActive(false);
+    EXPECT_EQ(Build().snow.spawnRate, 12000);
+}
+
 TEST_F(SceneRendererTest, MeshRenderersOfLiveObjectsShareOneUploadUntilTheDataGoes) {
     auto box = std::make_shared<MeshData>(MeshBuilder::Box({1, 1, 1}));
     GameObject& a = Object("A", {1, 0, 0});

@@ -17,6 +17,7 @@
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
+#include "game/endings/EndingMoment.h"
 #include "game/endings/EndingScrollView.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
@@ -74,6 +75,7 @@ class Gallery : public ::testing::Test {
         EXPECT_EQ(row._titleText->text, reached ? std::string(kEndings[i].title) : std::string("???"));
         EXPECT_EQ(row._button->interactable, reached);
         EXPECT_EQ(row._endingStateImage->color, gallery->GetEndingStateImage(reached ? 1 : 0).color);
+        EXPECT_EQ(row._thumbnail->activeSelf(), reached) << "the moment's picture only once reached";
     }
 
     World world;
@@ -104,6 +106,35 @@ TEST_F(Gallery, AReachedEndingShowsOnTheNextOpeningWithoutRebuilding) {
     ExpectRow(0, false);
     ExpectRow(1, false);
     ExpectRow(2, true);
+}
+
+// A reached row shows a small picture of its ending's moment, painted in that moment's colours: the dawn
+// and its low sun for a survival, the night and its driving snow for a bad ending. Its two-line label
+// stays large enough to read and has the room for both lines.
+TEST_F(Gallery, AReachedRowShowsThePictureOfItsMoment) {
+    manager->ChangeEndingFlagById(2, true);  // the first row's ending
+    gallery->ShowEndingScrollView();
+    const EndingContainer& row = *gallery->endingContainers.at(0);
+    ASSERT_TRUE(row._thumbnail->activeInHierarchy());
+    Ending bad = manager->GetEndingDataBase().endingList.at(0);
+    EXPECT_EQ(row._sky->color, EndingMomentOf(bad).sky);
+    EXPECT_FALSE(row._sun->gameObject().activeSelf());
+    EXPECT_TRUE(row._snow->activeSelf());
+
+    Ending survival = bad;
+    survival.endingName = EndingName::SurviveEnd3;
+    survival.survivedEnding = true;
+    EndingContainer& painted = *gallery->endingContainers.at(1);
+    painted.PaintMoment(EndingMomentOf(survival));
+    EXPECT_NE(painted._sky->color, row._sky->color);
+    EXPECT_GT(painted._horizon->color.r - painted._horizon->color.b, 0.3f) << "dawn glow";
+    EXPECT_TRUE(painted._sun->gameObject().activeSelf());
+    EXPECT_FALSE(painted._snow->activeSelf());
+
+    const Text& label = *row._endingNoText;
+    EXPECT_GE(label.fontSize, 32.0f);
+    EXPECT_GE(label.lineSpacing, 1.0f);
+    EXPECT_LE(2 * label.fontSize * label.lineSpacing, row._endingNoText->gameObject().GetComponent<RectTransform>()->sizeDelta.y);
 }
 
 TEST_F(Gallery, BuildingAgainKeepsTheOneSetOfRows) {

@@ -8,9 +8,13 @@
 namespace yuki::test {
 namespace {
 
-using EndingLook = UiPictureTest;
+class EndingLook : public UiPictureTest {
+  protected:
+    // A field of snow behind the ending screen, and the screen of one ending revealed over it after `seconds`.
+    PixelImage ScreenOver(const Ending& ending, double seconds);
+};
 
-TEST_F(EndingLook, TheScreenCoversTheFieldWithNumberTitleAndDescription) {
+PixelImage EndingLook::ScreenOver(const Ending& ending, double seconds) {
     Time::Reset();
     World world;
     GameObject& canvas = GameObject::Create("MainUICanvas");
@@ -18,26 +22,67 @@ TEST_F(EndingLook, TheScreenCoversTheFieldWithNumberTitleAndDescription) {
     canvas.AddComponent<RectTransform>().Stretch();
     GameObject& field = GameObject::Create("Field", &canvas);
     field.AddComponent<RectTransform>().Stretch();
-    field.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
-    Ending ending;
-    ending.endingName = EndingName::BadEnd4;
-    ending.endingNo = 3;
-    ending.endingNameForDisplay = "暗闇の洞窟";
-    ending.endingDescription =
-        "明かりのない洞窟で足を滑らせた。暗い場所に入るときは、必ず明かりを用意しよう。";
+    field.AddComponent<Image>().color = Color{0.75f, 0.80f, 0.88f, 1};
     EndingManager& endings = BuildEndingManager({{ending}});
     world.Step(1.0 / 30);
-    endings.StartEnding(EndingName::BadEnd4, false);
-    for (int i = 0; i < 95; ++i) world.Step(1.0 / 30);
+    endings.StartEnding(ending.endingName, false);
+    for (int i = 0; i < static_cast<int>((3.0 + seconds) * 30); ++i) world.Step(1.0 / 30);
+    return DrawUi(world);
+}
 
-    PixelImage image = DrawUi(world);
-    ASSERT_TRUE(WritePng("ending_look.png", image));
-    // The field is covered; the three texts stand light on the dark panel, one under another.
-    EXPECT_LT(Brightness(image.At(20, 20)), 0.1f);
-    EXPECT_LT(Brightness(image.At(270, 900)), 0.1f);
-    EXPECT_GT(LightPixels(image, 0, 210, 540, 260, 0.6f), 50) << "Ending No.3";
-    EXPECT_GT(LightPixels(image, 0, 280, 540, 380, 0.6f), 200) << "title";
-    EXPECT_GT(LightPixels(image, 40, 430, 500, 560, 0.6f), 200) << "description";
+Ending Record(EndingName name, std::int32_t number, bool survival) {
+    Ending ending;
+    ending.endingName = name;
+    ending.endingNo = number;
+    ending.survivedEnding = survival;
+    ending.endingNameForDisplay = survival ? "山の神様" : "暗闇の洞窟";
+    ending.endingDescription =
+        "明かりのない洞窟で足を滑らせた。暗い場所に入るときは、必ず明かりを用意しよう。";
+    return ending;
+}
+
+float Warmth(Color c) { return c.r - c.b; }
+
+// The three texts stand light on the card, one under another, and the place the night ended shows
+// around it through a veil: dark blue for a bad ending, warm for a survival.
+TEST_F(EndingLook, TheCardStandsOverTheEndingsOwnMoment) {
+    PixelImage bad = ScreenOver(Record(EndingName::BadEnd4, 3, false), 3);
+    PixelImage survival = ScreenOver(Record(EndingName::SurviveEnd4, 9, true), 3);
+    ASSERT_TRUE(WritePng("ending_look_bad.png", bad));
+    ASSERT_TRUE(WritePng("ending_look_survival.png", survival));
+    for (const PixelImage* image : {&bad, &survival}) {
+        EXPECT_GT(LightPixels(*image, 0, 210, 540, 260, 0.6f), 50) << "Ending No.";
+        EXPECT_GT(LightPixels(*image, 0, 280, 540, 380, 0.6f), 200) << "title";
+        EXPECT_GT(LightPixels(*image, 40, 430, 500, 560, 0.6f), 200) << "description";
+    }
+    // Above the card the field is seen, dimmed by the night, barely veiled at dawn.
+    Color night = bad.At(20, 60), dawn = survival.At(20, 60);
+    EXPECT_GT(Brightness(night), 0.12f) << "the field still shows";
+    EXPECT_LT(Brightness(night), 0.45f) << "dimmed";
+    EXPECT_GT(Brightness(dawn), Brightness(night) + 0.3f);
+    EXPECT_GT(Warmth(dawn), Warmth(night) + 0.1f) << "dawn colours";
+    EXPECT_LT(Warmth(night), 0.0f) << "night blue";
+}
+
+// The card fades and rises in: a moment after the reveal the texts are faint and lower than they end.
+TEST_F(EndingLook, TheCardFadesAndRisesIn) {
+    Ending ending = Record(EndingName::BadEnd4, 3, false);
+    PixelImage early = ScreenOver(ending, 0.3);
+    PixelImage settled = ScreenOver(ending, 3);
+    // The middle height of what is light on the card: its texts.
+    auto textMiddle = [](const PixelImage& image) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 180; y < 620; ++y)
+            for (int x = 40; x < 500; ++x)
+                if (Brightness(image.At(x, y)) > 0.33f) sum += y, ++count;
+        return count > 0 ? sum / count : -1.0;
+    };
+    EXPECT_LT(LightPixels(early, 0, 250, 540, 420, 0.6f), LightPixels(settled, 0, 250, 540, 420, 0.6f) / 3)
+        << "still fading in";
+    double start = textMiddle(early), end = textMiddle(settled);
+    ASSERT_GT(start, 0);
+    EXPECT_GT(start, end + 10) << "it rises into place";
 }
 
 }  // namespace

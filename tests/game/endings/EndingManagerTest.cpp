@@ -206,7 +206,7 @@ TEST_F(Endings, TheScreenLeadsBackToTheTitleOverAnErasedPlayKeepingTheEnding) {
     endings->StartEnding(EndingName::SurviveEnd1, true);
     Seconds(3.5);
     ASSERT_TRUE(PanelShown());
-    GameObject* back = world.Find("EndingCanvas/EndingPanel/EndingTitleButton");
+    GameObject* back = world.Find("EndingCanvas/EndingPanel/EndingCard/EndingTitleButton");
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(back->activeInHierarchy());
 

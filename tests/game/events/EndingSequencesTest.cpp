@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/font/Font.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/VisualEffect.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/Constants.h"
 #include "tests/game/endings/EndingsFixture.h"
 
@@ -71,6 +76,50 @@ TEST_F(EndingSequences, TheDayEndsOnTheNightSceneWithTheDecisionByTheClockOrTheE
         EXPECT_EQ(line.At("night"), 10.2);
         EXPECT_TRUE(events->GetEventFlagState(EventName::SurviveEnd3));
     }
+}
+
+// Once the closing picture shows, the field stays in sight and the day visibly closes over it: the dusk
+// deepens, the light goes out, the snow thickens and the wind rises, until the fade to black. The sun has
+// its strength back for the morning once the picture is gone.
+TEST_F(EndingSequences, TheClosingPictureShowsTheDayGoingOut) {
+    FirstPlay();
+    Light& sun = clock->_sunTransform->gameObject().AddComponent<Light>();
+    sun.type = Light::Type::Directional;
+    clock->AddEventCost(Constants::limitTime - 60);
+    Seconds(2);
+    clock->AddEventCost(60);
+    auto* veil = events->gameOverObject->GetComponent<Image>();
+    ASSERT_NE(veil, nullptr);
+    auto snow = [this] { return screen->snowEffect->GetFloat("Spawn Rate"); };
+    Seconds(0.3);
+    float earlyVeil = veil->color.a, earlyLift = screen->lift->lift.w, earlySnow = snow(),
+          earlyWind = SoundManager::instance()->fieldAudioSource->volume(), earlySun = sun.intensity;
+    EXPECT_LT(earlyVeil, 0.15f) << "the field is seen at first";
+    Seconds(2.5);
+    EXPECT_GT(veil->color.a, earlyVeil + 0.3f);
+    EXPECT_LT(screen->lift->lift.w, earlyLift - 0.1f) << "darker";
+    EXPECT_GT(snow(), earlySnow * 1.2f) << "thicker snow";
+    EXPECT_GT(SoundManager::instance()->fieldAudioSource->volume(), earlyWind + 0.1f) << "the wind rises";
+    EXPECT_LT(sun.intensity, earlySun * 0.5f) << "the light goes out";
+    Seconds(4);
+    EXPECT_FALSE(events->gameOverObject->activeSelf());
+    EXPECT_FLOAT_EQ(sun.intensity, 1.0f);
+}
+
+// The night's blizzard is the snow that falls once the survival night begins: it was an effect the
+// picture never drew.
+TEST_F(EndingSequences, TheNightsBlizzardIsWhatFalls) {
+    FirstPlay();
+    Tick({ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water,
+          ItemName::Fish, ItemName::Zelt});
+    clock->AddEventCost(Constants::limitTime);
+    Seconds(9);
+    ASSERT_TRUE(events->eventSnow->activeSelf());
+    SceneRenderer pictures(nullptr);
+    RenderFrame frame = pictures.BuildScene(world, 540, 960);
+    EXPECT_TRUE(frame.snow.visible);
+    EXPECT_EQ(frame.snow.spawnRate, events->eventSnow->GetComponent<VisualEffect>()->GetFloat("Spawn Rate"));
+    EXPECT_GT(frame.snow.spawnRate, Constants::maxSnowRate);
 }
 
 struct QuickEnd {

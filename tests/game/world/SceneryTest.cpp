@@ -6,7 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/world/LiveProps.h"
+#include "game/world/TimeController.h"
 #include "game/events/CompassGimic.h"
 #include "game/inventory/FieldItem.h"
 #include "game/world/SceneryBuilder.h"
@@ -103,6 +109,74 @@ TEST(Scenery, TheOrientationStandTakesThePartAndShowsTheFieldsModelOfIt) {
     auto* gimic = stand->gameObject().GetComponent<CompassGimic>();
     ASSERT_NE(gimic, nullptr);
     EXPECT_EQ(gimic->compass_part, &objects.fieldItems[1]->gameObject());
+}
+
+}  // namespace
+}  // namespace yuki
+
+namespace yuki {
+namespace {
+
+WorldProp OfKind(std::string kind) {
+    WorldProp prop;
+    prop.kind = std::move(kind);
+    return prop;
+}
+
+// The lit fire is logs under glowing flames that change shape, and a light whose strength breathes.
+TEST(LiveProps, TheFireFlickersAndItsLightBreathes) {
+    Time::Reset();
+    yuki::World world;
+    GameObject& fire = GameObject::Create("fire");
+    ASSERT_TRUE(BuildLiveProp(fire, OfKind("fire")));
+    auto* light = fire.GetComponentInChildren<Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->type, Light::Type::Point);
+    int glowing = 0;
+    for (MeshRenderer* part : fire.GetComponentsInChildren<MeshRenderer>()) glowing += part->glow > 0;
+    EXPECT_GE(glowing, 4) << "flames and embers shine";
+    EXPECT_NE(fire.transform().Find("logs"), nullptr);
+    Transform& flame = fire.GetComponent<FireFlicker>()->flames.at(0)->transform();
+    float least = 1e9f, most = 0, shortest = 1e9f, tallest = 0;
+    for (int i = 0; i < 90; ++i) {
+        world.Step(1.0 / 30);
+        least = std::min(least, light->intensity);
+        most = std::max(most, light->intensity);
+        shortest = std::min(shortest, flame.localScale.y);
+        tallest = std::max(tallest, flame.localScale.y);
+    }
+    EXPECT_GT(most - least, 0.25f * most) << "the light breathes";
+    EXPECT_GT(least, 0.0f);
+    EXPECT_GT(tallest - shortest, 0.2f) << "the flame flickers";
+}
+
+// The ridge's sun climbs and sets with the clock and turns orange as the day runs out.
+TEST(LiveProps, TheSunIsLowAndWarmAtTheDaysEnd) {
+    Time::Reset();
+    yuki::World world;
+    GameObject& canvas = GameObject::Create("canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& light = GameObject::Create("sunLight");
+    TimeController& clock = BuildTimeController(canvas, light.transform());
+    GameObject& sun = GameObject::Create("sun");
+    sun.transform().localPosition = {0, 5, 60};
+    ASSERT_TRUE(BuildLiveProp(sun, OfKind("sun")));
+    auto* disc = sun.GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->glow, 1.0f);
+    auto at = [&](float minutes) {
+        clock.SetCurrentTime(minutes);
+        world.Step(1.0 / 30);
+        return std::pair{sun.transform().localPosition.y, disc->tint};
+    };
+    auto [noonHeight, noon] = at(250);
+    auto [lateHeight, late] = at(480);
+    EXPECT_GT(noonHeight, lateHeight + 8);
+    EXPECT_GT(lateHeight, 3.0f) << "still above the horizon point";
+    EXPECT_LT(late.b, noon.b - 0.3f) << "warmer";
+    EXPECT_LT(late.g, noon.g - 0.2f);
+    EXPECT_LT(noon.a, 1.0f) << "its halo is blended over the sky";
 }
 
 }  // namespace

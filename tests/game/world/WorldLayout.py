@@ -175,7 +175,7 @@ s.terrain["hills"] += [{"center": [s.X, 0], "height": 6, "radius": 60}]
 s.hill(90, 45, -30, 45); s.hill(270, 45, -30, 45)     # the ground falls away on both sides
 s.hill(180, 70, 30, 30); s.hill(0, 80, 25, 30)
 s.ring()
-s.prop("sunspot", 0, 60, 0, up=25, scale=(3, 3, 3))
+s.prop("sun", 0, 60, 16, up=0, scale=(2, 2, 2))           # beside the peak; rises and sets with the clock
 s.ev("CheckTimeForSunMove", 0, 30, 0, up=10, size=(14, 10, 4))
 s.zoompt(0, 1, 0, 1.8, (-12, 0, 0))
 for i, lat in enumerate((-2, 0, 2.5, 4)):
@@ -258,10 +258,12 @@ s.prop("bigtree", 0, 13, 0, up=-0.5, scale=(2.3, 2.6, 2.3), seed=4)
 s.prop("bark", 0, 11.8, 0.5, up=1.6, rot=(0, 180, 0), scale=(1.6, 1.6, 1))
 s.ev("Quiz5", 0, 11.9, 0.5, up=1.6, size=(2, 1.8, 1.2))
 item("Compass_Part", s, s.ground(0, 11.8, -0.8, 1.1), [m("glint", scale=(1.4, 1.4, 1.4))], shapes=(1.2, 1.2, 1.2))
-s.zoompt(0, 10, 2.5, 2.4, (4, 100, 0))
+# the morning view (bonus mode, survival 3): from the clearing west of the big tree, the tree on the left
+# and the hills it looks out on beyond it
+s.zoompt(0, 7, -12, 1.8, (-6, 75, 0))
 s.to(7, 90, 12, -4, up=1.5, size=(5, 4, 4))
 s.to(5, 180, 12, 0, up=1.5, size=(5, 4, 4))
-s.forest([(150, 330)], 90, 18, rmin=10)
+s.forest([(150, 330)], 90, 18, rmin=10, skip=((305, 25),))   # the clearing of the morning view
 s.drifts([(0, 360)], 10, 19)
 s.rocks([(60, 120)], 6, 20, rmin=14, rmax=30)
 # 7: the bivouac site

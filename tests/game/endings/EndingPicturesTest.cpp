@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Image.h"
+#include "game/endings/EndingContainer.h"
+#include "game/endings/EndingPictures.h"
+#include "game/endings/EndingScrollView.h"
+#include "game/foundation/GameContent.h"
+#include "game/foundation/GameScene.h"
+#include "game/foundation/SaveKeys.h"
+#include "tests/game/title/ScenePicture.h"
+
+namespace yuki::test {
+namespace {
+
+using EndingPicturesLook = ScenePictureTest;
+
+float Mean(const PixelImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) sum += Brightness(image.At(x, y));
+    return static_cast<float>(sum / (image.width * image.height));
+}
+
+float Spread(const PixelImage& image) {
+    float least = 1, most = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            float b = Brightness(image.At(x, y));
+            least = std::min(least, b);
+            most = std::max(most, b);
+        }
+    return most - least;
+}
+
+// The gallery asks for the pictures of the endings reached, and only those; each is the game's world seen
+// from where its sequence ended, the survival's at dawn brighter than the bad ending's night, and the
+// rows take them in place of their painted tiles.
+TEST_F(EndingPicturesLook, ReachedRowsShowTheWorldAtTheirMoment) {
+    Time::Reset();
+    EndingPictures::Forget();
+    World world;
+    MemorySaveStore store;
+    BoolList reached(10, false);
+    reached[0] = true;  // the cornice, at night
+    reached[8] = true;  // the morning at the big tree
+    store.Save(SaveKeys::EndingFlagList, SaveValue{reached});
+    const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    BuildGameScene(store, content);
+    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    EndingScrollView::instance()->ShowEndingScrollView();
+
+    auto drawn = EndingPictures::Draw(*renderer, *scene, world);
+    ASSERT_EQ(drawn.size(), 2u);
+    std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const PixelImage& night = drawn[0].second;
+    const PixelImage& dawn = drawn[1].second;
+    EXPECT_EQ(drawn[0].first, 0);
+    EXPECT_EQ(drawn[1].first, 8);
+    ASSERT_TRUE(WritePng("ending_picture_night.png", night));
+    ASSERT_TRUE(WritePng("ending_picture_dawn.png", dawn));
+    EXPECT_EQ(dawn.width, EndingPictures::kWidth);
+    EXPECT_GT(Spread(night), 0.1f) << "a picture, not a flat tile";
+    EXPECT_GT(Spread(dawn), 0.2f);
+    EXPECT_GT(Mean(dawn), Mean(night) + 0.25f);
+    EXPECT_TRUE(EndingPictures::Draw(*renderer, *scene, world).empty()) << "each is drawn once";
+
+    world.Step(1.0 / 30);
+    for (const EndingContainer* row : EndingScrollView::instance()->endingContainers) {
+        SCOPED_TRACE(row->endingNo());
+        bool pictured = row->endingNo() == 0 || row->endingNo() == 8;
+        EXPECT_EQ(row->_thumbnail->activeSelf(), pictured);
+        EXPECT_EQ(row->_sky->sprite.has_value(), pictured);
+        if (pictured) {
+            EXPECT_EQ(row->_sky->sprite, EndingPictures::Find(row->endingNo()));
+        }
+    }
+    EndingPictures::Forget();
+}
+
+}  // namespace
+}  // namespace yuki::test
