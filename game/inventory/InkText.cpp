@@ -113,7 +113,7 @@ void InkText::_Redraw() {
     if (_made && wanted == _drawn) return;
     auto* renderer = gameObject().GetComponent<MeshRenderer>();
     if (!renderer) renderer = &gameObject().AddComponent<MeshRenderer>();
-    renderer->mesh = std::make_shared<const MeshData>(InkLine(wanted, height, color, onBack));
+    renderer->mesh = std::make_shared<MeshData>(InkLine(wanted, height, color, onBack));
     _drawn = wanted;
     _made = true;
 }
