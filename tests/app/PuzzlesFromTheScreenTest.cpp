@@ -537,21 +537,100 @@ TEST(PuzzlesFromTheScreen, TheCompassAndTheStandsSignsShapeTheSnowCaveOfQuiz3) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Quiz 5: the hills to the east, the south and the west of the big tree. Which hill stands where is
-// taken here from the hint's answer: the field does not yet show it plainly (see the hand-back); the
-// panel itself must say which button is which direction.
+// Quiz 5: the hills to the east, the south and the west of the big tree, as the player sees them: the
+// view with the sun in it faces south (the sun watch taught that), the view to its right west, to its left
+// east; each hill is as high as its top stands on the screen, over the trees before it.
 
-TEST(PuzzlesFromTheScreen, Quiz5sPicturesSayWhichDirectionEachStandsFor) {
+// Where the sun drawn in the scene's sky stands on the screen, if it does: at its lowest, as at the day's
+// start and end; it climbs from there with the clock.
+std::optional<Vec2> SunOnScreen(const WorldScene& scene) {
+    const WorldTerrain& ground = *scene.scenery.terrain;
+    for (const WorldProp& prop : scene.scenery.props) {
+        if (prop.kind != "sun") continue;
+        Vec3 at = prop.position;
+        at.y += ground.HeightAt(at.x, at.z);
+        auto seen = OnPhone(at);
+        if (seen && seen->x > 0 && seen->x < 540 && seen->y > 0 && seen->y < 960) return seen;
+    }
+    return std::nullopt;
+}
+
+// The screen height (pixels from the top) of the highest ground the camera sees over the scene's trees.
+float SkylineTop(const WorldScene& scene) {
+    const WorldTerrain& ground = *scene.scenery.terrain;
+    const Camera* camera = Camera::main();
+    const Vec3 eye = camera->transform().position();
+    const Vec3 ahead = camera->transform().rotation() * Vec3::Forward();
+    const float yaw = std::atan2(ahead.x, ahead.z);
+    const float halfWidth = std::atan(std::tan(camera->fieldOfView * 0.5f * kDegToRad) * 540.0f / 960.0f);
+    float top = 960;
+    for (int column = 0; column <= 90; ++column) {
+        const float bearing = yaw + halfWidth * (column / 45.0f - 1);
+        const Vec2 way{std::sin(bearing), std::cos(bearing)};
+        // A tree standing across this line hides what lies lower on the screen than its crown.
+        float crown = 960;
+        for (const WorldProp& prop : scene.scenery.props) {
+            if (prop.kind != "pine" && prop.kind != "bigtree") continue;
+            const float dx = prop.position.x - eye.x, dz = prop.position.z - eye.z;
+            const float along = dx * way.x + dz * way.y, across = std::abs(dx * way.y - dz * way.x);
+            if (along <= 0 || across > 1.7f * prop.scale.x) continue;
+            const float tiers = prop.kind == "pine" ? 3 : 5;
+            const float height = (0.9f + 1.45f * (tiers - 1) + 2.5f) * prop.scale.y;
+            Vec3 tip{eye.x + way.x * along, ground.HeightAt(prop.position.x, prop.position.z) + prop.position.y + height,
+                     eye.z + way.y * along};
+            if (auto seen = OnPhone(tip)) crown = std::min(crown, seen->y);
+        }
+        for (float d = 4; d < 85; d += 0.5f) {
+            const Vec2 p{eye.x + way.x * d, eye.z + way.y * d};
+            auto seen = OnPhone({p.x, ground.HeightAt(p.x, p.y), p.y});
+            if (seen && seen->y < crown) top = std::min(top, seen->y);
+        }
+    }
+    return top;
+}
+
+TEST(PuzzlesFromTheScreen, TheHillsAroundTheBigTreeAnswerQuiz5) {
+    const WorldScene& scene = Shipped().world.scenes.at(6);
+    Play play(7, 6, 0, {}, {EventName::CheckTimeForSunMove});
+    std::array<float, 4> top{};
+    std::optional<int> south;
+    for (int turn = 0; turn < 4; ++turn) {
+        const int direction = play.State()["camera"]["direction"].get<int>();
+        top[static_cast<std::size_t>(direction)] = SkylineTop(scene);
+        if (SunOnScreen(scene)) {
+            EXPECT_FALSE(south) << "the sun shows in two views";
+            south = direction;
+        }
+        play.Do("tap ui/TurnRight");
+        play.Do("advance 1.5");
+    }
+    ASSERT_TRUE(south) << "no view shows the sun";
+    ASSERT_EQ(play.State()["camera"]["direction"], 0);
+    // Facing the sun at noon, the west is on the right hand, the east on the left.
+    const std::map<std::string, float> seen = {
+        {"南", top[static_cast<std::size_t>(*south)]},
+        {"西", top[static_cast<std::size_t>((*south + 1) % 4)]},
+        {"東", top[static_cast<std::size_t>((*south + 3) % 4)]}};
+    std::vector<std::pair<float, std::string>> highestFirst;
+    for (const auto& [way, y] : seen) highestFirst.push_back({y, way});
+    std::sort(highestFirst.begin(), highestFirst.end());
+    // Each a plain step above the next: a player compares them by eye.
+    EXPECT_GT(highestFirst[1].first - highestFirst[0].first, 40) << highestFirst[0].second << " " << highestFirst[1].second;
+    EXPECT_GT(highestFirst[2].first - highestFirst[1].first, 40) << highestFirst[1].second << " " << highestFirst[2].second;
+    std::map<std::string, std::string> hill;
+    const std::array<std::string, 3> marks = {"高", "中", "低"};
+    for (std::size_t i = 0; i < 3; ++i) hill[highestFirst[i].second] = marks[i];
+    // The hint list's answer tells the same.
     std::string answer;
     for (const Hint& hint : Shipped().hints.hintsList)
         if (hint.hintName == HintName::Quiz5Hint) answer = hint.answer;
-    std::map<std::string, std::string> hill;
+    std::map<std::string, std::string> told;
     const std::regex said("(東|南|西)が(低い|高い|中くらいの)山");
     for (std::sregex_iterator it(answer.begin(), answer.end(), said), end; it != end; ++it)
-        hill[(*it)[1]] = std::string((*it)[2]).substr(0, 3);  // 低, 高 or 中, as the pictures are marked
-    ASSERT_EQ(hill.size(), 3u) << answer;
+        told[(*it)[1]] = std::string((*it)[2]).substr(0, 3);  // 低, 高 or 中, as the pictures are marked
+    EXPECT_EQ(told, hill) << answer;
 
-    Play play(7, 6, 0, {}, {EventName::CheckTimeForSunMove});
+    // The carving is on the trunk in the south view.
     play.Do("tap world/6/event/Quiz5/0");
     play.ReadDialogue();
     play.Do("tap ui/YesButton");

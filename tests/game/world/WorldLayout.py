@@ -251,19 +251,24 @@ s.forest([(20, 80), (100, 260), (280, 350)], 150, 16, rmin=8, rmax=50, skip=((0,
 s.drifts([(0, 360)], 8, 17, rmin=5)
 # 6: the big tree
 s = Scene(6, "the big tree", tilt=(0, 0)); S.append(s)
-s.hill(90, 55, 16, 28); s.hill(110, 70, 22, 25); s.hill(70, 70, 18, 24)   # the hills of the view
-s.peaks(6, near=78)
+# The carving's words are the hills seen from here, so each view shows one alone on a clear skyline, at one
+# distance: south (view 0, where the noon sun stands, as on the ridge) high, west (to its right) middling,
+# east (to its left) low. No far peaks, and no pines before the east one.
+s.hill(8, 66, 18, 22); s.hill(90, 66, 11, 22); s.hill(270, 66, 4.5, 22)
 s.ring()
-s.prop("bigtree", 0, 13, 0, up=-0.5, scale=(2.3, 2.6, 2.3), seed=4)
-s.prop("bark", 0, 11.8, 0.5, up=1.6, rot=(0, 180, 0), scale=(1.6, 1.6, 1))
-s.ev("Quiz5", 0, 11.9, 0.5, up=1.6, size=(2, 1.8, 1.2))
-item("Compass_Part", s, s.ground(0, 11.8, -0.8, 1.1), [m("glint", scale=(1.4, 1.4, 1.4))], shapes=(1.2, 1.2, 1.2))
+s.prop("sun", 14, 90, 0, up=12, scale=(3, 3, 3))    # climbs and sinks with the clock, as on the ridge
+# the tree stands at the left of the south view, its carved trunk in sight, the high hill's top clear of it
+s.prop("bigtree", 0, 12, -3.6, up=-0.5, scale=(2.3, 2.6, 2.3), seed=4)
+s.prop("bark", 0, 11.1, -2.9, up=1.4, rot=(0, 180, 0), scale=(1.6, 1.6, 1))
+s.ev("Quiz5", 0, 11.0, -2.9, up=1.4, size=(2, 1.8, 1.2))
+item("Compass_Part", s, s.ground(0, 10.8, -1.3, 0.9), [m("glint", scale=(1.4, 1.4, 1.4))], shapes=(1.2, 1.2, 1.2))
 # the morning view (bonus mode, survival 3): from the clearing west of the big tree, the tree on the left
 # and the hills it looks out on beyond it
 s.zoompt(0, 7, -12, 1.8, (-6, 75, 0))
 s.to(7, 90, 12, -4, up=1.5, size=(5, 4, 4))
 s.to(5, 180, 12, 0, up=1.5, size=(5, 4, 4))
-s.forest([(150, 330)], 90, 18, rmin=10, skip=((305, 25),))   # the clearing of the morning view
+# the clearing of the morning view, and the east view's arc kept open to its low hill
+s.forest([(150, 330)], 90, 18, rmin=10, skip=((305, 25), (270, 22)))
 s.drifts([(0, 360)], 10, 19)
 s.rocks([(60, 120)], 6, 20, rmin=14, rmax=30)
 # 7: the bivouac site
