@@ -8,6 +8,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
+
 #include <SDL_keyboard.h>
 
 namespace yuki {
@@ -37,8 +39,7 @@ bool ReadNumbers(std::string_view rest, std::vector<double>& out, std::size_t co
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view w = TakeWord(rest);
         double v = 0;
-        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-        if (w.empty() || ec != std::errc{} || end != w.data() + w.size() || !std::isfinite(v)) return false;
+        if (!ParseDouble(w, v) || !std::isfinite(v)) return false;
         out.push_back(v);
     }
     return rest.empty();
