@@ -3,10 +3,11 @@
 // holds the game's start-up against this program's.
 //   yuki_bare_window [--hidden]
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "engine/render/Gl.h"
 
 int main(int argc, char** argv) {
     bool hidden = argc > 1 && std::strcmp(argv[1], "--hidden") == 0;

@@ -8,9 +8,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/Key.h"
 #include "engine/core/NumberText.h"
-
-#include <SDL_keyboard.h>
 
 namespace yuki {
 namespace {
@@ -181,11 +180,11 @@ json ControlSession::_Pinch(Vec2 centre, float scale, double seconds) {
 }
 
 json ControlSession::_Key(std::string_view name) {
-    SDL_Keycode key = name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(std::string(name).c_str());
-    if (key == SDLK_UNKNOWN) return Fail("no key " + std::string(name));
+    std::optional<Key> key = KeyFromName(name);
+    if (!key) return Fail("no key " + std::string(name));
     InputEvent e;
     e.type = InputEvent::Type::Key;
-    e.key = key;
+    e.key = *key;
     _host.Send(e);
     _host.RunFrames(1);
     return Ok();

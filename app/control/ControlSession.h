@@ -22,7 +22,7 @@ std::optional<IncludeRequest> ParseIncludeRequest(std::string_view request);
 
 // The headless control protocol: one command a line, one JSON answer each.
 //   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS
-//   key NAME (an SDL key name: Left, Return, Escape, ...) | focus lost | focus gained
+//   key NAME (Left, Right, Up, Down, Backspace, Return, Keypad Enter, Space, Escape, F11) | focus lost | focus gained
 //   advance SECONDS | targets | state | log | screenshot FILE.png | quit
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT

@@ -1,7 +1,5 @@
 #include "app/window/WindowedGame.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <tuple>
@@ -14,6 +12,7 @@
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
 #include "engine/render/DriverPin.h"
+#include "engine/render/Gl.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/render/ViewFrustum.h"
 #include "engine/scene/AudioSource.h"
@@ -65,7 +64,7 @@ bool WindowedGame::_Start() {
     bool unpaced = measuring || _run.frameRate <= 0;
     options.vsync = !unpaced;
     // The bench measures as fast as frames go; the game keeps its 30 Hz.
-    options.frameRate = unpaced ? 1e6 : _run.frameRate;
+    _pacer = FramePacer(unpaced ? 0 : _run.frameRate);
     _backend = SdlBackend::Create(options);
     if (!_backend) return false;
     PinLoadedLibraries();
@@ -150,7 +149,8 @@ void WindowedGame::_Draw() {
 }
 
 bool WindowedGame::Play() {
-    _loop->Run();
+    while (RunFrame()) {
+    }
     return _screenshotOk;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -32,8 +33,12 @@ class WindowedGame {
     // The alternating scene and bare frames; prints the figures.
     void Bench(double seconds);
 
-    // For a control script: one frame; false once the game or the window asked to quit.
-    bool RunFrame() { return _loop->RunFrame(); }
+    // One frame, then the wait that keeps the window's pace; false once the game or the window asked to quit.
+    bool RunFrame() {
+        bool going = _loop->RunFrame();
+        _pacer.Wait();
+        return going;
+    }
     // Input for the next frame, in reference-canvas units, as a finger would give it.
     void Push(InputEvent e);
     // The last frame drawn, as PNG.
@@ -64,6 +69,7 @@ class WindowedGame {
     std::unique_ptr<World> _world;
     std::unique_ptr<TapRouter> _taps;
     std::unique_ptr<FrameLoop> _loop;
+    FramePacer _pacer{0};
     RenderFrame _lastFrame;
     int _samples = 0;
     bool _screenshotOk = true;

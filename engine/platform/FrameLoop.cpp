@@ -37,11 +37,6 @@ void FrameLoop::_SetPaused(bool paused) {
     if (_onPause) _onPause(paused);
 }
 
-void FrameLoop::Run() {
-    while (RunFrame()) {
-    }
-}
-
 int FrameLoop::RunFor(double seconds) {
     double until = Time::time() + seconds;
     int frames = 0;

@@ -26,10 +26,9 @@ public:
     void SetPauseListener(PauseListener listener) { _onPause = std::move(listener); }
     bool paused() const { return _paused; }
 
-    // One frame; false once the game or the window asked to quit.
+    // One frame, at once: it never waits for the next frame's time (the host paces, see FramePacer), so
+    // that a browser can call it from its animation frame. False once the game or the window asked to quit.
     bool RunFrame();
-    // Frames until quit.
-    void Run();
     // Frames until `seconds` of game time have passed (or quit, or pause); answers the frames run.
     int RunFor(double seconds);
 

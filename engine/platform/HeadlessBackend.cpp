@@ -26,11 +26,4 @@ void HeadlessBackend::Press(Vec2 at, int pointerId) { _Pointer(InputEvent::Type:
 void HeadlessBackend::Move(Vec2 to, int pointerId) { _Pointer(InputEvent::Type::PointerMove, to, pointerId); }
 void HeadlessBackend::Release(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerUp, at, pointerId); }
 
-void HeadlessBackend::Key(int keycode) {
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = keycode;
-    _queued.push_back(e);
-}
-
 }  // namespace yuki

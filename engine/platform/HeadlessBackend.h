@@ -25,7 +25,6 @@ public:
     void Press(Vec2 at, int pointerId = 0);
     void Move(Vec2 to, int pointerId = 0);
     void Release(Vec2 at, int pointerId = 0);
-    void Key(int keycode);
     void Push(InputEvent event) { _queued.push_back(event); }
 
 private:

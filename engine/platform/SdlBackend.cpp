@@ -1,10 +1,10 @@
 #include "engine/platform/SdlBackend.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlKeys.h"
+#include "engine/render/Gl.h"
 
 namespace yuki {
 
@@ -12,6 +12,8 @@ namespace {
 
 // After a stall (a dragged window, a debugger) the clock moves on by at most this much.
 constexpr double kLongestFrame = 0.25;
+// The first frame has no frame before it to measure; it counts as one of the game's 30 a second.
+constexpr double kFirstFrame = 1.0 / 30.0;
 
 void SetContextAttributes(bool gles) {
     SDL_GL_ResetAttributes();
@@ -41,7 +43,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
-    backend->_framePeriod = 1.0 / std::max(options.frameRate, 1.0);
     bool made = !options.preferGles && backend->_CreateWindowAndContext(options, false);
     if (!made) made = backend->_CreateWindowAndContext(options, true);
     if (!made) return nullptr;
@@ -85,19 +86,13 @@ double SdlBackend::BeginFrame(std::vector<InputEvent>& events) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) _Translate(e, events);
     double now = _Seconds();
-    double dt = _lastBegin < 0 ? _framePeriod : std::clamp(now - _lastBegin, 0.0, kLongestFrame);
+    double dt = _lastBegin < 0 ? kFirstFrame : std::clamp(now - _lastBegin, 0.0, kLongestFrame);
     _lastBegin = now;
     return dt;
 }
 
 void SdlBackend::EndFrame() {
     SDL_GL_SwapWindow(_window);
-    double now = _Seconds();
-    // Deadlines follow one another so the average rate holds; after falling behind, start afresh.
-    _nextFrameAt = _nextFrameAt == 0 || now > _nextFrameAt + _framePeriod ? now + _framePeriod
-                                                                          : _nextFrameAt + _framePeriod;
-    double wait = _nextFrameAt - now;
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 int SdlBackend::Width() const {
@@ -165,9 +160,12 @@ void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events)
                 ToggleFullscreen();
                 return;
             }
-            out.type = InputEvent::Type::Key;
-            out.key = e.key.keysym.sym;
-            break;
+            if (auto key = KeyFromSdl(e.key.keysym.sym)) {
+                out.type = InputEvent::Type::Key;
+                out.key = *key;
+                break;
+            }
+            return;
         default:
             return;
     }

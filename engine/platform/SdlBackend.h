@@ -18,7 +18,6 @@ struct SdlBackendOptions {
     bool vsync = true;
     bool hidden = false;      // no visible window (tests, screenshots)
     bool preferGles = false;  // skip desktop GL and ask for OpenGL ES 3.0 straight away
-    double frameRate = 30.0;  // the pace EndFrame keeps
 };
 
 // The real platform: an SDL2 window with an OpenGL context, mouse, touch and keys.
@@ -58,9 +57,7 @@ class SdlBackend final : public Backend {
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     bool _gles = false;
-    double _framePeriod = 1.0 / 30.0;
     double _lastBegin = -1;
-    double _nextFrameAt = 0;
     // A window counts as in front until told otherwise: a hidden one (tests, screenshots) never gains focus.
     bool _focused = true;
     bool _minimised = false;

@@ -1,8 +1,7 @@
 #include "engine/render/Framebuffer.h"
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Log.h"
+#include "engine/render/Gl.h"
 
 namespace yuki {
 

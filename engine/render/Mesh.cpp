@@ -1,13 +1,13 @@
 #include "engine/render/Mesh.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "engine/render/Gl.h"
 
 namespace yuki {
 

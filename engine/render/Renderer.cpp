@@ -1,12 +1,11 @@
 #include "engine/render/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ViewFrustum.h"
@@ -47,8 +46,8 @@ bool IsSoftwareRasteriser(const char* name) {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
-    int version = epoxy_gl_version();
-    if (epoxy_is_desktop_gl() ? version < 33 : version < 30) {
+    int version = gl::Version();
+    if (gl::IsDesktop() ? version < 33 : version < 30) {
         Log::Error("renderer needs OpenGL 3.3 or OpenGL ES 3.0; the context has " + std::to_string(version));
         return nullptr;
     }

@@ -1,17 +1,16 @@
 #include "engine/render/Shader.h"
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Gl.h"
 
 namespace yuki {
 
 namespace {
 
 std::string Prefix() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n"
+    return gl::IsDesktop() ? "#version 330 core\n"
                                  : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 

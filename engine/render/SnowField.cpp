@@ -1,11 +1,10 @@
 #include "engine/render/SnowField.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Shaders.h"
 
 namespace yuki {
@@ -98,11 +97,11 @@ void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Desktop GL takes the point size from the shader only when asked; GL ES always does.
-    if (epoxy_is_desktop_gl()) glEnable(GL_PROGRAM_POINT_SIZE);
+    if (gl::IsDesktop()) glEnable(GL_PROGRAM_POINT_SIZE);
     glBindVertexArray(_vao);
     glDrawArrays(GL_POINTS, 0, count);
     glBindVertexArray(0);
-    if (epoxy_is_desktop_gl()) glDisable(GL_PROGRAM_POINT_SIZE);
+    if (gl::IsDesktop()) glDisable(GL_PROGRAM_POINT_SIZE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

@@ -1,10 +1,9 @@
 #include "engine/render/UiBatch.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/Gl.h"
 #include "engine/render/Shaders.h"
 
 namespace yuki {

@@ -67,7 +67,7 @@ void TapRouter::Handle(const InputEvent& event) {
     }
 }
 
-void TapRouter::BindKey(int key, std::vector<std::string> buttons) { _keys[key] = std::move(buttons); }
+void TapRouter::BindKey(Key key, std::vector<std::string> buttons) { _keys[key] = std::move(buttons); }
 
 void TapRouter::BindFlick(std::string leftward, std::string rightward) {
     _flickLeft = std::move(leftward);

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ray.h"
-#include "engine/platform/Backend.h"
+#include "engine/core/InputEvent.h"
 #include "engine/ui/Canvas.h"
 
 namespace yuki {
@@ -68,7 +68,7 @@ public:
     void SetPinchListener(PinchListener listener) { _pinch = std::move(listener); }
 
     // Buttons by object name, tried in order.
-    void BindKey(int key, std::vector<std::string> buttons);
+    void BindKey(Key key, std::vector<std::string> buttons);
     // The buttons a flick towards the left and towards the right taps.
     void BindFlick(std::string leftward, std::string rightward);
 
@@ -127,7 +127,7 @@ private:
     PinchListener _pinch;
     std::vector<Press> _presses;
     float _pinchDistance = 0;
-    std::map<int, std::vector<std::string>> _keys;
+    std::map<Key, std::vector<std::string>> _keys;
     std::string _flickLeft, _flickRight;
 };
 

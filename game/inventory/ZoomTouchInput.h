@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Backend.h"
+#include "engine/core/InputEvent.h"
 
 namespace yuki {
 

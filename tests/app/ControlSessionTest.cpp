@@ -8,8 +8,6 @@
 
 #include "app/control/ControlSession.h"
 
-#include <SDL_keycode.h>
-
 namespace yuki {
 namespace {
 
@@ -65,8 +63,8 @@ TEST(ControlSession, KeysAndFocusChangesGoToTheGameAsTheWindowSendsThem) {
     EXPECT_EQ(session.Execute("focus away")["error"], "usage: focus lost|gained");
     ASSERT_EQ(host.sent.size(), 4u);
     EXPECT_EQ(host.sent[0].type, InputEvent::Type::Key);
-    EXPECT_EQ(host.sent[0].key, SDLK_LEFT);
-    EXPECT_EQ(host.sent[1].key, SDLK_RETURN);
+    EXPECT_EQ(host.sent[0].key, Key::Left);
+    EXPECT_EQ(host.sent[1].key, Key::Return);
     EXPECT_EQ(host.sent[2].type, InputEvent::Type::Focus);
     EXPECT_FALSE(host.sent[2].focused);
     EXPECT_TRUE(host.sent[3].focused);

@@ -198,13 +198,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 // Applies one frame's keys; false when the demo should end.
 bool HandleInput(const std::vector<InputEvent>& events, Options& options, float& yaw) {
     for (const InputEvent& e : events) {
-        if (e.type == InputEvent::Type::Quit || (e.type == InputEvent::Type::Key && e.key == SDLK_ESCAPE))
+        if (e.type == InputEvent::Type::Quit || (e.type == InputEvent::Type::Key && e.key == Key::Escape))
             return false;
         if (e.type != InputEvent::Type::Key) continue;
-        if (e.key == SDLK_LEFT) yaw -= 90;
-        if (e.key == SDLK_RIGHT) yaw += 90;
-        if (e.key == SDLK_UP) options.minutes = std::min(options.minutes + 15, kLimitMinutes);
-        if (e.key == SDLK_DOWN) options.minutes = std::max(options.minutes - 15, 0.0f);
+        if (e.key == Key::Left) yaw -= 90;
+        if (e.key == Key::Right) yaw += 90;
+        if (e.key == Key::Up) options.minutes = std::min(options.minutes + 15, kLimitMinutes);
+        if (e.key == Key::Down) options.minutes = std::max(options.minutes - 15, 0.0f);
     }
     return true;
 }

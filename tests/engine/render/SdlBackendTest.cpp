@@ -1,6 +1,7 @@
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/SdlKeys.h"
+#include "engine/render/Gl.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace yuki {
@@ -41,8 +42,8 @@ TEST_F(SdlBackendTest, OpensAPortraitWindowWithAModernContext) {
     EXPECT_EQ(backend->Height(), 960);
     EXPECT_GE(backend->DrawableWidth(), backend->Width());
     EXPECT_GE(backend->DrawableHeight(), backend->Height());
-    EXPECT_TRUE(epoxy_is_desktop_gl());
-    EXPECT_GE(epoxy_gl_version(), 33);
+    EXPECT_TRUE(gl::IsDesktop());
+    EXPECT_GE(gl::Version(), 33);
     std::vector<InputEvent> events;
     double dt = backend->BeginFrame(events);
     EXPECT_GT(dt, 0.0);
@@ -106,9 +107,34 @@ TEST_F(SdlBackendTest, KeysAndQuitComeThroughAndF11TogglesFullScreen) {
     auto events = Pump();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, InputEvent::Type::Key);
-    EXPECT_EQ(events[0].key, SDLK_ESCAPE);
+    EXPECT_EQ(events[0].key, Key::Escape);
     EXPECT_EQ(events[1].type, InputEvent::Type::Quit);
     EXPECT_NE(backend->IsFullscreen(), wasFullscreen);
+}
+
+TEST_F(SdlBackendTest, SdlKeysArriveAsTheEngineKeysAndOthersNotAtAll) {
+    const std::pair<SDL_Keycode, Key> known[] = {
+        {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},          {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_SPACE, Key::Space},    {SDLK_ESCAPE, Key::Escape},
+    };
+    Pump();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    for (const auto& [code, expected] : known) {
+        key.key.keysym.sym = code;
+        SDL_PushEvent(&key);
+        key.key.keysym.sym = SDLK_q;  // no name of ours: dropped
+        SDL_PushEvent(&key);
+    }
+    auto events = Pump();
+    ASSERT_EQ(events.size(), std::size(known));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, InputEvent::Type::Key) << i;
+        EXPECT_EQ(events[i].key, known[i].second) << KeyName(known[i].second);
+    }
+    EXPECT_EQ(KeyFromSdl(SDLK_F11), Key::F11) << "the window takes F11 itself, but it has a name";
+    EXPECT_EQ(KeyFromSdl(SDLK_a), std::nullopt);
 }
 
 TEST_F(SdlBackendTest, ResizingTheWindowIsReported) {

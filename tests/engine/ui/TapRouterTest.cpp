@@ -229,25 +229,25 @@ TEST_F(Taps, AFingerSlidingAlongARowClicksEachButtonItMovesOnto) {
 TEST_F(Taps, AKeyTapsTheFirstOfItsButtonsThatATapCouldReach) {
     Clickable open = MakeButton("Open", {0, 0, 200, 200});
     Clickable close = MakeButton("Close", {300, 0, 200, 200});
-    router.BindKey(1, {"Open", "Close"});
-    router.BindKey(2, {"Missing"});
-    auto key = [this](int code) {
+    router.BindKey(Key::Escape, {"Open", "Close"});
+    router.BindKey(Key::Left, {"Missing"});
+    auto key = [this](Key code) {
         InputEvent e;
         e.type = InputEvent::Type::Key;
         e.key = code;
         router.Handle(e);
     };
-    key(1);
+    key(Key::Escape);
     EXPECT_EQ(open.clicks, 1);
     EXPECT_EQ(close.clicks, 0);
     Panel("Cover", {0, 0, 250, 250});
-    key(1);
+    key(Key::Escape);
     EXPECT_EQ(open.clicks, 1) << "a covered button cannot be tapped, so its key passes on";
     EXPECT_EQ(close.clicks, 1);
     close.button.interactable = false;
-    key(1);
-    key(2);
-    key(3);
+    key(Key::Escape);
+    key(Key::Left);
+    key(Key::Right);
     EXPECT_EQ(TotalClicks(), 2);
 }
 
