@@ -29,3 +29,7 @@ set(ENV{PKG_CONFIG_LIBDIR} ${YUKI_WEB_PREFIX}/lib/pkgconfig)
 set(SQLite3_INCLUDE_DIR ${YUKI_WEB_PREFIX}/include CACHE PATH "")
 set(SQLite3_LIBRARY ${YUKI_WEB_PREFIX}/lib/libsqlite3.a CACHE FILEPATH "")
 find_package(PkgConfig REQUIRED)
+
+# Debian's emscripten runs node on its own scripts, which need the acorn parser from Debian's node
+# modules; the link is given that folder whichever way the build is started.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

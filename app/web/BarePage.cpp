@@ -1,0 +1,35 @@
+// The benchmarks' floor: a page of ours from the same toolchain that makes a WebGL2 canvas, clears
+// it once and reports its first frame the way the game does. The game's start-up and frame times
+// are read against this page's.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+void Frame(void*) {
+    static int frames = 0;
+    glClearColor(0.78f, 0.84f, 0.9f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (++frames == 1) EM_ASM(yukiPage.firstFrameDrawn(););
+}
+
+}  // namespace
+
+int main() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.alpha = false;
+    attributes.antialias = false;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#screen", &attributes);
+    if (context <= 0) {
+        EM_ASM(yukiPage.fail("webgl2"););
+        return 1;
+    }
+    emscripten_webgl_make_context_current(context);
+    // Every frame, as the game does, so that the frame-time benchmark can measure this page too.
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+    return 0;
+}
