@@ -10,6 +10,12 @@ site = pathlib.Path(sys.argv[1])
 template = pathlib.Path(sys.argv[2])
 programs = {"yukiyama": ["yukiyama.wasm", "yukiyama.data"], "bare": ["bare.wasm"]}
 
+# The bare page is the game's page with the bare program in it, and no manifest: it is no app.
+index = (site / "index.html").read_text()
+bare = index.replace('data-program="yukiyama"', 'data-program="bare"')
+bare = "\n".join(line for line in bare.split("\n") if 'rel="manifest"' not in line)
+(site / "bare.html").write_text(bare)
+
 build = {"programs": {}}
 for program, names in programs.items():
     present = [n for n in names if (site / n).exists()]
