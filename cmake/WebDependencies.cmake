@@ -33,3 +33,7 @@ find_package(PkgConfig REQUIRED)
 # Debian's emscripten runs node on its own scripts, which need the acorn parser from Debian's node
 # modules; the link is given that folder whichever way the build is started.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# The game reports content faults as exceptions; wasm builds leave them out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -6,13 +6,16 @@
 
 #include <GLES3/gl3.h>
 
+EM_JS(void, PageFail, (), { yukiPage.fail('webgl2'); });
+EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
+
 namespace {
 
 void Frame(void*) {
     static int frames = 0;
     glClearColor(0.78f, 0.84f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (++frames == 1) EM_ASM(yukiPage.firstFrameDrawn(););
+    if (++frames == 1) PageFirstFrameDrawn();
 }
 
 }  // namespace
@@ -25,7 +28,7 @@ int main() {
     attributes.antialias = false;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#screen", &attributes);
     if (context <= 0) {
-        EM_ASM(yukiPage.fail("webgl2"););
+        PageFail();
         return 1;
     }
     emscripten_webgl_make_context_current(context);

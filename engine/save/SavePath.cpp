@@ -1,6 +1,8 @@
 #include "engine/save/SavePath.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -10,6 +12,10 @@ namespace {
 constexpr const char* saveFileName = "save.db";
 
 std::filesystem::path UserDataFolder() {
+#ifdef __EMSCRIPTEN__
+    // The browser host mounts the page's IndexedDB here before the game starts.
+    return "/save";
+#else
     char* pref = SDL_GetPrefPath("yukiyama", "yukiyama");
     if (!pref) {
         Log::Error(std::string("save: no user data folder (") + SDL_GetError() + "), saving in the working folder");
@@ -19,6 +25,7 @@ std::filesystem::path UserDataFolder() {
     std::filesystem::path folder = pref;
     SDL_free(pref);
     return folder;
+#endif
 }
 
 }  // namespace

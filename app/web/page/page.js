@@ -15,7 +15,12 @@
 
   const page = {
     failed: null,
+    started: false,
     firstFrameAt: null,
+    // Called by the program once its game runs and takes commands.
+    ready() {
+      page.started = true;
+    },
     fail(kind, detail) {
       if (page.failed) return;
       page.failed = kind;

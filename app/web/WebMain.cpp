@@ -1,0 +1,115 @@
+// The game in a browser page. The page (page.js) has loaded the program and its data; pre.js has
+// brought the save folder back from IndexedDB before main runs. Each animation frame runs a game frame
+// when 1/30 s has passed, as the desktop's 30 Hz; `window.yuki.command(line)` answers the control
+// protocol's commands with the same JSON as `--control`. With `?control` in the address the page's
+// own clock stands and only commands step the game, as `--script` does.
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/control/ControlSession.h"
+#include "app/web/WebControlHost.h"
+#include "app/web/WebGame.h"
+#include "engine/core/Log.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "game/foundation/GameContent.h"
+#include "game/services/AdvertSettings.h"
+#include "game/title/Credits.h"
+#include "game/title/OmakeNotes.h"
+#include "game/ui/ExplainPages.h"
+
+// The page's side (page.js and pre.js).
+EM_JS(void, PageFail, (const char* kind, const char* detail), { yukiPage.fail(UTF8ToString(kind), UTF8ToString(detail)); });
+EM_JS(void, PageReady, (), { yukiPage.ready(); });
+EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
+EM_JS(void, SaveSync, (), { yukiSave.sync(); });
+EM_JS(int, PageControlled, (), { return new URLSearchParams(location.search).has('control') ? 1 : 0; });
+
+namespace {
+
+using namespace yuki;
+
+constexpr double kFrameMs = 1000.0 / 30.0;
+// A page in the background gets no animation frames; coming back, the game goes on from where it
+// was instead of running the missed time at once.
+constexpr double kLongestStepSeconds = 0.1;
+
+struct Page {
+    GameContent content;
+    std::unique_ptr<SqliteSaveStore> store;
+    std::unique_ptr<WebGame> game;
+    std::unique_ptr<WebControlHost> host;
+    std::unique_ptr<ControlSession> session;
+    bool controlled = false;
+    bool firstFrameReported = false;
+    double lastFrameAt = 0;
+    std::string answer;
+};
+
+Page* page = nullptr;
+
+void ReportFirstFrame() {
+    if (page->firstFrameReported || page->game->framesDrawn() == 0) return;
+    page->firstFrameReported = true;
+    PageFirstFrameDrawn();
+}
+
+void Tick(void*) {
+    double now = emscripten_get_now();
+    if (page->controlled) {
+        ReportFirstFrame();
+        return;
+    }
+    if (now - page->lastFrameAt < kFrameMs - 2) return;
+    double seconds = std::min((now - page->lastFrameAt) / 1000.0, kLongestStepSeconds);
+    page->lastFrameAt = now;
+    page->game->RunFrame(seconds, true);
+    ReportFirstFrame();
+}
+
+}  // namespace
+
+extern "C" {
+
+// One control command; the JSON answer stays valid until the next command.
+EMSCRIPTEN_KEEPALIVE const char* yuki_command(const char* line) {
+    page->answer = page->session->Execute(line).dump();
+    return page->answer.c_str();
+}
+
+}
+
+int main() {
+    setenv("YUKI_FONT_DIR", "/assets/fonts", 1);
+    page = new Page();
+    page->controlled = PageControlled() != 0;
+    try {
+        page->content = LoadGameContent(YUKI_WEB_CONTENT_DIR);
+        ShippedExplainPages();
+        ShippedCredits();
+        ShippedAdvertSettings();
+        ShippedOmakeNotes();
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        PageFail("crash", error.what());
+        return 1;
+    }
+    page->store = std::make_unique<SqliteSaveStore>("/save/save.db");
+    // Each committed save is copied out to IndexedDB at once (pre.js joins copies that overlap).
+    page->store->SetCommitListener([] { SaveSync(); });
+    page->game = WebGame::Create(*page->store, page->content);
+    if (!page->game) {
+        PageFail("webgl2", "the renderer did not start");
+        return 1;
+    }
+    page->host = std::make_unique<WebControlHost>(*page->game);
+    page->session = std::make_unique<ControlSession>(*page->host);
+    // The scene's first frame, drawn, as the desktop's hosts run it before the first command.
+    page->game->RunFrame(1.0 / 30.0, true);
+    page->lastFrameAt = emscripten_get_now();
+    PageReady();
+    emscripten_set_main_loop_arg(Tick, nullptr, 0, false);
+    return 0;
+}
