@@ -3,7 +3,7 @@
 #include "app/control/GameControlHost.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/TapRouter.h"
 #include "game/foundation/GameContent.h"

@@ -14,7 +14,7 @@
 #include "app/window/WindowRun.h"
 #include "app/window/WindowedGame.h"
 #include "engine/core/World.h"
-#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiTextures.h"
 #include "engine/save/MemorySaveStore.h"

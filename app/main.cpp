@@ -6,7 +6,9 @@
 #include "app/GameHost.h"
 #include "app/GameWindow.h"
 #include "app/control/ControlSession.h"
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Random.h"
+#include "engine/platform/sdl/SdlFolders.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/services/AdvertSettings.h"
@@ -19,9 +21,7 @@ namespace {
 using namespace yuki;
 
 std::filesystem::path SaveFile(const Options& options) {
-    std::optional<std::filesystem::path> saveDir;
-    if (!options.saveDir.empty()) saveDir = options.saveDir;
-    return SaveFilePath(saveDir);
+    return SaveFilePath(options.saveDir.empty() ? UserDataFolder() : std::filesystem::path(options.saveDir));
 }
 
 int RunHeadless(const Options& options, SaveStore& store, const GameContent& content) {
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     if (options.seed) Random::Seed(*options.seed);
     GameContent content;
     try {
-        content = LoadGameContent(YUKI_CONTENT_DIR);
+        AssetFolder::Use(AssetFolder::At(ProgramFolder() / "assets"));
+        content = LoadGameContent(AssetFolder::Current().Content());
         // Read now, so that a fault in them stops start-up here rather than at their first scene.
         ShippedExplainPages();
         ShippedCredits();

@@ -2,7 +2,7 @@
 
 #include "app/control/ControlHost.h"
 #include "engine/core/World.h"
-#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/ui/TapRouter.h"
 
 namespace yuki {

@@ -7,11 +7,12 @@
 #include <cstdlib>
 
 #include "app/window/TestScene.h"
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
-#include "engine/render/DriverPin.h"
+#include "engine/platform/sdl/DriverPin.h"
 #include "engine/render/Gl.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/render/ViewFrustum.h"
@@ -74,7 +75,7 @@ bool WindowedGame::_Start() {
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
     if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
     _audio = std::make_unique<AudioDevice>();
-    _mixer = std::make_unique<MixerOutput>(*_audio, YUKI_SOUND_DIR);
+    _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().Sounds());
     AudioSource::SetOutput(_mixer.get());
 
     Application::ResetQuit();

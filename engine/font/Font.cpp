@@ -66,7 +66,7 @@ std::unique_ptr<Font> Font::OpenDefault() {
     std::string primary = FontLocator::Find(primaryCandidates);
     if (primary.empty()) {
         Log::Error("Font: IPA Gothic not found (tried " + FontLocator::Joined(primaryCandidates) +
-                   "); install fonts-ipafont-gothic or set YUKI_FONT_DIR");
+                   "); install fonts-ipafont-gothic and configure the build again");
         return nullptr;
     }
     std::vector<std::string> paths{primary};
@@ -74,7 +74,8 @@ std::unique_ptr<Font> Font::OpenDefault() {
     std::string fallback = FontLocator::Find(fallbackCandidates);
     if (fallback.empty()) {
         Log::Error("Font: DejaVu Sans not found (tried " + FontLocator::Joined(fallbackCandidates) +
-                   "); install fonts-dejavu-core, symbols outside IPA Gothic will show as boxes");
+                   "); install fonts-dejavu-core and configure the build again, symbols outside IPA Gothic "
+                   "will show as boxes");
     } else {
         paths.push_back(fallback);
     }

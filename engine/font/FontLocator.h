@@ -5,8 +5,8 @@
 
 namespace yuki {
 
-// Where the game's fonts usually live on the systems we build for. A directory named
-// by the environment variable YUKI_FONT_DIR is tried first, so a bundled copy wins.
+// Where the game's fonts are: in the fonts/ folder of the asset folder the host handed in (the build links
+// the system's copies there; a browser page brings its own).
 class FontLocator {
 public:
     static std::vector<std::string> IpaGothicCandidates();
@@ -15,9 +15,6 @@ public:
     static std::string Find(const std::vector<std::string>& candidates);
     // "a, b, c" for a log line.
     static std::string Joined(const std::vector<std::string>& candidates);
-
-private:
-    static std::vector<std::string> _WithOverride(const std::string& fileName, std::vector<std::string> known);
 };
 
 }  // namespace yuki

@@ -34,4 +34,18 @@ inline int Version() {
 #endif
 }
 
+// Lets the vertex shader set the size of points: desktop GL does so only while asked, GL ES and WebGL2
+// always do (and have no such switch).
+inline void ShaderPointSize(bool on) {
+#ifndef __EMSCRIPTEN__
+    if (!epoxy_is_desktop_gl()) return;
+    if (on)
+        glEnable(GL_PROGRAM_POINT_SIZE);
+    else
+        glDisable(GL_PROGRAM_POINT_SIZE);
+#else
+    (void)on;
+#endif
+}
+
 }  // namespace yuki::gl

@@ -96,12 +96,11 @@ void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Desktop GL takes the point size from the shader only when asked; GL ES always does.
-    if (gl::IsDesktop()) glEnable(GL_PROGRAM_POINT_SIZE);
+    gl::ShaderPointSize(true);
     glBindVertexArray(_vao);
     glDrawArrays(GL_POINTS, 0, count);
     glBindVertexArray(0);
-    if (gl::IsDesktop()) glDisable(GL_PROGRAM_POINT_SIZE);
+    gl::ShaderPointSize(false);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

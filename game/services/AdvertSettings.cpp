@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/content/ContentNode.h"
 
 namespace yuki {
@@ -47,7 +48,7 @@ AdvertSettings LoadAdvertSettings(const std::filesystem::path& folder) {
 }
 
 const AdvertSettings& ShippedAdvertSettings() {
-    static const AdvertSettings settings = LoadAdvertSettings(YUKI_SHIPPED_CONTENT_DIR);
+    static const AdvertSettings settings = LoadAdvertSettings(AssetFolder::Current().Content());
     return settings;
 }
 

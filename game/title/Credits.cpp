@@ -1,5 +1,7 @@
 #include "game/title/Credits.h"
 
+#include "engine/content/AssetFolder.h"
+
 namespace yuki {
 
 Credits ReadCredits(const ContentNode& root) {
@@ -13,7 +15,7 @@ Credits LoadCredits(const std::filesystem::path& folder) {
 }
 
 const Credits& ShippedCredits() {
-    static const Credits credits = LoadCredits(YUKI_SHIPPED_CONTENT_DIR);
+    static const Credits credits = LoadCredits(AssetFolder::Current().Content());
     return credits;
 }
 

@@ -1,5 +1,7 @@
 #include "game/title/OmakeNotes.h"
 
+#include "engine/content/AssetFolder.h"
+
 namespace yuki {
 
 OmakeNotes ReadOmakeNotes(const ContentNode& root) {
@@ -12,7 +14,7 @@ OmakeNotes LoadOmakeNotes(const std::filesystem::path& folder) {
 }
 
 const OmakeNotes& ShippedOmakeNotes() {
-    static const OmakeNotes notes = LoadOmakeNotes(YUKI_SHIPPED_CONTENT_DIR);
+    static const OmakeNotes notes = LoadOmakeNotes(AssetFolder::Current().Content());
     return notes;
 }
 

@@ -1,5 +1,6 @@
 #include "game/title/TitleBackdrop.h"
 
+#include "engine/content/AssetFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SceneEnvironment.h"
 #include "engine/scene/Camera.h"
@@ -51,7 +52,7 @@ Camera& BuildTitleBackdrop(const WorldContent& world, const TitleBackdropView& v
 }
 
 const WorldContent& ShippedWorldContent() {
-    static const WorldContent world = LoadWorldContent(YUKI_SHIPPED_CONTENT_DIR "/world.json");
+    static const WorldContent world = LoadWorldContent((AssetFolder::Current().Content() / "world.json").string());
     return world;
 }
 

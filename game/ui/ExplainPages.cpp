@@ -1,5 +1,7 @@
 #include "game/ui/ExplainPages.h"
 
+#include "engine/content/AssetFolder.h"
+
 namespace yuki {
 
 std::vector<ExplainPage> ReadExplainPages(const ContentNode& root) {
@@ -17,7 +19,7 @@ std::vector<ExplainPage> LoadExplainPages(const std::filesystem::path& folder) {
 }
 
 const std::vector<ExplainPage>& ShippedExplainPages() {
-    static const std::vector<ExplainPage> pages = LoadExplainPages(YUKI_SHIPPED_CONTENT_DIR);
+    static const std::vector<ExplainPage> pages = LoadExplainPages(AssetFolder::Current().Content());
     return pages;
 }
 

@@ -28,18 +28,20 @@ class HeadlessPlay : public ::testing::Test {
         std::string out, err;
     };
 
-    Run Play(const std::string& arguments, const std::string& script = "") {
+    Run Play(const std::string& arguments, const std::string& script = "",
+             const std::filesystem::path& program = YUKI_GAME_BINARY) {
         std::ofstream(_dir / "script.txt") << script;
-        std::string command = std::string(YUKI_GAME_BINARY) + " " + arguments + " > " +
+        std::string command = program.string() + " " + arguments + " > " +
                               (_dir / "out").string() + " 2> " + (_dir / "err").string();
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
     }
-    Run PlayScript(const std::string& script) {
+    Run PlayScript(const std::string& script, const std::filesystem::path& program = YUKI_GAME_BINARY) {
         return Play(
             "--headless --seed 7 --save-dir " + _dir.string() + " --script " + (_dir / "script.txt").string(),
-            script);
+            script, program);
     }
+    const std::filesystem::path& dir() const { return _dir; }
 
     // What an earlier play left in the save folder.
     void Saved(std::string_view key, const SaveValue& value) const {
@@ -147,6 +149,20 @@ TEST_F(HeadlessPlay, AMisusedCommandLineStopsAtOnce) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--headless needs --control or --script FILE"), std::string::npos);
     EXPECT_EQ(Play("--headless --bogus").exitCode, 2);
+}
+
+TEST_F(HeadlessPlay, TheProgramReadsItsFilesFromTheAssetFolderBesideItAndStopsWithoutOne) {
+    std::filesystem::path program = dir() / "elsewhere" / "yukiyama";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(YUKI_GAME_BINARY, program);
+    Run lost = PlayScript("expect state scene == \"TitleScene\"\n", program);
+    EXPECT_EQ(lost.exitCode, 1);
+    EXPECT_EQ(lost.err, "yukiyama: asset folder " + (program.parent_path() / "assets").string() +
+                            ": no content folder in it\n");
+    std::filesystem::create_directory_symlink(std::filesystem::path(YUKI_GAME_BINARY).parent_path() / "assets",
+                                              program.parent_path() / "assets");
+    Run found = PlayScript("expect state scene == \"TitleScene\"\n", program);
+    EXPECT_EQ(found.exitCode, 0) << found.err;
 }
 
 }  // namespace

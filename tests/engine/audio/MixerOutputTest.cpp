@@ -2,7 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include "engine/audio/MixerOutput.h"
+#include "engine/platform/sdl/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SoundMix.h"

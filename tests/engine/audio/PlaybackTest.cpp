@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/LoopChannel.h"
-#include "engine/audio/OneShotPool.h"
-#include "engine/audio/SoundBank.h"
+#include "engine/platform/sdl/audio/AudioDevice.h"
+#include "engine/platform/sdl/audio/LoopChannel.h"
+#include "engine/platform/sdl/audio/OneShotPool.h"
+#include "engine/platform/sdl/audio/SoundBank.h"
 #include "engine/core/Log.h"
 
 namespace yuki {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
-#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 
 namespace yuki {
 namespace {

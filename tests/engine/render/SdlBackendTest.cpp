@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/SdlKeys.h"
+#include "engine/platform/sdl/SdlKeys.h"
 #include "engine/render/Gl.h"
 #include "tests/engine/render/RenderTestSupport.h"
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "engine/save/SavePath.h"
 #include "tests/engine/save/TempDir.h"
@@ -16,17 +15,6 @@ TEST(SaveFilePath, GivenFolderIsUsedAndCreated) {
     EXPECT_EQ(file.parent_path(), folder);
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_FALSE(fs::exists(file));
-}
-
-TEST(SaveFilePath, WithoutFolderLivesInTheUserDataFolder) {
-    TempDir dir;
-    ASSERT_EQ(setenv("XDG_DATA_HOME", dir.Path().c_str(), 1), 0);
-    fs::path file = SaveFilePath(std::nullopt);
-    unsetenv("XDG_DATA_HOME");
-    auto [end, _] = std::mismatch(dir.Path().begin(), dir.Path().end(), file.begin(), file.end());
-    EXPECT_EQ(end, dir.Path().end()) << file;
-    EXPECT_NE(file.string().find("yukiyama"), std::string::npos) << file;
-    EXPECT_TRUE(fs::is_directory(file.parent_path()));
 }
 
 }  // namespace

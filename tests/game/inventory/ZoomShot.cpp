@@ -16,7 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/font/GlyphAtlas.h"
-#include "engine/platform/SdlBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"

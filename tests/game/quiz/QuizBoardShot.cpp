@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/font/GlyphAtlas.h"
-#include "engine/platform/SdlBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/sdl/audio/AudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlKeys.h"
+#include "engine/platform/sdl/SdlKeys.h"
 
 namespace yuki {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SoundBank.h"
+#include "engine/platform/sdl/audio/SoundBank.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 
 #include "engine/platform/Application.h"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/LoopChannel.h"
-#include "engine/audio/OneShotPool.h"
-#include "engine/audio/SoundBank.h"
+#include "engine/platform/sdl/audio/AudioDevice.h"
+#include "engine/platform/sdl/audio/LoopChannel.h"
+#include "engine/platform/sdl/audio/OneShotPool.h"
+#include "engine/platform/sdl/audio/SoundBank.h"
 #include "engine/scene/AudioSource.h"
 
 namespace yuki {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/sdl/audio/AudioClip.h"
 
 namespace yuki {
 

@@ -1,8 +1,8 @@
-#include "engine/audio/MixerOutput.h"
+#include "engine/platform/sdl/audio/MixerOutput.h"
 
 #include <SDL_mixer.h>
 
-#include "engine/audio/MixerVolume.h"
+#include "engine/platform/sdl/audio/MixerVolume.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SoundMix.h"
 

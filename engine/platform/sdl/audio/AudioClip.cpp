@@ -1,11 +1,11 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/platform/sdl/audio/AudioClip.h"
 
 #include <SDL_mixer.h>
 
 #include <string>
 #include <system_error>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/sdl/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace yuki {

@@ -1,4 +1,4 @@
-#include "engine/render/DriverPin.h"
+#include "engine/platform/sdl/DriverPin.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -1,10 +1,10 @@
-#include "engine/audio/LoopChannel.h"
+#include "engine/platform/sdl/audio/LoopChannel.h"
 
 #include <SDL_mixer.h>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/MixerVolume.h"
+#include "engine/platform/sdl/audio/AudioClip.h"
+#include "engine/platform/sdl/audio/AudioDevice.h"
+#include "engine/platform/sdl/audio/MixerVolume.h"
 
 namespace yuki {
 

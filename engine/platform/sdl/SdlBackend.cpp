@@ -1,9 +1,9 @@
-#include "engine/platform/SdlBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SdlKeys.h"
+#include "engine/platform/sdl/SdlKeys.h"
 #include "engine/render/Gl.h"
 
 namespace yuki {
