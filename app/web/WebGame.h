@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/web/WebBackend.h"
+#include "engine/platform/web/WebBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/render/Renderer.h"

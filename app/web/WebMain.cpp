@@ -5,13 +5,13 @@
 // own clock stands and only commands step the game, as `--script` does.
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/control/ControlSession.h"
 #include "app/web/WebControlHost.h"
 #include "app/web/WebGame.h"
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/foundation/GameContent.h"
@@ -82,11 +82,11 @@ EMSCRIPTEN_KEEPALIVE const char* yuki_command(const char* line) {
 }
 
 int main() {
-    setenv("YUKI_FONT_DIR", "/assets/fonts", 1);
     page = new Page();
     page->controlled = PageControlled() != 0;
     try {
-        page->content = LoadGameContent(YUKI_WEB_CONTENT_DIR);
+        AssetFolder::Use(AssetFolder::At("/assets"));
+        page->content = LoadGameContent(AssetFolder::Current().Content());
         ShippedExplainPages();
         ShippedCredits();
         ShippedAdvertSettings();

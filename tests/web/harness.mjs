@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -65,7 +66,9 @@ export async function launch(userDataDir) {
   }
   const browser = await chromium.launch(options);
   const context = await browser.newContext(phone);
-  return { context, close: () => browser.close() };
+  // A context of its own for each test: its own storage, its own service workers.
+  const fresh = () => browser.newContext(phone);
+  return { context, fresh, close: () => browser.close() };
 }
 
 // A page that records every console error and page fault, for the "no console error" checks.
@@ -92,4 +95,18 @@ export function screenshotVariety(page) {
     for (let i = 0; i < data.length; i += 4 * 37) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
     return colours.size;
   });
+}
+
+// For a test file: the server and the browser, started before its tests and ended after them.
+export function siteAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser.close();
+    await shared.site.close();
+  });
+  return shared;
 }

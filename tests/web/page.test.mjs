@@ -1,21 +1,13 @@
 // The page around the programs, on the bare program: what it shows before, after and instead of a
 // program, and what it lets the page reach.
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openPage } from './harness.mjs';
+import { serve, siteAndBrowser, openPage } from './harness.mjs';
 
-let site, browser;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  await site.close();
-});
+const shared = siteAndBrowser();
 
 test('the bare page clears its canvas and hides the loading screen after its first frame', async () => {
-  const page = await openPage(browser.context, site.url + 'bare.html');
+  const page = await openPage(shared.browser.context, shared.site.url + 'bare.html');
   await page.waitForFunction(() => window.yukiPage.firstFrameAt !== null);
   assert.equal(await page.isVisible('#loading'), false);
   assert.equal(await page.isVisible('#error'), false);
@@ -28,33 +20,33 @@ test('the bare page clears its canvas and hides the loading screen after its fir
 });
 
 test('without WebGL2 the page says so instead of staying blank', async () => {
-  const page = await openPage(browser.context);
+  const page = await openPage(shared.browser.context);
   await page.addInitScript(() => {
     const original = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
       return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
     };
   });
-  await page.goto(site.url + 'bare.html');
+  await page.goto(shared.site.url + 'bare.html');
   await page.waitForSelector('#error:not([hidden])');
   assert.match(await page.textContent('#error-text'), /WebGL2/);
   assert.equal(await page.isVisible('#loading'), false);
 });
 
 test('refused storage shows its own error', async () => {
-  const page = await openPage(browser.context);
+  const page = await openPage(shared.browser.context);
   await page.addInitScript(() => {
     indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };
   });
-  await page.goto(site.url + 'bare.html');
+  await page.goto(shared.site.url + 'bare.html');
   await page.waitForSelector('#error:not([hidden])');
   assert.match(await page.textContent('#error-text'), /保存/);
 });
 
 test('a file that cannot be loaded is named on the error screen', async () => {
-  const page = await openPage(browser.context);
+  const page = await openPage(shared.browser.context);
   await page.route('**/bare.wasm', (route) => route.fulfill({ status: 404, body: '' }));
-  await page.goto(site.url + 'bare.html');
+  await page.goto(shared.site.url + 'bare.html');
   await page.waitForSelector('#error:not([hidden])');
   assert.match(await page.textContent('#error-detail'), /bare\.wasm: 404/);
 });
@@ -62,7 +54,7 @@ test('a file that cannot be loaded is named on the error screen', async () => {
 test('the page may not reach another origin: the request is refused by its policy', async () => {
   const other = await serve();
   try {
-    const page = await openPage(browser.context, site.url + 'bare.html');
+    const page = await openPage(shared.browser.context, shared.site.url + 'bare.html');
     await page.waitForFunction(() => window.yukiPage.firstFrameAt !== null);
     const outcome = await page.evaluate(async (url) => {
       const violations = [];
@@ -88,7 +80,7 @@ test('the page may not reach another origin: the request is refused by its polic
 });
 
 test('touch cannot scroll, zoom or select the page', async () => {
-  const page = await openPage(browser.context, site.url + 'bare.html');
+  const page = await openPage(shared.browser.context, shared.site.url + 'bare.html');
   const style = await page.evaluate(() => {
     const s = getComputedStyle(document.body);
     const c = getComputedStyle(document.getElementById('screen'));

@@ -1,4 +1,4 @@
-#include "app/web/WebBackend.h"
+#include "engine/platform/web/WebBackend.h"
 
 #include <emscripten/html5.h>
 
