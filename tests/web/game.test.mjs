@@ -133,3 +133,36 @@ test('an ending scenario plays through the page to its ending screen', async () 
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+test('two fingers spreading in the zoomed item view make the item larger on screen', async () => {
+  const page = await openPage(await shared.browser.fresh(), shared.site.url + '?control');
+  await started(page);
+  await playScript(page, path.join(scenarios, 'steps/opening.inc'));
+  for (const line of ['tap ui/TurnRight', 'advance 1.5', 'tap world/0/items/Knife', 'advance 1', 'tap ui/NextButton',
+    'advance 0.5', 'tap ui/Slot/0', 'advance 0.3', 'tap ui/Slot/0', 'advance 1']) {
+    assert.ok((await command(page, line)).ok, line);
+  }
+  // The knife's wooden handle, brown against the snow and the sky.
+  const handle = (r, g, b) => r > 90 && r < 180 && g > 50 && g < r - 25 && b < g - 10;
+  const whole = { left: 0, right: 1, top: 0.15, bottom: 0.65 };
+  const before = countPixels(await canvasPixels(page), whole, handle);
+  assert.ok(before > 2000, `the knife is shown (${before} handle pixels)`);
+
+  const box = await page.locator('#screen').boundingBox();
+  const cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  await touch('touchStart', [[cx, cy - 10], [cx, cy + 10]]);
+  await command(page, 'advance 0.1');
+  for (let i = 1; i <= 10; ++i) {
+    await touch('touchMove', [[cx, cy - 10 - i * 15], [cx, cy + 10 + i * 15]]);
+    await command(page, 'advance 0.07');
+  }
+  await touch('touchEnd', []);
+  await command(page, 'advance 0.5');
+  const after = countPixels(await canvasPixels(page), whole, handle);
+  assert.ok(after > before * 1.5, `the pinch enlarged the knife (${before} -> ${after} handle pixels)`);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
