@@ -37,6 +37,9 @@ bool WebGame::_Start(SaveStore& store, const GameContent& content) {
     ItemIcons::Bake(*_renderer, content.items, pixels,
                     [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
 
+    _audio = std::make_unique<WebAudioOutput>();
+    AudioSource::SetOutput(_audio.get());
+
     Application::ResetQuit();
     Time::Reset();
     _world = std::make_unique<World>();
@@ -50,6 +53,7 @@ bool WebGame::_Start(SaveStore& store, const GameContent& content) {
     _loop = std::make_unique<FrameLoop>(*_world, *_backend);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
     _loop->SetRenderer([this] { _Draw(); });
+    _loop->SetPauseListener([](bool paused) { WebAudioOutput::SetSuspended(paused); });
     BindPlayerShortcuts(*_taps);
     return true;
 }
@@ -58,6 +62,8 @@ WebGame::~WebGame() {
     _loop.reset();
     _taps.reset();
     _world.reset();
+    if (AudioSource::output() == _audio.get()) AudioSource::SetOutput(nullptr);
+    _audio.reset();
     _scene.reset();
     _renderer.reset();
     _backend.reset();

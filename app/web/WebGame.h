@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/web/WebAudioOutput.h"
 #include "engine/platform/web/WebBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
@@ -45,6 +46,7 @@ class WebGame {
     Vec2 _Drawable() const;
 
     std::unique_ptr<WebBackend> _backend;
+    std::unique_ptr<WebAudioOutput> _audio;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<World> _world;

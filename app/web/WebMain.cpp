@@ -5,6 +5,7 @@
 // own clock stands and only commands step the game, as `--script` does.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,14 @@
 #include "app/web/WebGame.h"
 #include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/foundation/GameContent.h"
 #include "game/services/AdvertSettings.h"
 #include "game/title/Credits.h"
 #include "game/title/OmakeNotes.h"
 #include "game/ui/ExplainPages.h"
+#include "tools/soundgen/Recipes.h"
 
 // The page's side (page.js and pre.js).
 EM_JS(void, PageFail, (const char* kind, const char* detail), { yukiPage.fail(UTF8ToString(kind), UTF8ToString(detail)); });
@@ -44,6 +47,7 @@ struct Page {
     std::unique_ptr<ControlSession> session;
     bool controlled = false;
     bool firstFrameReported = false;
+    std::size_t clipsMade = 0;
     double lastFrameAt = 0;
     std::string answer;
 };
@@ -56,7 +60,24 @@ void ReportFirstFrame() {
     PageFirstFrameDrawn();
 }
 
+// The sound clips come from our synthesiser in the page, one an animation frame once the first frame is
+// on screen, the title's music first: no sound file is downloaded.
+void MakeNextClip() {
+    auto recipes = synth::ClipRecipes();
+    if (!page->firstFrameReported || page->clipsMade >= recipes.size()) return;
+    std::size_t index = page->clipsMade++;
+    auto title = std::find_if(recipes.begin(), recipes.end(), [](const synth::ClipRecipe& r) { return r.name == "title"; });
+    std::size_t first = static_cast<std::size_t>(title - recipes.begin());
+    // The title's clip takes the first turn; the one it displaced takes the title's.
+    if (index == 0) index = first;
+    else if (index == first) index = 0;
+    const synth::ClipRecipe& recipe = recipes[index];
+    synth::Wave wave = recipe.render();
+    WebAudioOutput::AddClip(std::string(recipe.name), wave.Channels(), synth::sampleRate, wave.Samples().data(), wave.Frames());
+}
+
 void Tick(void*) {
+    MakeNextClip();
     double now = emscripten_get_now();
     if (page->controlled) {
         ReportFirstFrame();

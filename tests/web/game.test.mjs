@@ -166,3 +166,33 @@ test('two fingers spreading in the zoomed item view make the item larger on scre
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+test('sound starts at the first tap: the title music plays, and holds while the page is in the background', async () => {
+  const page = await openPage(await shared.browser.fresh(), shared.site.url);
+  await started(page);
+  await waitForTarget(page, 'ui/StartButton');
+  const audio = () => page.evaluate(() => yukiAudio.state());
+  assert.equal((await audio()).context, 'none', 'no sound before the player has touched the page');
+  const box = await page.locator('#screen').boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * 0.1);
+  const until = Date.now() + 30000;
+  let now = await audio();
+  while (!(now.context === 'running' && now.loops.some((l) => l.clip === 'title')) && Date.now() < until) {
+    await page.waitForTimeout(200);
+    now = await audio();
+  }
+  assert.equal(now.context, 'running');
+  const title = now.loops.find((l) => l.clip === 'title');
+  assert.ok(title && title.gain > 0, JSON.stringify(now));
+
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await page.waitForTimeout(300);
+  assert.equal((await command(page, 'state')).state.paused, true);
+  assert.equal((await audio()).context, 'suspended');
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  await page.waitForTimeout(300);
+  assert.equal((await command(page, 'state')).state.paused, false);
+  assert.equal((await audio()).context, 'running');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});

@@ -54,7 +54,7 @@ function chromiumPath() {
 
 // This machine's network is closed: Chromium's own background connections are turned off.
 const quiet = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-  '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 
 // A browser with a profile folder of its own (kept for a restart when `userDataDir` is given).
 export async function launch(userDataDir) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/platform/SdlBackend.h"
-#include "engine/render/DriverPin.h"
+#include "engine/platform/sdl/DriverPin.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshPicture.h"
