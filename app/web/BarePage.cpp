@@ -8,11 +8,17 @@
 
 EM_JS(void, PageFail, (), { yukiPage.fail('webgl2'); });
 EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
+EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
 
 namespace {
 
 void Frame(void*) {
     static int frames = 0;
+    static double last = emscripten_get_now();
+    // The time from the last animation frame, as the game's bench page reports it.
+    double now = emscripten_get_now();
+    PageFrameTime(now - last);
+    last = now;
     glClearColor(0.78f, 0.84f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     if (++frames == 1) PageFirstFrameDrawn();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BenchScene.h"
 #include "app/PlayerShortcuts.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/font/Font.h"
 #include "engine/platform/Application.h"
@@ -18,24 +20,19 @@
 
 namespace yuki {
 
-std::unique_ptr<WebGame> WebGame::Create(SaveStore& store, const GameContent& content) {
+std::unique_ptr<WebGame> WebGame::Create(SaveStore& store, const GameContent& content, const std::string& firstScene) {
     std::unique_ptr<WebGame> game(new WebGame());
-    if (!game->_Start(store, content)) return nullptr;
+    if (!game->_Start(store, content, firstScene)) return nullptr;
     return game;
 }
 
-bool WebGame::_Start(SaveStore& store, const GameContent& content) {
+bool WebGame::_Start(SaveStore& store, const GameContent& content, const std::string& firstScene) {
     _backend = std::make_unique<WebBackend>();
     if (!_backend->HasContext()) return false;
     _renderer = Renderer::Create();
     if (!_renderer) return false;
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
-    // The slots' pictures, drawn from the items' models at the size a slot shows them on this screen.
-    float scale = CanvasScaling::For(_Drawable(), Canvas::kReferenceSize).scale;
-    int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
-    UiTextures& textures = _scene->Textures();
-    ItemIcons::Bake(*_renderer, content.items, pixels,
-                    [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
+    _content = &content;
 
     _audio = std::make_unique<WebAudioOutput>();
     AudioSource::SetOutput(_audio.get());
@@ -45,7 +42,7 @@ bool WebGame::_Start(SaveStore& store, const GameContent& content) {
     _world = std::make_unique<World>();
     RegisterGameScene(*_world, store, content);
     RegisterTitleScene(*_world, store);
-    _world->LoadSceneNow("TitleScene");
+    _world->LoadSceneNow(firstScene);
     _taps = std::make_unique<TapRouter>(*_world);
     _taps->SetWindowSize(_Drawable());
     _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _Drawable()); },
@@ -79,9 +76,29 @@ bool WebGame::RunFrame(double seconds, bool draw) {
     return _loop->RunFrame();
 }
 
-void WebGame::Redraw() {
-    _drawThisFrame = true;
-    _Draw();
+void WebGame::DrawItemPictures() {
+    float scale = CanvasScaling::For(_Drawable(), Canvas::kReferenceSize).scale;
+    int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
+    UiTextures& textures = _scene->Textures();
+    ItemIcons::Bake(*_renderer, _content->items, pixels,
+                    [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
+}
+
+void WebGame::ShowHeaviestView() {
+    // The scene's Start steps place its camera and managers first.
+    RunFrame(1.0 / 30.0, false);
+    auto views = CameraViews(*_world);
+    std::size_t best = 0, most = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        views[i]();
+        RunFrame(1.0 / 30.0, false);
+        std::size_t meshes = MeshesInView(*_scene, *_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+        if (meshes > most) best = i, most = meshes;
+    }
+    if (!views.empty()) views[best]();
+    ShowBenchLook(*_world, _scene->snowEffectName);
+    Log::Info("bench view " + std::to_string(best) + " of " + std::to_string(views.size()) + ": " +
+              std::to_string(most) + " meshes in view");
 }
 
 void WebGame::_OnInput(const std::vector<InputEvent>& events) {

@@ -20,16 +20,21 @@ class SaveStore;
 // reverse order (the world before the GL objects).
 class WebGame {
   public:
-    // Nothing (with a log line) when the renderer cannot start.
-    static std::unique_ptr<WebGame> Create(SaveStore& store, const GameContent& content);
+    // Nothing (with a log line) when the renderer cannot start. `firstScene` is "TitleScene" for the
+    // player, "GameScene" for the bench.
+    static std::unique_ptr<WebGame> Create(SaveStore& store, const GameContent& content,
+                                           const std::string& firstScene = "TitleScene");
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
     // One game frame of `seconds`, drawn or not; false once the game asked to quit.
     bool RunFrame(double seconds, bool draw);
-    // The last frame again, at the canvas's size now.
-    void Redraw();
+    // The slots' pictures, drawn from the items' models at the size a slot shows them on this screen.
+    // The title shows none, so the page draws them after its first frame, before the game takes input.
+    void DrawItemPictures();
+    // For the bench: the viewpoint whose frame draws the most meshes, snow at its top rate, post on.
+    void ShowHeaviestView();
     // Input for the next frame, in reference-canvas units, as a finger would give it.
     void PushReference(InputEvent e);
 
@@ -40,7 +45,7 @@ class WebGame {
 
   private:
     WebGame() = default;
-    bool _Start(SaveStore& store, const GameContent& content);
+    bool _Start(SaveStore& store, const GameContent& content, const std::string& firstScene);
     void _OnInput(const std::vector<InputEvent>& events);
     void _Draw();
     Vec2 _Drawable() const;
@@ -52,6 +57,7 @@ class WebGame {
     std::unique_ptr<World> _world;
     std::unique_ptr<TapRouter> _taps;
     std::unique_ptr<FrameLoop> _loop;
+    const GameContent* _content = nullptr;
     bool _drawThisFrame = true;
     long _framesDrawn = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebAudioOutput.h"
+#include "engine/save/MemorySaveStore.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/foundation/GameContent.h"
 #include "game/services/AdvertSettings.h"
@@ -26,9 +27,13 @@
 // The page's side (page.js and pre.js).
 EM_JS(void, PageFail, (const char* kind, const char* detail), { yukiPage.fail(UTF8ToString(kind), UTF8ToString(detail)); });
 EM_JS(void, PageReady, (), { yukiPage.ready(); });
+// Steps of the start-up, for the start-up benchmark to tell where the time goes.
+EM_JS(void, PageMark, (const char* name), { performance.mark(UTF8ToString(name)); });
+EM_JS(int, PageFirstFrameShown, (), { return yukiPage.firstFrameAt !== null ? 1 : 0; });
 EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
 EM_JS(void, SaveSync, (), { yukiSave.sync(); });
-EM_JS(int, PageControlled, (), { return new URLSearchParams(location.search).has('control') ? 1 : 0; });
+EM_JS(int, PageAsked, (const char* name), { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; });
+EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
 
 namespace {
 
@@ -46,8 +51,11 @@ struct Page {
     std::unique_ptr<WebControlHost> host;
     std::unique_ptr<ControlSession> session;
     bool controlled = false;
+    bool bench = false;
+    std::unique_ptr<MemorySaveStore> benchStore;
     bool firstFrameReported = false;
     std::size_t clipsMade = 0;
+    bool picturesDrawn = false;
     double lastFrameAt = 0;
     std::string answer;
 };
@@ -77,9 +85,24 @@ void MakeNextClip() {
 }
 
 void Tick(void*) {
+    // Once the first frame is on screen: drawn later, the pictures would hold it back.
+    if (!page->picturesDrawn && PageFirstFrameShown() != 0) {
+        page->game->DrawItemPictures();
+        page->picturesDrawn = true;
+        PageReady();
+    }
     MakeNextClip();
     double now = emscripten_get_now();
     if (page->controlled) {
+        ReportFirstFrame();
+        return;
+    }
+    // The bench runs a frame at every animation frame and reports the time from the last one: what the
+    // browser takes to draw and show it, as the bare page measures its own.
+    if (page->bench) {
+        PageFrameTime(now - page->lastFrameAt);
+        page->lastFrameAt = now;
+        page->game->RunFrame(1.0 / 30.0, true);
         ReportFirstFrame();
         return;
     }
@@ -103,8 +126,11 @@ EMSCRIPTEN_KEEPALIVE const char* yuki_command(const char* line) {
 }
 
 int main() {
+    PageMark("main-started");
     page = new Page();
-    page->controlled = PageControlled() != 0;
+    page->controlled = PageAsked("control") != 0;
+    // ?bench: the game scene at its busiest view, over a save of its own, each frame's time reported.
+    page->bench = PageAsked("bench") != 0;
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
         page->content = LoadGameContent(AssetFolder::Current().Content());
@@ -117,20 +143,28 @@ int main() {
         PageFail("crash", error.what());
         return 1;
     }
+    PageMark("content-read");
     page->store = std::make_unique<SqliteSaveStore>("/save/save.db");
     // Each committed save is copied out to IndexedDB at once (pre.js joins copies that overlap).
     page->store->SetCommitListener([] { SaveSync(); });
-    page->game = WebGame::Create(*page->store, page->content);
+    if (page->bench) page->benchStore = std::make_unique<MemorySaveStore>();
+    page->game = page->bench ? WebGame::Create(*page->benchStore, page->content, "GameScene")
+                             : WebGame::Create(*page->store, page->content);
     if (!page->game) {
         PageFail("webgl2", "the renderer did not start");
         return 1;
+    }
+    PageMark("game-made");
+    if (page->bench) {
+        page->game->DrawItemPictures();
+        page->picturesDrawn = true;
+        page->game->ShowHeaviestView();
     }
     page->host = std::make_unique<WebControlHost>(*page->game);
     page->session = std::make_unique<ControlSession>(*page->host);
     // The scene's first frame, drawn, as the desktop's hosts run it before the first command.
     page->game->RunFrame(1.0 / 30.0, true);
     page->lastFrameAt = emscripten_get_now();
-    PageReady();
     emscripten_set_main_loop_arg(Tick, nullptr, 0, false);
     return 0;
 }

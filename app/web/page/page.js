@@ -17,6 +17,11 @@
     failed: null,
     started: false,
     firstFrameAt: null,
+    // The frame times (ms) a ?bench page reports, for bench/web.
+    frameTimes: [],
+    frameTime(ms) {
+      page.frameTimes.push(ms);
+    },
     // Called by the program once its game runs and takes commands.
     ready() {
       page.started = true;
@@ -95,16 +100,14 @@
 
   async function start() {
     if (!webgl2Works()) return page.fail('webgl2');
+    // The list of files comes while the storage is asked.
+    const listed = fetch('build.json').then((r) => r.json()).catch(() => null);
     if (!(await storageWorks())) return page.fail('storage');
     if ('serviceWorker' in navigator && program === 'yukiyama') {
       navigator.serviceWorker.register('sw.js').catch((e) => console.warn('offline copy unavailable: ' + e.message));
     }
-    let build;
-    try {
-      build = await (await fetch('build.json')).json();
-    } catch (e) {
-      return page.fail('load', 'build.json');
-    }
+    const build = await listed;
+    if (!build) return page.fail('load', 'build.json');
     const files = build.programs[program];
     let buffers;
     try {
@@ -114,6 +117,7 @@
     }
     const byName = {};
     files.forEach((f, i) => { byName[f.name] = buffers[i]; });
+    performance.mark('files-loaded');
     $('loading-text').textContent = '準備中…';
     window.Module = {
       canvas: $('screen'),
