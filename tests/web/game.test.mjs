@@ -196,3 +196,23 @@ test('sound starts at the first tap: the title music plays, and holds while the 
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+test('the loading screen fills its bar as the files come, and gives way to the title', async () => {
+  const page = await openPage(await shared.browser.fresh());
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/yukiyama.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(shared.site.url);
+  await page.waitForFunction(() => parseFloat(document.getElementById('progress').style.width) > 0, null, { timeout: 30000 });
+  const width = await page.evaluate(() => parseFloat(document.getElementById('progress').style.width));
+  assert.ok(width > 0 && width < 100, `part of the files are in (${width}%)`);
+  assert.equal(await page.isVisible('#loading'), true);
+  release();
+  await started(page);
+  assert.equal(await page.isVisible('#loading'), false);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
