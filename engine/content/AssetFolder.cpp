@@ -20,7 +20,8 @@ std::optional<AssetFolder>& InUse() {
 }  // namespace
 
 AssetFolder AssetFolder::At(const std::filesystem::path& root) {
-    if (!HoldsContent(root)) throw ContentError("asset folder " + root.string() + ": no content folder in it");
+    if (!HoldsContent(root))
+        throw ContentError("asset folder " + root.string() + ": no content folder in it");
     return AssetFolder(root);
 }
 

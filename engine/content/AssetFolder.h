@@ -8,7 +8,7 @@ namespace yuki {
 // the text is drawn in) and sound/ (one <clip>.wav per clip). A desktop build keeps it beside its program;
 // a browser page in the files it loads. Nothing in the engine or the game names a folder of the machine.
 class AssetFolder {
-public:
+  public:
     // The folder at `root`; a ContentError that names it when it holds no content/ folder.
     static AssetFolder At(const std::filesystem::path& root);
 
@@ -22,7 +22,7 @@ public:
     // The folder the host handed in; a ContentError when it has handed in none.
     static const AssetFolder& Current();
 
-private:
+  private:
     explicit AssetFolder(std::filesystem::path root) : root_(std::move(root)) {}
     std::filesystem::path root_;
 };

@@ -5,7 +5,7 @@ namespace yuki {
 // Keeps a desktop host's frames to a steady rate by sleeping between them. The frame loop itself never
 // waits, so a browser can run one frame from each of its animation frames instead.
 class FramePacer {
-public:
+  public:
     // At most `framesPerSecond`; zero or less: no waiting at all.
     explicit FramePacer(double framesPerSecond);
 
@@ -16,7 +16,7 @@ public:
     // Sleeps what WaitAfter answers for the present moment.
     void Wait();
 
-private:
+  private:
     double period_ = 0;
     double nextFrameAt_ = 0;
     bool started_ = false;

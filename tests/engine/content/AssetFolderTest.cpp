@@ -1,9 +1,8 @@
-#include "engine/content/AssetFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/content/ContentNode.h"
 #include "tests/engine/save/TempDir.h"
 
@@ -33,7 +32,8 @@ TEST(AssetFolder, AFolderWithoutContentIsRefusedByName) {
     std::ofstream(dir.File("content")) << "a file, not a folder";
     fs::create_directories(dir.Path() / "fonts");
     for (const fs::path& root : {dir.Path(), dir.Path() / "missing"})
-        EXPECT_EQ(ErrorOf([&] { AssetFolder::At(root); }), "asset folder " + root.string() + ": no content folder in it");
+        EXPECT_EQ(ErrorOf([&] { AssetFolder::At(root); }),
+                  "asset folder " + root.string() + ": no content folder in it");
 }
 
 TEST(AssetFolder, TheHandedInFolderNamesItsPartsForEveryone) {

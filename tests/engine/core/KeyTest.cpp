@@ -1,15 +1,21 @@
-#include "engine/core/Key.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Key.h"
 
 namespace yuki {
 namespace {
 
 TEST(Key, EveryKeyIsFoundByItsOwnNameInAnyLetterCase) {
     const std::pair<Key, std::string_view> named[] = {
-        {Key::Left, "Left"},          {Key::Right, "Right"},         {Key::Up, "Up"},
-        {Key::Down, "Down"},          {Key::Backspace, "Backspace"}, {Key::Return, "Return"},
-        {Key::KeypadEnter, "Keypad Enter"}, {Key::Space, "Space"},   {Key::Escape, "Escape"},
+        {Key::Left, "Left"},
+        {Key::Right, "Right"},
+        {Key::Up, "Up"},
+        {Key::Down, "Down"},
+        {Key::Backspace, "Backspace"},
+        {Key::Return, "Return"},
+        {Key::KeypadEnter, "Keypad Enter"},
+        {Key::Space, "Space"},
+        {Key::Escape, "Escape"},
         {Key::F11, "F11"},
     };
     for (const auto& [key, name] : named) {

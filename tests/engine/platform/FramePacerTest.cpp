@@ -1,6 +1,6 @@
-#include "engine/platform/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/FramePacer.h"
 
 namespace yuki {
 namespace {
@@ -18,7 +18,7 @@ TEST(FramePacer, WaitsOutEachFrameSoThatTheAverageRateHolds) {
         {5.00, 0.10},  // the first frame sets the pace from its own end
         {5.13, 0.07},  // a frame that took 0.03 s waits the rest of its 0.1 s
         {5.32, 0.10},  // one that ends past its deadline (5.30) starts the pace afresh rather than race
-        {5.45, 0.07},
+        {5.45, 0.07},  // the new pace: deadlines at 5.52, 5.62, ...
         {5.60, 0.02},
     };
     for (const FrameEnd& frame : frames) EXPECT_NEAR(pacer.WaitAfter(frame.at), frame.wait, 1e-9) << frame.at;

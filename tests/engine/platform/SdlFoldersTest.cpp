@@ -1,10 +1,9 @@
-#include "engine/platform/sdl/SdlFolders.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
 
+#include "engine/platform/sdl/SdlFolders.h"
 #include "engine/save/SavePath.h"
 #include "tests/engine/save/TempDir.h"
 
