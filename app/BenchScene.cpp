@@ -41,11 +41,13 @@ void ShowBenchLook(World& world, const std::string& snowEffectName) {
 
 std::size_t MeshesInView(SceneRenderer& scene, const World& world, int width, int height) {
     RenderFrame frame = scene.Build(world, width, height);
-    ViewFrustum frustum(frame.camera.ViewProjection(static_cast<float>(frame.width) / std::max(frame.height, 1)));
-    return static_cast<std::size_t>(std::count_if(frame.items.begin(), frame.items.end(), [&](const DrawItem& item) {
-        return item.mesh && item.mesh->VertexCount() > 0 &&
-               frustum.Sees(ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model));
-    }));
+    ViewFrustum frustum(
+        frame.camera.ViewProjection(static_cast<float>(frame.width) / std::max(frame.height, 1)));
+    return static_cast<std::size_t>(
+        std::count_if(frame.items.begin(), frame.items.end(), [&](const DrawItem& item) {
+            return item.mesh && item.mesh->VertexCount() > 0 &&
+                   frustum.Sees(ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model));
+        }));
 }
 
 std::vector<std::function<void()>> CameraViews(World&) {

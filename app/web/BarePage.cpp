@@ -1,14 +1,16 @@
 // The benchmarks' floor: a page of ours from the same toolchain that makes a WebGL2 canvas, clears
 // it once and reports its first frame the way the game does. The game's start-up and frame times
 // are read against this page's.
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <GLES3/gl3.h>
-
+// The JavaScript inside EM_JS is not C++: left as written.
+// clang-format off
 EM_JS(void, PageFail, (), { yukiPage.fail('webgl2'); });
 EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
 EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
+// clang-format on
 
 namespace {
 

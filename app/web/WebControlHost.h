@@ -15,7 +15,9 @@ class WebControlHost : public GameControlHost {
     void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override;
     void Send(const InputEvent& event) override { _game.PushReference(event); }
     void RunFrames(int frames) override;
-    std::string Screenshot(const std::string&) override { return "no PNG files in the browser: the page takes its own"; }
+    std::string Screenshot(const std::string&) override {
+        return "no PNG files in the browser: the page takes its own";
+    }
 
   protected:
     World& _GameWorld() override { return _game.world(); }

@@ -20,7 +20,8 @@
 
 namespace yuki {
 
-std::unique_ptr<WebGame> WebGame::Create(SaveStore& store, const GameContent& content, const std::string& firstScene) {
+std::unique_ptr<WebGame> WebGame::Create(SaveStore& store, const GameContent& content,
+                                         const std::string& firstScene) {
     std::unique_ptr<WebGame> game(new WebGame());
     if (!game->_Start(store, content, firstScene)) return nullptr;
     return game;
@@ -80,8 +81,9 @@ void WebGame::DrawItemPictures() {
     float scale = CanvasScaling::For(_Drawable(), Canvas::kReferenceSize).scale;
     int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
     UiTextures& textures = _scene->Textures();
-    ItemIcons::Bake(*_renderer, _content->items, pixels,
-                    [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
+    ItemIcons::Bake(*_renderer, _content->items, pixels, [&textures](std::unique_ptr<Texture> texture) {
+        return textures.Add(std::move(texture));
+    });
 }
 
 void WebGame::ShowHeaviestView() {
@@ -92,7 +94,8 @@ void WebGame::ShowHeaviestView() {
     for (std::size_t i = 0; i < views.size(); ++i) {
         views[i]();
         RunFrame(1.0 / 30.0, false);
-        std::size_t meshes = MeshesInView(*_scene, *_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+        std::size_t meshes =
+            MeshesInView(*_scene, *_world, _backend->DrawableWidth(), _backend->DrawableHeight());
         if (meshes > most) best = i, most = meshes;
     }
     if (!views.empty()) views[best]();

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/platform/web/WebAudioOutput.h"
-#include "engine/platform/web/WebBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/web/WebAudioOutput.h"
+#include "engine/platform/web/WebBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/TapRouter.h"

@@ -25,6 +25,8 @@
 #include "tools/soundgen/Recipes.h"
 
 // The page's side (page.js and pre.js).
+// The JavaScript inside EM_JS is not C++: left as written.
+// clang-format off
 EM_JS(void, PageFail, (const char* kind, const char* detail), { yukiPage.fail(UTF8ToString(kind), UTF8ToString(detail)); });
 EM_JS(void, PageReady, (), { yukiPage.ready(); });
 // Steps of the start-up, for the start-up benchmark to tell where the time goes.
@@ -34,6 +36,7 @@ EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
 EM_JS(void, SaveSync, (), { yukiSave.sync(); });
 EM_JS(int, PageAsked, (const char* name), { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; });
 EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
+// clang-format on
 
 namespace {
 
@@ -74,14 +77,18 @@ void MakeNextClip() {
     auto recipes = synth::ClipRecipes();
     if (!page->firstFrameReported || page->clipsMade >= recipes.size()) return;
     std::size_t index = page->clipsMade++;
-    auto title = std::find_if(recipes.begin(), recipes.end(), [](const synth::ClipRecipe& r) { return r.name == "title"; });
+    auto title = std::find_if(recipes.begin(), recipes.end(),
+                              [](const synth::ClipRecipe& r) { return r.name == "title"; });
     std::size_t first = static_cast<std::size_t>(title - recipes.begin());
     // The title's clip takes the first turn; the one it displaced takes the title's.
-    if (index == 0) index = first;
-    else if (index == first) index = 0;
+    if (index == 0)
+        index = first;
+    else if (index == first)
+        index = 0;
     const synth::ClipRecipe& recipe = recipes[index];
     synth::Wave wave = recipe.render();
-    WebAudioOutput::AddClip(std::string(recipe.name), wave.Channels(), synth::sampleRate, wave.Samples().data(), wave.Frames());
+    WebAudioOutput::AddClip(std::string(recipe.name), wave.Channels(), synth::sampleRate,
+                            wave.Samples().data(), wave.Frames());
 }
 
 void Tick(void*) {
@@ -122,7 +129,6 @@ EMSCRIPTEN_KEEPALIVE const char* yuki_command(const char* line) {
     page->answer = page->session->Execute(line).dump();
     return page->answer.c_str();
 }
-
 }
 
 int main() {

@@ -36,7 +36,7 @@ struct coroutine_handle<void> {
     void operator()() const { resume(); }
     void destroy() const { __builtin_coro_destroy(frame_); }
 
-protected:
+  protected:
     void* frame_ = nullptr;
 };
 
@@ -52,7 +52,9 @@ struct coroutine_handle : coroutine_handle<void> {
     static coroutine_handle from_promise(Promise& promise) noexcept {
         return from_address(__builtin_coro_promise(&promise, alignof(Promise), true));
     }
-    Promise& promise() const { return *static_cast<Promise*>(__builtin_coro_promise(frame_, alignof(Promise), false)); }
+    Promise& promise() const {
+        return *static_cast<Promise*>(__builtin_coro_promise(frame_, alignof(Promise), false));
+    }
 };
 
 struct suspend_always {

@@ -22,7 +22,8 @@ std::string ShortestTextByPrintf(float value);
 // The bits of one value as another of the same size (std::bit_cast, which libc++ 13 lacks).
 template <class To, class From>
 To BitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From> && std::is_trivially_copyable_v<To>);
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From> &&
+                  std::is_trivially_copyable_v<To>);
     To to;
     std::memcpy(&to, &from, sizeof to);
     return to;

@@ -18,7 +18,8 @@ using namespace yuki;
 
 MeshData Peak() {
     MeshData scene = MeshBuilder::Cone(1.0f, 1.2f, 7, Color{0.42f, 0.50f, 0.62f, 1});
-    scene.Append(MeshBuilder::Cone(0.46f, 0.56f, 7, Color{0.97f, 0.98f, 1.0f, 1}), Mat4::Translation({0, 0.645f, 0}));
+    scene.Append(MeshBuilder::Cone(0.46f, 0.56f, 7, Color{0.97f, 0.98f, 1.0f, 1}),
+                 Mat4::Translation({0, 0.645f, 0}));
     for (float x : {-0.62f, 0.70f}) {
         float s = x < 0 ? 1.0f : 0.8f;
         scene.Append(MeshBuilder::Cylinder(0.03f * s, 0.12f * s, 5, Color{0.35f, 0.24f, 0.16f, 1}),
@@ -36,7 +37,8 @@ PixelImage OnBackground(const PixelImage& picture, Color background) {
         float a = picture.rgba[i + 3] / 255.0f;
         const float bg[3] = {background.r, background.g, background.b};
         for (int c = 0; c < 3; ++c)
-            out.rgba[i + c] = static_cast<std::uint8_t>(picture.rgba[i + c] * a + bg[c] * 255.0f * (1 - a) + 0.5f);
+            out.rgba[i + c] =
+                static_cast<std::uint8_t>(picture.rgba[i + c] * a + bg[c] * 255.0f * (1 - a) + 0.5f);
         out.rgba[i + 3] = 255;
     }
     return out;
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
         look.size = size;
         // A maskable icon keeps its subject inside the middle four fifths.
         look.margin = 0.16f;
-        PixelImage icon = OnBackground(RenderMeshPicture(*renderer, peak, look), Color{0.11f, 0.15f, 0.2f, 1});
+        PixelImage icon =
+            OnBackground(RenderMeshPicture(*renderer, peak, look), Color{0.11f, 0.15f, 0.2f, 1});
         if (!WritePng(std::string(argv[1]) + "/icon-" + std::to_string(size) + ".png", icon)) return 1;
     }
     return 0;

@@ -7,6 +7,8 @@
 #include "engine/scene/SoundMix.h"
 
 // WebAudio.js, which the program's script carries.
+// The JavaScript inside EM_JS is not C++: left as written.
+// clang-format off
 EM_JS(void, YukiAudioClip, (const char* name, int channels, int rate, const float* samples, int frames), {
     yukiAudio.addClip(UTF8ToString(name), channels, rate, HEAPF32.subarray(samples >> 2, (samples >> 2) + channels * frames), frames);
 });
@@ -22,6 +24,7 @@ EM_JS(void, YukiAudioStartLoop, (int source, const char* clip, double volume), {
 EM_JS(void, YukiAudioLoopVolume, (int source, double volume), { yukiAudio.loopVolume(source, volume); });
 EM_JS(void, YukiAudioLoopPaused, (int source, int paused), { yukiAudio.loopPaused(source, paused !== 0); });
 EM_JS(void, YukiAudioStopLoop, (int source), { yukiAudio.stopLoop(source); });
+// clang-format on
 
 namespace yuki {
 namespace {
@@ -60,7 +63,9 @@ void WebAudioOutput::StartLoop(const AudioSource& source, const std::string& cli
     YukiAudioStartLoop(Id(source), clip.c_str(), volume);
 }
 
-void WebAudioOutput::SetLoopVolume(const AudioSource& source, float volume) { YukiAudioLoopVolume(Id(source), volume); }
+void WebAudioOutput::SetLoopVolume(const AudioSource& source, float volume) {
+    YukiAudioLoopVolume(Id(source), volume);
+}
 
 void WebAudioOutput::SetLoopPaused(const AudioSource& source, bool paused) {
     YukiAudioLoopPaused(Id(source), paused ? 1 : 0);

@@ -18,7 +18,8 @@ class WebAudioOutput : public AudioOutput {
     WebAudioOutput& operator=(const WebAudioOutput&) = delete;
 
     // A clip's samples, interleaved by channel, ±1 full scale; copied.
-    static void AddClip(const std::string& name, int channels, int sampleRate, const float* samples, std::size_t frames);
+    static void AddClip(const std::string& name, int channels, int sampleRate, const float* samples,
+                        std::size_t frames);
     // The game's pause holds every sound with it.
     static void SetSuspended(bool suspended);
 

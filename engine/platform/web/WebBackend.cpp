@@ -19,9 +19,10 @@ std::optional<Key> KeyFromBrowser(const EmscriptenKeyboardEvent& e) {
         Key key;
     };
     // F11 is left to the browser, which makes the page full screen itself.
-    static const Name names[] = {{"ArrowLeft", Key::Left},   {"ArrowRight", Key::Right},       {"ArrowUp", Key::Up},
-                                 {"ArrowDown", Key::Down},   {"Backspace", Key::Backspace}, {"Enter", Key::Return},
-                                 {" ", Key::Space},          {"Escape", Key::Escape}};
+    static const Name names[] = {
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},    {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down}, {"Backspace", Key::Backspace}, {"Enter", Key::Return},
+        {" ", Key::Space},        {"Escape", Key::Escape}};
     for (const Name& n : names)
         if (std::strcmp(e.key, n.browser) == 0) return n.key;
     return std::nullopt;
@@ -43,7 +44,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         // Fingers count from 1; the browser's identifiers may start at 0.
-        if (t.isChanged) backend.Push(Pointer(kind, static_cast<int>(t.identifier) + 1, t.targetX, t.targetY));
+        if (t.isChanged)
+            backend.Push(Pointer(kind, static_cast<int>(t.identifier) + 1, t.targetX, t.targetY));
     }
     // Handled here: no page scroll, no zoom, and no mouse events made up from the touch.
     return EM_TRUE;
