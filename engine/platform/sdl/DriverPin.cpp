@@ -21,3 +21,12 @@ void PinLoadedLibraries() {
 }
 
 }  // namespace yuki
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check's own record of the threads' dynamic TLS blocks (taken from __tls_get_addr) misreads a
+// block of the GL driver's on this glibc, depending only on how memory happens to be laid out, and the
+// check then crashes at exit instead of reporting. Without that record it still scans every thread's
+// stack and static TLS; what only a driver's dynamic TLS would keep could at worst be reported as leaked,
+// never missed. The sanitizer asks the program for these defaults; ASAN_OPTIONS still comes on top.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
