@@ -1,10 +1,14 @@
 # Two entry points: `make play` and `make test`. Everything else is a helper.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build-release build-debug build-asan bench fuzz clean
+.PHONY: play test deps deps-web build-release build-debug build-asan web test-web bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+deps-web:
+	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh web
 
 build-release: deps
 	@cmake --preset release >/dev/null
@@ -21,10 +25,22 @@ build-asan: deps
 play: build-release
 	./build/release/app/yukiyama $(ARGS)
 
+# The browser build in build/web, ready to serve (see README): the release build draws its icon.
+web: deps-web build-release
+	@mkdir -p build/web
+	@./build/release/tools/icon/yuki_icon build/web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# The page and the game in headless Chromium, over a server of the tests' own on 127.0.0.1.
+test-web: web
+	node --test --test-concurrency=1 tests/web/
+
 # The release build is built too, so that what `make play` needs never breaks unseen.
-test: build-debug build-asan build-release
+test: build-debug build-asan build-release web
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	node --test --test-concurrency=1 tests/web/
 
 bench: build-release
 	./build/release/bench/yuki_bench

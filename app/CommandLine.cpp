@@ -4,13 +4,12 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/NumberText.h"
+
 namespace yuki {
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
+bool ParseNumber(const std::string& text, double& out) { return ParseDouble(text, out); }
 
 bool ParseNumber(const std::string& text, std::uint64_t& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);

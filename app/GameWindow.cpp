@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/BenchScene.h"
 #include "app/PlayerShortcuts.h"
 #include "app/control/ControlSession.h"
 #include "app/control/InputLines.h"
@@ -25,7 +26,6 @@
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/ZoomTouchInput.h"
 #include "game/title/TitleScene.h"
-#include "game/world/CameraController.h"
 
 namespace yuki {
 namespace {
@@ -47,17 +47,6 @@ std::function<void(Renderer&, UiTextures&, Vec2)> ItemPictures(const GameContent
         ItemIcons::Bake(renderer, content.items, pixels,
                         [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
     };
-}
-
-// Every viewpoint of every scene of the camera.
-std::vector<std::function<void()>> CameraViews(World&) {
-    std::vector<std::function<void()>> views;
-    CameraController* camera = CameraController::instance();
-    if (!camera) return views;
-    for (int scene = 0; scene < camera->SceneCount(); ++scene)
-        for (int direction = 0; camera->HasSceneDirection(scene, direction); ++direction)
-            views.push_back([camera, scene, direction] { camera->SetSceneState(scene, direction); });
-    return views;
 }
 
 // Commands from standard input while the window goes on drawing between them.

@@ -16,16 +16,32 @@ packages=(
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# `install-deps.sh web`: the browser build and its tests: emscripten, the font subsetter, the browser
+# the tests drive, node with npm, and then the npm packages of package-lock.json.
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten fonttools python3-fonttools chromium nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-echo "installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The npm packages, exactly as the lock file pins them, with their install scripts off: SQLite and
+# FreeType are only sources to us, and the browser driver must not fetch a browser of its own.
+if [ "${1:-}" = web ]; then
+  cd "$(dirname "$0")/.."
+  if ! cmp -s package-lock.json node_modules/.yuki-lock.json; then
+    npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+    cp package-lock.json node_modules/.yuki-lock.json
+  fi
+fi

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Key.h"
+#include "engine/core/NumberText.h"
 
 namespace yuki {
 namespace {
@@ -37,8 +38,7 @@ bool ReadNumbers(std::string_view rest, std::vector<double>& out, std::size_t co
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view w = TakeWord(rest);
         double v = 0;
-        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-        if (w.empty() || ec != std::errc{} || end != w.data() + w.size() || !std::isfinite(v)) return false;
+        if (!ParseDouble(w, v) || !std::isfinite(v)) return false;
         out.push_back(v);
     }
     return rest.empty();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/BenchScene.h"
 #include "app/window/TestScene.h"
 #include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
@@ -23,8 +24,6 @@
 namespace yuki {
 
 namespace {
-
-constexpr float kTopSnowRate = 6000;
 
 // On a rasteriser that runs on the processor every sample costs about as much as a pixel: four samples
 // would draw the whole picture four times over on the smallest machine. There edges go unsmoothed, unless
@@ -158,29 +157,7 @@ bool WindowedGame::Play() {
     return _screenshotOk;
 }
 
-void WindowedGame::_ShowBenchLook() {
-    Volume* volume = nullptr;
-    for (const auto& root : _world->roots()) {
-        for (VisualEffect* effect : root->GetComponentsInChildren<VisualEffect>(true)) {
-            if (effect->gameObject().name() != _scene->snowEffectName) continue;
-            effect->SetFloat("Spawn Rate", kTopSnowRate);
-            effect->SetEnabled(true);
-            for (GameObject* o = &effect->gameObject(); o; o = o->parent()) o->SetActive(true);
-        }
-        for (Volume* v : root->GetComponentsInChildren<Volume>())
-            if (!volume && v->enabled()) volume = v;
-    }
-    // The post pass is measured with both of its effects at work, whatever the scene has.
-    if (!volume) volume = &GameObject::Create("Bench Volume").AddComponent<Volume>();
-    if (!volume->profile) volume->profile = std::make_shared<VolumeProfile>();
-    VolumeProfile& profile = *volume->profile;
-    if (!profile.vignette) {
-        profile.vignette = std::make_unique<Vignette>();
-        profile.vignette->intensity = 0.2f;
-    }
-    if (!profile.liftGammaGain) profile.liftGammaGain = std::make_unique<LiftGammaGain>();
-    profile.vignette->active = profile.liftGammaGain->active = true;
-}
+void WindowedGame::_ShowBenchLook() { ShowBenchLook(*_world, _scene->snowEffectName); }
 
 double WindowedGame::_TimedSceneFrame() {
     auto start = std::chrono::steady_clock::now();
@@ -204,12 +181,7 @@ double WindowedGame::_TimedBareFrame() {
 }
 
 std::size_t WindowedGame::_MeshesInView() {
-    RenderFrame frame = _scene->Build(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
-    ViewFrustum frustum(frame.camera.ViewProjection(static_cast<float>(frame.width) / std::max(frame.height, 1)));
-    return static_cast<std::size_t>(std::count_if(frame.items.begin(), frame.items.end(), [&](const DrawItem& item) {
-        return item.mesh && item.mesh->VertexCount() > 0 &&
-               frustum.Sees(ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model));
-    }));
+    return MeshesInView(*_scene, *_world, _backend->DrawableWidth(), _backend->DrawableHeight());
 }
 
 void WindowedGame::_ShowHeaviestView() {

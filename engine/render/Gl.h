@@ -9,6 +9,11 @@
 #include <epoxy/gl.h>
 #endif
 
+// WebGL2 always takes the point size from the shader and has no switch for it.
+#ifndef GL_PROGRAM_POINT_SIZE
+#define GL_PROGRAM_POINT_SIZE 0x8642
+#endif
+
 namespace yuki::gl {
 
 // True for desktop OpenGL, false for OpenGL ES and WebGL2.

@@ -1,11 +1,12 @@
 #include "engine/save/SaveCodec.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/NumberText.h"
 
 namespace yuki {
 namespace {
@@ -15,7 +16,7 @@ using Json = nlohmann::json;
 Json FloatToJson(float value) {
     if (std::isfinite(value)) return static_cast<double>(value);
     char bits[16];
-    std::snprintf(bits, sizeof bits, "0x%08x", static_cast<unsigned>(std::bit_cast<std::uint32_t>(value)));
+    std::snprintf(bits, sizeof bits, "0x%08x", static_cast<unsigned>(BitCast<std::uint32_t>(value)));
     return bits;
 }
 
@@ -61,7 +62,7 @@ std::optional<float> ReadFloatBits(const std::string& text) {
     std::uint32_t bits = 0;
     auto [end, ec] = std::from_chars(text.data() + 2, text.data() + text.size(), bits, 16);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return std::bit_cast<float>(bits);
+    return BitCast<float>(bits);
 }
 
 std::optional<float> ReadFloat(const Json& j) {

@@ -308,7 +308,11 @@ void SqliteSaveStore::Delete(std::string_view key) {
         return;
     }
     StatementUse use(_delete.get());
-    if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) _ReportError("delete of " + Quoted(key));
+    if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) {
+        _ReportError("delete of " + Quoted(key));
+        return;
+    }
+    if (_onCommit) _onCommit();
 }
 
 std::vector<std::string> SqliteSaveStore::Keys() const {
@@ -331,6 +335,7 @@ bool SqliteSaveStore::_WriteRow(std::string_view key, const Row& row) {
         _ReportError("save of " + Quoted(key));
         return false;
     }
+    if (_onCommit) _onCommit();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/save/SaveStore.h"
@@ -31,6 +32,9 @@ public:
     // permission): loads answer from it, every save and delete fails with a log line.
     bool IsReadOnly() const { return _readOnly; }
     const std::filesystem::path& Path() const { return _path; }
+    // Called after each save or delete that was committed; a browser host copies the file out to
+    // lasting storage then.
+    void SetCommitListener(std::function<void()> listener) { _onCommit = std::move(listener); }
 
     bool HasKey(std::string_view key) const override;
     void Delete(std::string_view key) override;
@@ -76,6 +80,7 @@ private:
     Statement _upsert;
     Statement _delete;
     Statement _keys;
+    std::function<void()> _onCommit;
 };
 
 }  // namespace yuki

@@ -151,7 +151,7 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
     box.AddComponent<Image>().color = kPanelColor;
     AddTitle(box, "設定");
     BuildPlayerSettings(root, box, 190);
-    auto place = [&box](Button& button, float top) {
+    auto place = [](Button& button, float top) {
         auto& r = *button.gameObject().GetComponent<RectTransform>();
         r.anchorMin = r.anchorMax = {0.5f, 0};
         r.pivot = {0.5f, 0};

@@ -233,6 +233,27 @@ TEST(SqliteSaveStore, KeysAndValuesAreBoundNotSpliced) {
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{key, "other"}));
 }
 
+// The browser host copies the file out after each commit: it hears of every committed save and
+// delete, the file already holding it, and of nothing that failed.
+TEST(SqliteSaveStore, CommitListenerHearsEachCommittedChangeOnly) {
+    TempDir dir;
+    SqliteSaveStore store(dir.File("save.db"));
+    std::vector<bool> heard;
+    store.SetCommitListener([&] { heard.push_back(SqliteSaveStore(dir.File("save.db")).HasKey("a")); });
+    ASSERT_TRUE(store.Save("a", std::int32_t{1}));
+    store.Delete("a");
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+
+    fs::path blocker = dir.File("not a folder");
+    WriteBytes(blocker, "");
+    SqliteSaveStore broken(blocker / "save.db");
+    int brokenHeard = 0;
+    broken.SetCommitListener([&] { ++brokenHeard; });
+    EXPECT_FALSE(broken.Save("a", std::int32_t{1}));
+    broken.Delete("a");
+    EXPECT_EQ(brokenHeard, 0);
+}
+
 TEST(SqliteSaveStore, UnopenableFolderFailsWithoutThrowingOrTouchingFiles) {
     TempDir dir;
     fs::path blocker = dir.File("not a folder");

@@ -1,0 +1,138 @@
+'use strict';
+// The page around the wasm program: checks what the game needs, loads its files with a progress
+// bar, shows what failed instead of a blank page, and keeps the game offline-ready.
+(function () {
+  const script = document.currentScript;
+  const program = script.dataset.program;
+  const $ = (id) => document.getElementById(id);
+
+  const failures = {
+    webgl2: ['この端末のブラウザーでは WebGL2 が使えないため、遊べません。', 'WebGL2 is not available in this browser.'],
+    storage: ['ブラウザーが保存を許していないため、遊べません。', 'Storage (IndexedDB) was refused, so progress could not be kept.'],
+    load: ['ファイルを読み込めませんでした。', 'A file of the game could not be loaded.'],
+    crash: ['ゲームが止まりました。ページを読み込み直してください。', 'The game stopped.'],
+  };
+
+  const page = {
+    failed: null,
+    started: false,
+    firstFrameAt: null,
+    // The frame times (ms) a ?bench page reports, for bench/web.
+    frameTimes: [],
+    frameTime(ms) {
+      page.frameTimes.push(ms);
+    },
+    // Called by the program once its game runs and takes commands.
+    ready() {
+      page.started = true;
+    },
+    fail(kind, detail) {
+      if (page.failed) return;
+      page.failed = kind;
+      const [text, english] = failures[kind] || failures.crash;
+      $('loading').hidden = true;
+      $('screen').hidden = true;
+      $('error-text').textContent = text;
+      $('error-detail').textContent = english + (detail ? ' (' + detail + ')' : '');
+      $('error').hidden = false;
+    },
+    // Called by the program after its first frame's draw: the frame is on screen by the next one.
+    firstFrameDrawn() {
+      requestAnimationFrame(() => {
+        page.firstFrameAt = performance.now();
+        performance.mark('first-frame');
+        $('loading').hidden = true;
+      });
+    },
+  };
+  window.yukiPage = page;
+
+  function webgl2Works() {
+    try {
+      return !!document.createElement('canvas').getContext('webgl2');
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function storageWorks() {
+    return new Promise((resolve) => {
+      let request;
+      try {
+        request = indexedDB.open('yukiyama-probe');
+      } catch (e) {
+        resolve(false);
+        return;
+      }
+      request.onsuccess = () => {
+        request.result.close();
+        resolve(true);
+      };
+      request.onerror = () => resolve(false);
+      request.onblocked = () => resolve(true);
+    });
+  }
+
+  function setProgress(fraction) {
+    $('progress').style.width = Math.round(Math.min(1, fraction) * 100) + '%';
+  }
+
+  // Fetches every file with one bar over their added sizes, as the build listed them.
+  async function fetchAll(files) {
+    const total = files.reduce((sum, f) => sum + f.size, 0) || 1;
+    let done = 0;
+    setProgress(0);
+    return Promise.all(files.map(async (file) => {
+      const response = await fetch(file.name);
+      if (!response.ok) throw new Error(file.name + ': ' + response.status);
+      const reader = response.body.getReader();
+      const parts = [];
+      for (;;) {
+        const { done: end, value } = await reader.read();
+        if (end) break;
+        parts.push(value);
+        done += value.length;
+        setProgress(done / total);
+      }
+      return new Blob(parts).arrayBuffer();
+    }));
+  }
+
+  async function start() {
+    if (!webgl2Works()) return page.fail('webgl2');
+    // The list of files comes while the storage is asked.
+    const listed = fetch('build.json').then((r) => r.json()).catch(() => null);
+    if (!(await storageWorks())) return page.fail('storage');
+    if ('serviceWorker' in navigator && program === 'yukiyama') {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('offline copy unavailable: ' + e.message));
+    }
+    const build = await listed;
+    if (!build) return page.fail('load', 'build.json');
+    const files = build.programs[program];
+    let buffers;
+    try {
+      buffers = await fetchAll(files);
+    } catch (e) {
+      return page.fail('load', e.message);
+    }
+    const byName = {};
+    files.forEach((f, i) => { byName[f.name] = buffers[i]; });
+    performance.mark('files-loaded');
+    $('loading-text').textContent = '準備中…';
+    window.Module = {
+      canvas: $('screen'),
+      wasmBinary: byName[program + '.wasm'],
+      getPreloadedPackage: (name) => byName[name],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => page.fail('crash', String(what)),
+    };
+    const main = document.createElement('script');
+    main.src = program + '.js';
+    main.onerror = () => page.fail('load', main.src);
+    document.body.appendChild(main);
+  }
+
+  window.addEventListener('error', (e) => page.fail('crash', e.message));
+  start();
+})();
