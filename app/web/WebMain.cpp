@@ -13,6 +13,7 @@
 #include "app/web/WebControlHost.h"
 #include "app/web/WebGame.h"
 #include "engine/content/AssetFolder.h"
+#include "engine/content/PhraseTableFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/MemorySaveStore.h"
@@ -140,6 +141,7 @@ int main() {
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
         page->content = LoadGameContent(AssetFolder::Current().Content());
+        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().Phrases()));
         ShippedExplainPages();
         ShippedCredits();
         ShippedAdvertSettings();

@@ -138,7 +138,7 @@ test('two fingers spreading in the zoomed item view make the item larger on scre
   const page = await openPage(await shared.browser.fresh(), shared.site.url + '?control');
   await started(page);
   await playScript(page, path.join(scenarios, 'steps/opening.inc'));
-  for (const line of ['tap ui/TurnRight', 'advance 1.5', 'tap world/0/items/Knife', 'advance 1', 'tap ui/NextButton',
+  for (const line of ['tap ui/TurnLeft', 'advance 1.5', 'tap world/0/items/Knife', 'advance 1', 'tap ui/NextButton',
     'advance 0.5', 'tap ui/Slot/0', 'advance 0.3', 'tap ui/Slot/0', 'advance 1']) {
     assert.ok((await command(page, line)).ok, line);
   }

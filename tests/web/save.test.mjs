@@ -34,7 +34,7 @@ test('a save survives a reload and a browser restart', async () => {
     let browser = await launch(profile);
     let page = await startedPage(browser.context, site.url + '?control');
     await playScript(page, path.join(scenarios, 'steps/opening.inc'));
-    for (const line of ['tap ui/TurnRight', 'advance 1.5', 'tap world/0/items/Knife', 'advance 1', 'tap ui/NextButton',
+    for (const line of ['tap ui/TurnLeft', 'advance 1.5', 'tap world/0/items/Knife', 'advance 1', 'tap ui/NextButton',
       'advance 0.5', 'tap ui/TurnLeft', 'advance 1.5', 'tap world/0/move/1', 'advance 2']) {
       assert.ok((await command(page, line)).ok, line);
     }
