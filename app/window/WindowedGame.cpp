@@ -72,9 +72,9 @@ bool WindowedGame::_Start() {
     if (!_renderer) return false;
     _samples = MultisampleCount(*_renderer);
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
-    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
-    // Pictures are read back above; after them only a screenshot needs a frame kept.
+    // Only a screenshot reads a frame back; the game's own pictures keep theirs as they are drawn.
     _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
+    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
     _audio = std::make_unique<AudioDevice>();
     _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().Sounds());
     AudioSource::SetOutput(_mixer.get());

@@ -28,8 +28,7 @@ RenderCamera FramingCamera(const Bounds& bounds, const MeshPictureLook& look) {
 
 PixelImage DrawOver(Renderer& renderer, RenderFrame& frame, Color background) {
     frame.camera.clearColor = background;
-    renderer.Render(frame);
-    return renderer.ReadPixels();
+    return renderer.RenderPicture(frame);
 }
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }

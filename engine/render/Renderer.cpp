@@ -315,6 +315,15 @@ void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection, Re
     glDepthMask(GL_TRUE);
 }
 
+PixelImage Renderer::RenderPicture(const RenderFrame& frame) {
+    bool keeps = _keepsFrame;
+    _keepsFrame = true;
+    Render(frame);
+    PixelImage picture = ReadPixels();
+    _keepsFrame = keeps;
+    return picture;
+}
+
 PixelImage Renderer::ReadPixels() const {
     PixelImage image;
     if (!_keepsFrame || !_output.Handle()) return image;

@@ -41,6 +41,9 @@ class Renderer {
     void Present(const RenderFrame& frame);
     // Whether the finished frame stays readable (ReadPixels, screenshots); on unless told otherwise.
     void SetKeepsFrame(bool keeps) { _keepsFrame = keeps; }
+    // Draws `frame` and reads it back, whether the renderer keeps its frames or not: pictures the game
+    // draws for itself (item icons, the gallery's moments).
+    PixelImage RenderPicture(const RenderFrame& frame);
     // The last finished frame, top row first; empty when the renderer keeps no frame.
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;

@@ -65,8 +65,7 @@ std::vector<std::pair<std::int32_t, PixelImage>> EndingPictures::Draw(Renderer& 
         frame.camera.rotation = view->rotation();
         frame.msaaSamples = 0;
         DressFrame(frame, ending.survivedEnding ? DawnMood() : NightMood(), moment.storm);
-        renderer.Render(frame);
-        PixelImage full = renderer.ReadPixels();
+        PixelImage full = renderer.RenderPicture(frame);
         for (std::size_t i = 3; i < full.rgba.size(); i += 4) full.rgba[i] = 255;
         PixelImage picture = Halved(full);
         auto texture =

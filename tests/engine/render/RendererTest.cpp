@@ -436,6 +436,11 @@ TEST_F(RendererTest, AFrameDrawnStraightToTheWindowIsTheFrameItWouldKeep) {
     }
     EXPECT_EQ(renderer->ReadPixels().width, 0);
     EXPECT_FALSE(renderer->SaveScreenshot((std::filesystem::temp_directory_path() / "yuki_unkept.png").string()));
+    // A picture the game draws for itself is read back all the same, and the frames after it still go
+    // straight to the window.
+    EXPECT_EQ(renderer->RenderPicture(frame).rgba, kept.rgba);
+    renderer->Render(frame);
+    EXPECT_EQ(renderer->ReadPixels().width, 0);
 }
 
 class GlesRendererTest : public GlTest {
