@@ -93,8 +93,9 @@ def plays():
     # Started again after the survival: the title with its bonus button, and the bonus mode.
     bonus = ["advance 1.5", "shot title-after", "tap ui/OmakeButton", "advance 3", "shot bonus"]
     bad = expand(os.path.join(SCENARIOS, "bad1-cornice.txt")) + ["advance 2", "shot bad-ending"]
-    # Started again after the bad ending, back at the cornice: the gallery shows the ending reached.
-    again = ["advance 1.1", "tap ui/StartButton", "advance 3"] + GALLERY + SETTINGS
+    # Started again after the bad ending: a new play, whose gallery shows the ending reached.
+    # After an ending the next start is a new play: its opening talk comes first.
+    again = expand(os.path.join(SCENARIOS, "steps", "opening.inc")) + GALLERY + SETTINGS
     item = expand(os.path.join(SCENARIOS, "steps", "opening.inc"))
     item += expand(os.path.join(SCENARIOS, "steps", "to-the-ridge.inc"))
     item = with_shots(item, [(r"^expect state inventory contains Quiz0Hint$", ZOOM)])
