@@ -30,6 +30,7 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InkText.h"
 #include "game/inventory/ZoomPanel.h"
+#include "tests/game/ShippedGameScene.h"
 
 namespace yuki {
 namespace {
@@ -176,15 +177,9 @@ std::optional<int> ReadPaintedDigit(const json& cells, const json& clues) {
 
 std::optional<Vec2> OnPhone(Vec3 world) {
     constexpr Vec2 kPhone{540, 960};
-    const Camera* camera = Camera::main();
-    if (!camera) return std::nullopt;
-    RenderCamera view;
-    view.position = camera->transform().position();
-    view.rotation = camera->transform().rotation();
-    view.fieldOfView = camera->fieldOfView;
-    view.nearClip = camera->nearClipPlane;
-    view.farClip = camera->farClipPlane;
-    Vec4 clip = view.ViewProjection(kPhone.x / kPhone.y) * Vec4{world.x, world.y, world.z, 1};
+    auto view = test::MainRenderCamera();
+    if (!view) return std::nullopt;
+    Vec4 clip = view->ViewProjection(kPhone.x / kPhone.y) * Vec4{world.x, world.y, world.z, 1};
     if (clip.w <= 0) return std::nullopt;
     return Vec2{(clip.x / clip.w + 1) * 0.5f * kPhone.x, (1 - clip.y / clip.w) * 0.5f * kPhone.y};
 }
