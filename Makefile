@@ -1,7 +1,7 @@
 # Two entry points: `make play` and `make test`. Everything else is a helper.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test test-debug deps deps-web build-release build-debug build-asan web test-web bench fuzz clean
+.PHONY: play test test-debug format check-format deps deps-web build-release build-debug build-asan web test-web bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,9 +39,17 @@ test-web: web
 # Every test runs in the sanitizer build, which checks what the debug build would and more, so the debug
 # build is left to `make test-debug`: on a machine of two cores its build would take a third of the time.
 # The release build is built too, so that what `make play` needs never breaks unseen.
-test: build-asan build-release web
+test: check-format build-asan build-release web
 	ctest --preset asan -j $(JOBS)
 	node --test --test-concurrency=1 tests/web/
+
+# One style for every C++ file: `make format` applies .clang-format, `make check-format` (part of
+# `make test`) fails on a file that differs.
+format: deps
+	@bash scripts/format.sh
+
+check-format: deps
+	@bash scripts/format.sh --check
 
 test-debug: build-debug
 	ctest --preset debug -j $(JOBS)

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
   libfreetype-dev libpng-dev libicu-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  python3
+  python3 clang-format
 )
 # `install-deps.sh fuzz`: also what the libFuzzer build needs (clang and its fuzzer runtime).
 if [ "${1:-}" = fuzz ]; then
