@@ -43,12 +43,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     using Taker = std::function<bool(const std::string&)>;
     // Options that take a value, and how each reads it.
     const std::map<std::string, Taker> valued = {
-        {"--save-dir", [&](const std::string& v) { o.saveDir = v; return !v.empty(); }},
-        {"--seed", [&](const std::string& v) { std::uint64_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
-        {"--script", [&](const std::string& v) { o.scriptFile = v; return !v.empty(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }},
-        {"--after", [&](const std::string& v) { return ParseNumber(v, o.screenshotAfter) && o.screenshotAfter >= 0; }},
-        {"--bench", [&](const std::string& v) { return ParseNumber(v, o.benchSeconds) && o.benchSeconds > 0; }},
+        {"--save-dir",
+         [&](const std::string& v) {
+             o.saveDir = v;
+             return !v.empty();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint64_t n;
+             return ParseNumber(v, n) && (o.seed = n, true);
+         }},
+        {"--script",
+         [&](const std::string& v) {
+             o.scriptFile = v;
+             return !v.empty();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshotFile = v;
+             return !v.empty();
+         }},
+        {"--after",
+         [&](const std::string& v) { return ParseNumber(v, o.screenshotAfter) && o.screenshotAfter >= 0; }},
+        {"--bench",
+         [&](const std::string& v) { return ParseNumber(v, o.benchSeconds) && o.benchSeconds > 0; }},
         {"--window", [&](const std::string& v) { return ParseWindowSize(v, o.windowWidth, o.windowHeight); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {

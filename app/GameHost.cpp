@@ -1,7 +1,6 @@
 #include "app/GameHost.h"
 
 #include "app/PlayerShortcuts.h"
-
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
 #include "game/foundation/GameScene.h"

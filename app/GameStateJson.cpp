@@ -26,8 +26,8 @@
 #include "game/ui/AnswerDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/ExplainDialogue.h"
-#include "game/ui/SimpleDialogue.h"
 #include "game/ui/PlayerSettings.h"
+#include "game/ui/SimpleDialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
 
@@ -43,7 +43,8 @@ void AddCamera(json& state) {
     auto* camera = CameraController::instance();
     if (!camera) return;
     IntList s = camera->GetSceneState();
-    state["camera"] = {{"scene", s[0]}, {"direction", s[1]},
+    state["camera"] = {{"scene", s[0]},
+                       {"direction", s[1]},
                        {"zoom", camera->CurrentZoom() >= 0 ? json(camera->CurrentZoom()) : json(nullptr)}};
 }
 
@@ -106,13 +107,17 @@ void AddPanels(json& state) {
     if (auto* quiz = QuizPanel::instance(); quiz && quiz->OpenQuiz() >= 0)
         panels.push_back("quiz/" + std::to_string(quiz->OpenQuiz()));
     if (auto* hints = HintPanel::instance(); hints && Shown(hints->hintPanel)) panels.push_back("hints");
-    if (auto* endings = EndingManager::instance(); endings && Shown(endings->endingPanel)) panels.push_back("ending");
+    if (auto* endings = EndingManager::instance(); endings && Shown(endings->endingPanel))
+        panels.push_back("ending");
     if (auto* explain = ExplainDialogue::instance(); explain && Shown(explain->explainDialoguePanel))
         panels.push_back("explain");
     if (auto* zoom = ZoomPanel::instance(); zoom && Shown(zoom->zoomPanel)) panels.push_back("zoom");
-    if (auto* simple = SimpleDialogue::instance(); simple && Shown(simple->simpleDialoguePanel)) panels.push_back("popup");
-    if (auto* answer = AnswerDialogue::instance(); answer && Shown(answer->answerDialoguePanel)) panels.push_back("popup");
-    if (auto* alert = AlertDialogue::instance(); alert && Shown(alert->alertDialoguePanel)) panels.push_back("popup");
+    if (auto* simple = SimpleDialogue::instance(); simple && Shown(simple->simpleDialoguePanel))
+        panels.push_back("popup");
+    if (auto* answer = AnswerDialogue::instance(); answer && Shown(answer->answerDialoguePanel))
+        panels.push_back("popup");
+    if (auto* alert = AlertDialogue::instance(); alert && Shown(alert->alertDialoguePanel))
+        panels.push_back("popup");
     state["panels"] = panels;
 }
 
@@ -225,7 +230,8 @@ void AddZoom(json& state) {
         Vec3 toCamera = camera->transform().position() - item.transform().position();
         zoom["side"] = Dot(front, toCamera) >= 0 ? "front" : "back";
     }
-    if (const auto* board = item.GetComponent<Quiz4Gimic>(); board && board->filled()) zoom["memo"] = Memo(*board);
+    if (const auto* board = item.GetComponent<Quiz4Gimic>(); board && board->filled())
+        zoom["memo"] = Memo(*board);
     state["zoom"] = zoom;
 }
 

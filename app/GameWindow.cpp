@@ -44,8 +44,9 @@ std::function<void(Renderer&, UiTextures&, Vec2)> ItemPictures(const GameContent
     return [&content](Renderer& renderer, UiTextures& textures, Vec2 drawable) {
         float scale = CanvasScaling::For(drawable, Canvas::kReferenceSize).scale;
         int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
-        ItemIcons::Bake(renderer, content.items, pixels,
-                        [&textures](std::unique_ptr<Texture> texture) { return textures.Add(std::move(texture)); });
+        ItemIcons::Bake(renderer, content.items, pixels, [&textures](std::unique_ptr<Texture> texture) {
+            return textures.Add(std::move(texture));
+        });
     };
 }
 
@@ -79,7 +80,8 @@ int Control(const Options& options, WindowRun run) {
     WindowControlHost host(*game);
     ControlSession session(host);
     if (options.control) return ServeWhileDrawing(session, host, *game);
-    return session.RunScript(script, std::cout, std::cerr, std::filesystem::path(options.scriptFile).parent_path());
+    return session.RunScript(script, std::cout, std::cerr,
+                             std::filesystem::path(options.scriptFile).parent_path());
 }
 
 }  // namespace

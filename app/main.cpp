@@ -37,7 +37,8 @@ int RunHeadless(const Options& options, SaveStore& store, const GameContent& con
         std::cerr << "yukiyama: cannot read " << options.scriptFile << "\n";
         return 2;
     }
-    return session.RunScript(script, std::cout, std::cerr, std::filesystem::path(options.scriptFile).parent_path());
+    return session.RunScript(script, std::cout, std::cerr,
+                             std::filesystem::path(options.scriptFile).parent_path());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     bool hidden = argc > 1 && std::strcmp(argv[1], "--hidden") == 0;
-    auto opened = yuki::bench::OpenCoreGlWindow("bare", 540, 960, hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    auto opened =
+        yuki::bench::OpenCoreGlWindow("bare", 540, 960, hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (!opened.context) return 1;
     glViewport(0, 0, 540, 960);
     glClearColor(0.1f, 0.2f, 0.3f, 1.0f);

@@ -53,14 +53,16 @@ int main(int argc, char** argv) {
             floor->Draw();
             SDL_GL_SwapWindow(opened.window);
             glFinish();
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         };
         // Warm-up: the first frames pay for compiling the draw.
         for (int i = 0; i < 30; ++i) frame();
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
         while (std::chrono::steady_clock::now() < until) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) {}
+            while (SDL_PollEvent(&event)) {
+            }
             stats.Add(frame());
         }
     }

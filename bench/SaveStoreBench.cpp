@@ -12,7 +12,7 @@ namespace {
 
 // A store in a fresh temp folder, removed afterwards.
 class BenchStore {
-public:
+  public:
     BenchStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "yuki-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) _dir = pattern;
@@ -25,7 +25,7 @@ public:
     }
     SqliteSaveStore& Store() { return *_store; }
 
-private:
+  private:
     std::filesystem::path _dir;
     std::unique_ptr<SqliteSaveStore> _store;
 };

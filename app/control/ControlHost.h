@@ -18,7 +18,7 @@ struct ControlTarget {
 
 // What the control protocol needs of a running game.
 class ControlHost {
-public:
+  public:
     virtual ~ControlHost() = default;
     virtual std::vector<ControlTarget> Targets() = 0;
     // Pointer input in reference-canvas coordinates, delivered with the next frame.

@@ -88,7 +88,8 @@ void ControlSession::_CollectLog() {
 
 const ControlTarget* ControlSession::_FindTarget(const std::vector<ControlTarget>& targets,
                                                  std::string_view name) const {
-    auto it = std::find_if(targets.begin(), targets.end(), [&](const ControlTarget& t) { return t.name == name; });
+    auto it =
+        std::find_if(targets.begin(), targets.end(), [&](const ControlTarget& t) { return t.name == name; });
     return it == targets.end() ? nullptr : &*it;
 }
 
@@ -104,11 +105,13 @@ json ControlSession::Execute(std::string_view line) {
     } else if (command == "tap-at") {
         answer = ReadNumbers(rest, n, 2) ? _Tap({float(n[0]), float(n[1])}) : Fail("usage: tap-at X Y");
     } else if (command == "drag") {
-        answer = ReadNumbers(rest, n, 5) && n[4] > 0 ? _Drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4])
-                                                     : Fail("usage: drag X Y X2 Y2 SECONDS");
+        answer = ReadNumbers(rest, n, 5) && n[4] > 0
+                     ? _Drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4])
+                     : Fail("usage: drag X Y X2 Y2 SECONDS");
     } else if (command == "pinch") {
-        answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0 ? _Pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
-                                                                 : Fail("usage: pinch X Y SCALE SECONDS");
+        answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0
+                     ? _Pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
+                     : Fail("usage: pinch X Y SCALE SECONDS");
     } else if (command == "key") {
         answer = _Key(rest);
     } else if (command == "focus") {
@@ -117,7 +120,8 @@ json ControlSession::Execute(std::string_view line) {
         answer = ReadNumbers(rest, n, 1) && n[0] >= 0 ? _Advance(n[0]) : Fail("usage: advance SECONDS");
     } else if (command == "targets") {
         json list = json::array();
-        for (const auto& t : _host.Targets()) list.push_back({{"name", t.name}, {"x", t.centre.x}, {"y", t.centre.y}});
+        for (const auto& t : _host.Targets())
+            list.push_back({{"name", t.name}, {"x", t.centre.x}, {"y", t.centre.y}});
         answer = Ok();
         answer["targets"] = list;
     } else if (command == "state") {
@@ -261,8 +265,9 @@ int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostr
     return _RunLines(script, "", folder, out, err, 0);
 }
 
-int ControlSession::_RunLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
-                              std::ostream& out, std::ostream& err, int depth) {
+int ControlSession::_RunLines(std::istream& script, const std::string& name,
+                              const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
+                              int depth) {
     std::string line;
     for (int number = 1; _host.Running() && std::getline(script, line); ++number) {
         std::string_view text = Trim(line);

@@ -22,14 +22,14 @@ std::optional<IncludeRequest> ParseIncludeRequest(std::string_view request);
 
 // The headless control protocol: one command a line, one JSON answer each.
 //   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS
-//   key NAME (Left, Right, Up, Down, Backspace, Return, Keypad Enter, Space, Escape, F11) | focus lost | focus gained
-//   advance SECONDS | targets | state | log | screenshot FILE.png | quit
+//   key NAME (Left, Right, Up, Down, Backspace, Return, Keypad Enter, Space, Escape, F11) | focus lost |
+//   focus gained advance SECONDS | targets | state | log | screenshot FILE.png | quit
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT
 //   expect log TEXT | expect target NAME | expect no-target NAME
 //   include FILE [TIMES] (another script, named from the folder of the one that includes it)
 class ControlSession {
-public:
+  public:
     explicit ControlSession(ControlHost& host) : _host(host) {}
 
     nlohmann::json Execute(std::string_view line);
@@ -42,7 +42,7 @@ public:
     int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
                   const std::filesystem::path& folder = {});
 
-private:
+  private:
     int _RunLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
                   std::ostream& out, std::ostream& err, int depth);
     int _Include(std::string_view request, const std::filesystem::path& folder, std::ostream& out,

@@ -33,7 +33,8 @@ unsigned Picture(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             unsigned char* t = &texels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)) * 4];
+                                        static_cast<std::size_t>(x)) *
+                                       4];
             t[0] = static_cast<unsigned char>(x * 255 / width);
             t[1] = static_cast<unsigned char>(y * 255 / height);
             t[2] = static_cast<unsigned char>(((x / 16 + y / 16) % 2) * 200 + 40);

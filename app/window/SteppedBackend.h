@@ -22,9 +22,10 @@ class SteppedBackend final : public Backend {
         std::size_t before = events.size();
         double seconds = _window.BeginFrame(events);
         if (_step > 0)
-            events.erase(std::remove_if(events.begin() + static_cast<std::ptrdiff_t>(before), events.end(),
-                                        [](const InputEvent& e) { return e.type == InputEvent::Type::Focus; }),
-                         events.end());
+            events.erase(
+                std::remove_if(events.begin() + static_cast<std::ptrdiff_t>(before), events.end(),
+                               [](const InputEvent& e) { return e.type == InputEvent::Type::Focus; }),
+                events.end());
         events.insert(events.end(), _pushed.begin(), _pushed.end());
         _pushed.clear();
         return _step > 0 ? _step : seconds;

@@ -140,8 +140,7 @@ void BuildLand() {
 }
 
 void BuildRockAndLantern() {
-    auto rockMesh =
-        std::make_shared<MeshData>(MeshBuilder::Rock(1.0f, 0.25f, 11, {0.45f, 0.45f, 0.5f, 1}));
+    auto rockMesh = std::make_shared<MeshData>(MeshBuilder::Rock(1.0f, 0.25f, 11, {0.45f, 0.45f, 0.5f, 1}));
     Vec3 at{-1.2f, 0, -11.0f};
     GameObject& rock = Shape(test_scene::kRock, rockMesh, {at.x, Ground(at.x, at.z) + 0.3f, at.z},
                              Quat::Euler(10, 30, 0), {1.1f, 0.8f, 0.9f});

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
-#include <vector>
 
 namespace yuki {
 

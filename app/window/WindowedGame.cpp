@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <tuple>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "app/BenchScene.h"
 #include "app/window/TestScene.h"
@@ -228,9 +228,12 @@ bool WindowedGame::Bench(double seconds) {
         bare.Add(_TimedBareFrame());
         floor.Add(_TimedFloorFrame());
     }
-    auto over = [](const FrameStats& a, const FrameStats& b) { return b.Mean() > 0 ? a.Mean() / b.Mean() : 0.0; };
-    std::printf("%s\n%s\n%s\nscene/floor %.2f\nratio %.2f\n", scene.Line("scene").c_str(), bare.Line("bare").c_str(),
-                floor.Line("floor").c_str(), over(scene, floor), over(scene, bare));
+    auto over = [](const FrameStats& a, const FrameStats& b) {
+        return b.Mean() > 0 ? a.Mean() / b.Mean() : 0.0;
+    };
+    std::printf("%s\n%s\n%s\nscene/floor %.2f\nratio %.2f\n", scene.Line("scene").c_str(),
+                bare.Line("bare").c_str(), floor.Line("floor").c_str(), over(scene, floor),
+                over(scene, bare));
     std::fflush(stdout);
     return true;
 }

@@ -6,7 +6,8 @@ namespace yuki {
 
 // The folder of the game's files, handed in by the host: content/ (the authored JSON), fonts/ (the fonts
 // the text is drawn in), sound/ (one <clip>.wav per clip) and phrases.txt (where the texts' lines may
-// break). A desktop build keeps it beside its program; a browser page in the files it loads. Nothing in the engine or the game names a folder of the machine.
+// break). A desktop build keeps it beside its program; a browser page in the files it loads. Nothing in the
+// engine or the game names a folder of the machine.
 class AssetFolder {
   public:
     // The folder at `root`; a ContentError that names it when it holds no content/ folder.

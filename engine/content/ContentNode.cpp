@@ -6,7 +6,8 @@
 
 namespace yuki {
 
-ContentNode::ContentNode(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string place)
+ContentNode::ContentNode(const nlohmann::json& value, std::shared_ptr<const std::string> file,
+                         std::string place)
     : _value(&value), _file(std::move(file)), _place(std::move(place)) {}
 
 namespace {

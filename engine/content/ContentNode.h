@@ -14,7 +14,7 @@ namespace yuki {
 
 // The first fault found in authored content: where and why, as one line.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -22,7 +22,7 @@ public:
 // kind throws a ContentError naming file, place and reason; the loader turns it
 // into the one line that stops start-up.
 class ContentNode {
-public:
+  public:
     ContentNode(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string place);
 
     static ContentNode Parse(const std::string& text, const std::string& fileName);
@@ -56,7 +56,7 @@ public:
     // without a word.
     void CheckFields(std::initializer_list<std::string_view> known) const;
 
-private:
+  private:
     const nlohmann::json* _value;
     std::shared_ptr<const std::string> _file;
     // Keeps a parsed document alive for the nodes made from it.

@@ -20,7 +20,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy();
+}
 
 void Component::StartRoutine(Routine routine) {
     if (_gameObject && _gameObject->world()) _gameObject->world()->StartRoutine(*this, std::move(routine));

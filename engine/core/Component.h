@@ -15,7 +15,7 @@ class Transform;
 // hidden, Start before its first Update, Update each frame, and OnDestroy
 // when the object goes at the end of a frame (only if Awake ran).
 class Component {
-public:
+  public:
     Component() = default;
     // A copy belongs to no object yet and has run no life-cycle step.
     Component(const Component& other) : _enabled(other._enabled) {}
@@ -38,7 +38,7 @@ public:
     // Called on each copy after a whole tree was copied, to re-point references.
     virtual void OnCloned(const CloneMap&) {}
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -46,7 +46,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* _gameObject = nullptr;
@@ -60,8 +60,10 @@ private:
 // Base for concrete components: gives them Clone through their copy constructor.
 template <class T>
 class ComponentOf : public Component {
-public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };
 
 }  // namespace yuki

@@ -20,7 +20,7 @@ using LifeToken = std::weak_ptr<const void>;
 // functions below; a detached object (a template) lives outside every scene
 // and never runs its components.
 class GameObject {
-public:
+  public:
     // A new object under `parent`, or at the current world's scene roots.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
     // A template outside any scene, to be copied with Instantiate.
@@ -78,7 +78,7 @@ public:
         return found;
     }
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend GameObject& Instantiate(const GameObject&, GameObject*, bool);
@@ -128,7 +128,8 @@ private:
 // A deep copy of `original` with its components under `parent` (or at the scene
 // roots). By default the copy keeps the original's local placement under its
 // new parent; with `worldPositionStays` it keeps the original's world placement.
-GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
+GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr,
+                        bool worldPositionStays = false);
 // Removes the object and its children at the end of the frame.
 void Destroy(GameObject& object);
 // Keeps a root object (and its children) alive across scene loads.

@@ -26,8 +26,8 @@ void Log::_Write(Level level, std::string_view text) {
     auto& s = State();
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "[error] " : "", static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "[error] " : "",
+                     static_cast<int>(text.size()), text.data());
     }
 }
 

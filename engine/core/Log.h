@@ -11,7 +11,7 @@ namespace yuki {
 // protocol can read exactly what was written; each is also echoed to stderr.
 // There are plain lines and one error level.
 class Log {
-public:
+  public:
     enum class Level { Info, Error };
     struct Line {
         Level level;
@@ -29,7 +29,7 @@ public:
     static void Clear();
     static void SetEcho(bool echoToStderr);
 
-private:
+  private:
     static void _Write(Level level, std::string_view text);
 };
 

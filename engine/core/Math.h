@@ -88,7 +88,8 @@ struct Quat {
     }
     // Z, then X, then Y, in degrees (Unity's order).
     static Quat Euler(float xDeg, float yDeg, float zDeg) {
-        return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
+        return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) *
+               AngleAxis(zDeg, Vec3::Forward());
     }
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
 

@@ -6,7 +6,7 @@ namespace yuki {
 
 // The game's one source of chance; seeded by `--seed` so plays and tests repeat.
 class Random {
-public:
+  public:
     // Integer in [minInclusive, maxExclusive); answers minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Float in [minInclusive, maxInclusive].

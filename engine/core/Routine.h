@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/Coroutine.h"
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace yuki {
 
@@ -20,10 +21,12 @@ struct RoutineWait {
 // Write routines as member functions: a coroutine lambda's captures die with
 // the lambda object, long before the routine ends.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -48,7 +51,7 @@ public:
     // Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
+  private:
     void _Reset() {
         if (_handle) _handle.destroy();
         _handle = {};

@@ -7,12 +7,12 @@ namespace yuki {
 // each test starts without a stale manager.
 template <class T>
 class SingleInstance {
-public:
+  public:
     // The recorded manager, or nullptr. Cast on use, because the record is
     // taken while T itself is still being constructed.
     static T* instance() { return _recorded ? static_cast<T*>(_recorded) : nullptr; }
 
-protected:
+  protected:
     SingleInstance() { _Record(); }
     SingleInstance(const SingleInstance&) { _Record(); }
     SingleInstance& operator=(const SingleInstance&) { return *this; }
@@ -20,7 +20,7 @@ protected:
         if (_recorded == this) _recorded = nullptr;
     }
 
-private:
+  private:
     void _Record() {
         if (_recorded == nullptr) _recorded = this;
     }

@@ -5,7 +5,7 @@ namespace yuki {
 // The game clock of the frame loop. Kept in double seconds so that thousands
 // of fixed 1/30 s steps still compare exactly against authored times.
 class Time {
-public:
+  public:
     // Tolerance for "has this moment been reached" checks against accumulated steps.
     static constexpr double kEpsilon = 1e-6;
 
@@ -19,7 +19,7 @@ public:
     static void Advance(double seconds);
     static void Reset();
 
-private:
+  private:
     static inline double _time = 0;
     static inline double _deltaTime = 0;
     static inline long _frameCount = 0;

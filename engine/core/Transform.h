@@ -11,7 +11,7 @@ class GameObject;
 // Placement of a GameObject relative to its parent. The children themselves
 // are owned by the GameObject; the Transform is the view on that tree.
 class Transform {
-public:
+  public:
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale = Vec3::One();
@@ -48,7 +48,7 @@ public:
     Vec3 up() const { return rotation() * Vec3::Up(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
 
-private:
+  private:
     friend class GameObject;
     explicit Transform(GameObject& owner) : _owner(&owner) {}
     GameObject* _owner;

@@ -72,7 +72,9 @@ void World::_StartAndUpdate() {
         if (c->_started && c->isActiveAndEnabled() && !c->gameObject().destroyPending()) c->Update();
 }
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    _scenes[std::move(name)] = std::move(builder);
+}
 
 void World::LoadScene(std::string_view name) { _pendingScene = std::string(name); }
 
@@ -187,8 +189,8 @@ void World::StopRoutines(const GameObject& owner) {
 }
 
 std::size_t World::routineCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_routines.begin(), _routines.end(), [](const RoutineEntry& e) { return bool(e.handle); }));
+    return static_cast<std::size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                                  [](const RoutineEntry& e) { return bool(e.handle); }));
 }
 
 }  // namespace yuki

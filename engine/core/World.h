@@ -17,7 +17,7 @@ namespace yuki {
 // tick after Update (tweens), and the frame steps. One world is current at a
 // time; a test makes its own and gets a clean slate.
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void()>;
     using System = std::function<void()>;
 
@@ -56,7 +56,7 @@ public:
     void StopRoutines(const GameObject& owner);
     std::size_t routineCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend void Destroy(GameObject&);

@@ -32,8 +32,8 @@ void CopyBitmap(const FT_Bitmap& bitmap, GlyphImage& out) {
     for (int y = 0; y < out.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         for (int x = 0; x < out.width; ++x) {
-            std::uint8_t v = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
-                                                                     : row[x];
+            std::uint8_t v =
+                bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
             out.pixels[static_cast<std::size_t>(y) * out.width + x] = v;
         }
     }
@@ -111,7 +111,8 @@ bool Font::_AddFace(const std::string& path) {
 Font::Mapping Font::_Lookup(char32_t cp) const {
     for (const auto& p : _preferences) {
         if (cp < p.first || cp > p.last) continue;
-        if (FT_UInt glyph = FT_Get_Char_Index(_faces[p.face].face, cp); glyph != 0) return {p.face, glyph, true};
+        if (FT_UInt glyph = FT_Get_Char_Index(_faces[p.face].face, cp); glyph != 0)
+            return {p.face, glyph, true};
     }
     for (int i = 0; i < FaceCount(); ++i) {
         if (FT_UInt glyph = FT_Get_Char_Index(_faces[i].face, cp); glyph != 0) return {i, glyph, true};
@@ -123,7 +124,8 @@ Font::Mapping Font::_Resolve(char32_t cp) {
     if (auto it = _mappings.find(cp); it != _mappings.end()) return it->second;
     Mapping m = _Lookup(cp);
     if (!m.found && cp != kReplacementChar) {
-        if (_reportedMissing.insert(cp).second) Log::Error("Font: no face has " + Hex(cp) + ", drawn as U+FFFD");
+        if (_reportedMissing.insert(cp).second)
+            Log::Error("Font: no face has " + Hex(cp) + ", drawn as U+FFFD");
         m = _Resolve(kReplacementChar);
         m.found = false;
     }
@@ -154,7 +156,8 @@ float Font::Advance(char32_t cp, int pixelSize) {
     if (auto it = _advances.find(key); it != _advances.end()) return it->second;
     Mapping m = _Resolve(cp);
     float advance = 0;
-    if (_Load(m, pixelSize)) advance = std::round(static_cast<float>(_faces[m.face].face->glyph->advance.x) / 64.0f);
+    if (_Load(m, pixelSize))
+        advance = std::round(static_cast<float>(_faces[m.face].face->glyph->advance.x) / 64.0f);
     _advances[key] = advance;
     return advance;
 }

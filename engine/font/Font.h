@@ -15,23 +15,23 @@ namespace yuki {
 // One rasterised glyph: an 8-bit coverage bitmap and where it sits relative to the pen.
 struct GlyphImage {
     int width = 0, height = 0;
-    int bearingX = 0;  // pen position to the bitmap's left edge
-    int bearingY = 0;  // baseline up to the bitmap's top edge
-    float advance = 0;  // whole pixels, so glyphs stay on the pixel grid
+    int bearingX = 0;                  // pen position to the bitmap's left edge
+    int bearingY = 0;                  // baseline up to the bitmap's top edge
+    float advance = 0;                 // whole pixels, so glyphs stay on the pixel grid
     std::vector<std::uint8_t> pixels;  // width * height, top row first
 };
 
 // Vertical metrics of the primary face at one pixel size, in whole pixels.
 struct LineMetrics {
-    float ascender = 0;   // baseline up to the top of the line
-    float descender = 0;  // baseline down to the bottom of the line (positive)
+    float ascender = 0;    // baseline up to the top of the line
+    float descender = 0;   // baseline down to the bottom of the line (positive)
     float lineHeight = 0;  // baseline to baseline at line spacing 1
 };
 
 // A chain of font faces: the first one that has a code point draws it. A code
 // point that no face has is drawn as U+FFFD (or the primary's missing-glyph box).
 class Font {
-public:
+  public:
     static constexpr int kMaxPixelSize = 512;
 
     // Opens the faces in fallback order. Fails (nullptr, one log line) only when the
@@ -57,7 +57,7 @@ public:
     GlyphImage Rasterise(char32_t cp, int pixelSize);
     LineMetrics Metrics(int pixelSize);
 
-private:
+  private:
     struct Face {
         FT_FaceRec_* face = nullptr;
         std::string path;

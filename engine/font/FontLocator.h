@@ -8,7 +8,7 @@ namespace yuki {
 // Where the game's fonts are: in the fonts/ folder of the asset folder the host handed in (the build links
 // the system's copies there; a browser page brings its own).
 class FontLocator {
-public:
+  public:
     static std::vector<std::string> IpaGothicCandidates();
     static std::vector<std::string> DejaVuSansCandidates();
     // The first candidate that is a readable regular file; empty when none is.

@@ -31,8 +31,8 @@ AtlasGlyph GlyphAtlas::_Place(const GlyphImage& image) {
     if (image.width == 0 || image.height == 0) return g;
     int x = 0, y = 0;
     if (!_Reserve(image.width, image.height, x, y)) {
-        Log::Error("GlyphAtlas: glyph of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                   " does not fit a page of " + std::to_string(_pageSize));
+        Log::Error("GlyphAtlas: glyph of " + std::to_string(image.width) + "x" +
+                   std::to_string(image.height) + " does not fit a page of " + std::to_string(_pageSize));
         return g;
     }
     _Blit(image, x, y);
@@ -88,7 +88,8 @@ void GlyphAtlas::_Blit(const GlyphImage& image, int x, int y) {
     AtlasPage& page = _pages.back();
     for (int row = 0; row < image.height; ++row) {
         std::memcpy(&page.pixels[static_cast<std::size_t>(y + row) * _pageSize + x],
-                    &image.pixels[static_cast<std::size_t>(row) * image.width], static_cast<std::size_t>(image.width));
+                    &image.pixels[static_cast<std::size_t>(row) * image.width],
+                    static_cast<std::size_t>(image.width));
     }
     page.dirty.Include({x, y, image.width, image.height});
     ++_generation;

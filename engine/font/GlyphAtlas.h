@@ -32,7 +32,7 @@ struct AtlasPage {
 // A full page is never resized: a new page starts instead, so a glyph's page and uv
 // never change once handed out and quads laid out earlier stay valid.
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kPadding = 1;  // empty pixels between glyphs against filtering bleed
     static constexpr int kMinPageSize = 16;
     static constexpr int kMaxPageSize = 4096;  // what every GL 3.3 / GLES 3 device takes
@@ -53,7 +53,7 @@ public:
     std::uint64_t Generation() const { return _generation; }
     std::size_t GlyphCount() const { return _glyphs.size(); }
 
-private:
+  private:
     struct Shelf {
         int y = 0, height = 0, nextX = 0;
     };

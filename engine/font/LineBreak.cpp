@@ -27,16 +27,16 @@ bool IsFullWidthAlnum(char32_t c) {
 bool LineBreak::IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 bool LineBreak::IsWide(char32_t c) {
-    if (IsFullWidthAlnum(c)) return false;  // numbers like １０００ read as one word
-    return InRange(c, 0x1100, 0x11FF)         // Hangul Jamo
-           || InRange(c, 0x2460, 0x27BF)      // enclosed numbers, boxes, shapes, symbols, dingbats
-           || InRange(c, 0x2E80, 0x9FFF)      // CJK punctuation, kana, kanji
-           || InRange(c, 0xAC00, 0xD7AF)      // Hangul
-           || InRange(c, 0xF900, 0xFAFF)      // compatibility kanji
-           || InRange(c, 0xFE30, 0xFE4F)      // compatibility forms
-           || InRange(c, 0xFF00, 0xFFEF)      // full- and half-width forms
-           || InRange(c, 0x1F300, 0x1FAFF)    // pictographs
-           || InRange(c, 0x20000, 0x3FFFF);   // rare kanji
+    if (IsFullWidthAlnum(c)) return false;   // numbers like １０００ read as one word
+    return InRange(c, 0x1100, 0x11FF)        // Hangul Jamo
+           || InRange(c, 0x2460, 0x27BF)     // enclosed numbers, boxes, shapes, symbols, dingbats
+           || InRange(c, 0x2E80, 0x9FFF)     // CJK punctuation, kana, kanji
+           || InRange(c, 0xAC00, 0xD7AF)     // Hangul
+           || InRange(c, 0xF900, 0xFAFF)     // compatibility kanji
+           || InRange(c, 0xFE30, 0xFE4F)     // compatibility forms
+           || InRange(c, 0xFF00, 0xFFEF)     // full- and half-width forms
+           || InRange(c, 0x1F300, 0x1FAFF)   // pictographs
+           || InRange(c, 0x20000, 0x3FFFF);  // rare kanji
 }
 
 bool LineBreak::CanStartLine(char32_t c) { return kNoLineStart.find(c) == std::u32string_view::npos; }
@@ -70,8 +70,8 @@ int LineBreak::_LastBreak(std::u32string_view text, std::span<const BreakMark> m
     return phrasesOnly ? -1 : insidePhrase;
 }
 
-std::vector<TextLine> LineBreak::Wrap(std::u32string_view text, std::span<const float> advances, float maxWidth,
-                                      std::span<const BreakMark> marks) {
+std::vector<TextLine> LineBreak::Wrap(std::u32string_view text, std::span<const float> advances,
+                                      float maxWidth, std::span<const BreakMark> marks) {
     std::vector<TextLine> lines;
     int n = static_cast<int>(std::min(text.size(), advances.size()));
     if (n == 0) return lines;

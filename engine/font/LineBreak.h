@@ -21,7 +21,7 @@ struct TextLine {
 // Latin letters and digits stay together. Kinsoku: no line starts with closing
 // brackets, 。、！？ー or small kana, and none ends with an opening bracket.
 class LineBreak {
-public:
+  public:
     static bool IsSpace(char32_t c);
     static bool IsWide(char32_t c);
     static bool CanStartLine(char32_t c);
@@ -35,10 +35,10 @@ public:
     // phrases wherever one of those fits, and inside a phrase only when none does; and a
     // paragraph does not end on a line of one or two characters when its previous line
     // can give up its last phrase to it.
-    static std::vector<TextLine> Wrap(std::u32string_view text, std::span<const float> advances, float maxWidth,
-                                      std::span<const BreakMark> marks = {});
+    static std::vector<TextLine> Wrap(std::u32string_view text, std::span<const float> advances,
+                                      float maxWidth, std::span<const BreakMark> marks = {});
 
-private:
+  private:
     static int _LastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
                           bool phrasesOnly);
 };

@@ -39,7 +39,8 @@ std::optional<PhraseTable> PhraseTable::Parse(std::string_view text, std::string
         std::vector<std::u32string> phrases;
         while (tab != std::string_view::npos) {
             std::size_t next = line.find('\t', tab + 1);
-            std::string_view phrase = line.substr(tab + 1, next == std::string_view::npos ? next : next - tab - 1);
+            std::string_view phrase =
+                line.substr(tab + 1, next == std::string_view::npos ? next : next - tab - 1);
             if (phrase.empty()) {
                 error = "line " + std::to_string(number) + ": an empty phrase";
                 return std::nullopt;

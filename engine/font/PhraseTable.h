@@ -21,7 +21,7 @@ enum class BreakMark : std::uint8_t { Unknown, Edge, Inside };
 // (a text split at its line feeds): where it comes from, then each phrase after a tab; lines starting
 // with '#' and empty lines are skipped.
 class PhraseTable {
-public:
+  public:
     struct Entry {
         std::string origin;
         std::u32string paragraph;
@@ -40,7 +40,7 @@ public:
     // it (a line of "X を手に入れた。" or a hint with a generated number), the rest left Unknown.
     std::vector<BreakMark> Marks(std::u32string_view text) const;
 
-private:
+  private:
     // Looked up by view, so that a frame's lookups copy no text.
     struct Hash {
         using is_transparent = void;

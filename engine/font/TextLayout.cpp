@@ -17,8 +17,8 @@ bool IsInvisible(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 int ToPixels(float size) {
     if (!(size > 0)) return 1;
-    return std::clamp(static_cast<int>(std::round(std::min(size, static_cast<float>(Font::kMaxPixelSize)))), 1,
-                      Font::kMaxPixelSize);
+    return std::clamp(static_cast<int>(std::round(std::min(size, static_cast<float>(Font::kMaxPixelSize)))),
+                      1, Font::kMaxPixelSize);
 }
 
 // The text broken into lines at one pixel size, everything in window pixels.
@@ -53,8 +53,8 @@ bool Fits(const Measured& m, const TextRect& boxPx) {
 }
 
 // The largest size in [minPx, maxPx] whose layout fits, or minPx when none does.
-Measured BestFit(Font& font, const std::u32string& text, std::span<const BreakMark> marks, int minPx, int maxPx,
-                 float maxWidth, float spacing, const TextRect& boxPx) {
+Measured BestFit(Font& font, const std::u32string& text, std::span<const BreakMark> marks, int minPx,
+                 int maxPx, float maxWidth, float spacing, const TextRect& boxPx) {
     Measured largest = Measure(font, text, marks, maxPx, maxWidth, spacing);
     if (Fits(largest, boxPx) || minPx >= maxPx) return largest;
     Measured best = Measure(font, text, marks, minPx, maxWidth, spacing);
@@ -86,7 +86,8 @@ void Emit(GlyphAtlas& atlas, const std::u32string& text, const Measured& m, cons
     for (std::size_t k = 0; k < m.lines.size(); ++k) {
         const TextLine& line = m.lines[k];
         float baseline = std::round(top + m.metrics.ascender + static_cast<float>(k) * lineAdvance);
-        float x = std::round(boxPx.x + AlignOffset(boxPx.width - line.width, style.horizontal == HorizontalAlign::Left,
+        float x = std::round(boxPx.x + AlignOffset(boxPx.width - line.width,
+                                                   style.horizontal == HorizontalAlign::Left,
                                                    style.horizontal == HorizontalAlign::Center));
         for (int i = line.begin; i < line.end; ++i) {
             char32_t c = text[i];
@@ -95,9 +96,11 @@ void Emit(GlyphAtlas& atlas, const std::u32string& text, const Measured& m, cons
                 if (g.page >= 0) {
                     TextRect px{x + static_cast<float>(g.bearingX), baseline - static_cast<float>(g.bearingY),
                                 static_cast<float>(g.width), static_cast<float>(g.height)};
-                    out.quads.push_back({{px.x * unitsPerPixel, px.y * unitsPerPixel, px.width * unitsPerPixel,
-                                          px.height * unitsPerPixel},
-                                         g.uv, g.page, i});
+                    out.quads.push_back({{px.x * unitsPerPixel, px.y * unitsPerPixel,
+                                          px.width * unitsPerPixel, px.height * unitsPerPixel},
+                                         g.uv,
+                                         g.page,
+                                         i});
                 }
             }
             x += m.advances[i];
@@ -108,8 +111,8 @@ void Emit(GlyphAtlas& atlas, const std::u32string& text, const Measured& m, cons
 }  // namespace
 
 std::span<const GlyphQuad> TextLayout::Revealed(int count) const {
-    auto end =
-        std::partition_point(quads.begin(), quads.end(), [&](const GlyphQuad& q) { return q.charIndex < count; });
+    auto end = std::partition_point(quads.begin(), quads.end(),
+                                    [&](const GlyphQuad& q) { return q.charIndex < count; });
     return {quads.data(), static_cast<std::size_t>(end - quads.begin())};
 }
 

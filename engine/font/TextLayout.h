@@ -40,10 +40,10 @@ struct TextLayout {
     std::vector<GlyphQuad> quads;  // in string order; spaces and line breaks have none
     float width = 0, height = 0;   // the laid-out block, box units
     int lineCount = 0;
-    std::vector<TextLine> lines;   // code point ranges of the lines, widths in window pixels
-    int charCount = 0;             // code points in the string
-    float fontSize = 0;            // the size used, after best fit
-    bool fits = true;              // the block fits the box
+    std::vector<TextLine> lines;  // code point ranges of the lines, widths in window pixels
+    int charCount = 0;            // code points in the string
+    float fontSize = 0;           // the size used, after best fit
+    bool fits = true;             // the block fits the box
 
     // The quads of the first `count` code points. Wrapping is decided on the whole
     // string, so text typed out character by character never jumps between lines.

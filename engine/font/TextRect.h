@@ -23,7 +23,8 @@ struct PixelRect {
             *this = other;
             return;
         }
-        int right = std::max(x + width, other.x + other.width), bottom = std::max(y + height, other.y + other.height);
+        int right = std::max(x + width, other.x + other.width),
+            bottom = std::max(y + height, other.y + other.height);
         x = std::min(x, other.x);
         y = std::min(y, other.y);
         width = right - x;

@@ -6,10 +6,10 @@ namespace yuki {
 namespace {
 
 struct LeadInfo {
-    int length;           // total bytes of the sequence, 0 when the byte cannot start one
-    std::uint8_t low;     // allowed range of the second byte (rules out overlongs and surrogates)
+    int length;        // total bytes of the sequence, 0 when the byte cannot start one
+    std::uint8_t low;  // allowed range of the second byte (rules out overlongs and surrogates)
     std::uint8_t high;
-    char32_t bits;        // payload of the lead byte
+    char32_t bits;  // payload of the lead byte
 };
 
 LeadInfo Lead(std::uint8_t b) {

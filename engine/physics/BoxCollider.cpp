@@ -16,7 +16,6 @@ bool Collapsed(Vec3 scale) {
     return std::fabs(scale.x) < kFlat || std::fabs(scale.y) < kFlat || std::fabs(scale.z) < kFlat;
 }
 
-
 }  // namespace
 
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
@@ -32,7 +31,8 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
 Aabb BoxCollider::WorldBounds() const {
     Mat4 toWorld = transform().localToWorldMatrix();
     Vec3 half = size * 0.5f;
-    Aabb bounds{Vec3{1, 1, 1} * std::numeric_limits<float>::max(), Vec3{1, 1, 1} * -std::numeric_limits<float>::max()};
+    Aabb bounds{Vec3{1, 1, 1} * std::numeric_limits<float>::max(),
+                Vec3{1, 1, 1} * -std::numeric_limits<float>::max()};
     for (int corner = 0; corner < 8; ++corner) {
         Vec3 local = center + Vec3{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
                                    corner & 4 ? half.z : -half.z};

@@ -6,7 +6,7 @@ namespace yuki {
 
 // A box in its object's own space: it turns, moves and scales with the object.
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 center;
     Vec3 size = Vec3::One();
 

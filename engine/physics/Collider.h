@@ -16,7 +16,7 @@ struct Aabb {
 // A shape that taps can hit. A ray that starts inside the shape does not hit
 // it, so a camera standing inside a large volume still reaches what lies beyond.
 class Collider : public Component {
-public:
+  public:
     // Distance along the ray to the first crossing of the surface, if any; `ray` has a unit direction.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
     virtual Aabb WorldBounds() const = 0;

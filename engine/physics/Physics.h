@@ -18,12 +18,13 @@ struct RaycastHit {
 
 // Ray queries over the enabled colliders of active objects in a world.
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit within `maxDistance`, in the current world.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity);
-    static std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxDistance = kInfinity);
+    static std::optional<RaycastHit> Raycast(const World& world, const Ray& ray,
+                                             float maxDistance = kInfinity);
     // Every collider that can be hit now, depth-first in scene order.
     static std::vector<Collider*> LiveColliders(const World& world);
 };

@@ -6,7 +6,7 @@ namespace yuki {
 
 // A sphere in its object's space; a non-uniform scale takes its largest axis.
 class SphereCollider : public Collider {
-public:
+  public:
     Vec3 center;
     float radius = 0.5f;
 
@@ -14,7 +14,7 @@ public:
     std::optional<float> Intersect(const Ray& ray) const override;
     Aabb WorldBounds() const override;
 
-private:
+  private:
     float _WorldRadius() const;
 };
 

@@ -5,7 +5,7 @@ namespace yuki {
 // Implemented by components that answer a tap on their object's collider
 // (or on a collider of one of their object's children).
 class ITapHandler {
-public:
+  public:
     virtual ~ITapHandler() = default;
     virtual void OnTap() = 0;
 };

@@ -22,6 +22,8 @@ void Screen::SetWindowSize(int width, int height) {
     _height = height;
 }
 
-void Screen::OnResolutionRequest(std::function<void(int, int, bool)> listener) { Listener() = std::move(listener); }
+void Screen::OnResolutionRequest(std::function<void(int, int, bool)> listener) {
+    Listener() = std::move(listener);
+}
 
 }  // namespace yuki

@@ -7,17 +7,17 @@ namespace yuki {
 // Process-wide requests the game makes of its platform: quitting, and the
 // render resolution (a render scale; the user's display mode is never changed).
 class Application {
-public:
+  public:
     static void Quit() { _quitRequested = true; }
     static bool quitRequested() { return _quitRequested; }
     static void ResetQuit() { _quitRequested = false; }
 
-private:
+  private:
     static inline bool _quitRequested = false;
 };
 
 class Screen {
-public:
+  public:
     // Window size in pixels as the back end reports it.
     static int width() { return _width; }
     static int height() { return _height; }
@@ -31,7 +31,7 @@ public:
     // The back end listens to follow resolution requests.
     static void OnResolutionRequest(std::function<void(int, int, bool)> listener);
 
-private:
+  private:
     static inline int _width = 0, _height = 0, _refreshRate = 30;
     static inline int _renderWidth = 0, _renderHeight = 0;
 };

@@ -9,7 +9,7 @@ namespace yuki {
 // What the frame loop needs from a platform: time, input and a place to draw.
 // The SDL window and the headless stepper both implement it.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Seconds that this frame advances the game clock.
     virtual double BeginFrame(std::vector<InputEvent>& events) = 0;

@@ -13,7 +13,7 @@ namespace yuki {
 // clock stands, so tweens and routines wait, input other than focus changes is dropped and only drawing
 // goes on; the next Focus event with focused true carries on from the same moment.
 class FrameLoop {
-public:
+  public:
     using InputHandler = std::function<void(const std::vector<InputEvent>&)>;
     using Renderer = std::function<void()>;
     // Told when the game pauses (true) and resumes (false): the sound holds with it.
@@ -32,7 +32,7 @@ public:
     // Frames until `seconds` of game time have passed (or quit, or pause); answers the frames run.
     int RunFor(double seconds);
 
-private:
+  private:
     void _SetPaused(bool paused);
 
     World& _world;

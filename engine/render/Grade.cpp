@@ -12,7 +12,8 @@ void SetGrade(Shader& shader, const PostSettings& post, RenderSize viewport) {
     shader.Set("uVignetteSmoothness", post.vignette.smoothness);
     const Color& c = post.vignette.color;
     shader.Set("uVignetteColor", Vec3{c.r, c.g, c.b});
-    shader.Set("uViewportSize", Vec2{static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
+    shader.Set("uViewportSize",
+               Vec2{static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
 }
 
 }  // namespace yuki

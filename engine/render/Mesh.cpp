@@ -17,8 +17,8 @@ namespace {
 // and fetches every vertex of every frame, so the scenery's size counts twice.
 struct PackedVertex {
     Vec3 position;
-    std::uint32_t normal;      // x, y, z as signed 10-bit fractions
-    std::uint8_t color[4];     // 0..255 for 0..1
+    std::uint32_t normal;   // x, y, z as signed 10-bit fractions
+    std::uint8_t color[4];  // 0..255 for 0..1
 };
 static_assert(sizeof(PackedVertex) == 20);
 
@@ -35,10 +35,11 @@ std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
     std::vector<PackedVertex> packed;
     packed.reserve(vertices.size());
     for (const MeshVertex& v : vertices) {
-        PackedVertex p{v.position,
-                       SignedTenBits(v.normal.x) | SignedTenBits(v.normal.y) << 10 | SignedTenBits(v.normal.z) << 20,
-                       {UnsignedByte(v.color.r), UnsignedByte(v.color.g), UnsignedByte(v.color.b),
-                        UnsignedByte(v.color.a)}};
+        PackedVertex p{
+            v.position,
+            SignedTenBits(v.normal.x) | SignedTenBits(v.normal.y) << 10 | SignedTenBits(v.normal.z) << 20,
+            {UnsignedByte(v.color.r), UnsignedByte(v.color.g), UnsignedByte(v.color.b),
+             UnsignedByte(v.color.a)}};
         packed.push_back(p);
     }
     return packed;
@@ -53,8 +54,8 @@ Mesh::Mesh(const MeshData& data)
     glGenBuffers(1, &_vbo);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)),
+                 packed.data(), GL_STATIC_DRAW);
     constexpr GLsizei stride = sizeof(PackedVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,

@@ -31,11 +31,16 @@ PixelImage DrawOver(Renderer& renderer, RenderFrame& frame, Color background) {
     return renderer.RenderPicture(frame);
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 float Channel(const PixelImage& image, int x, int y, int c) {
-    return static_cast<float>(image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                          static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]) /
+    return static_cast<float>(
+               image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                           static_cast<std::size_t>(x)) *
+                              4 +
+                          static_cast<std::size_t>(c)]) /
            255.0f;
 }
 
@@ -95,7 +100,8 @@ std::vector<float> SpreadAlong(const std::vector<float>& alpha, int width, int h
 }
 
 PixelImage Outlined(const PixelImage& picture, float radius, Color color) {
-    std::vector<float> alpha(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    std::vector<float> alpha(static_cast<std::size_t>(picture.width) *
+                             static_cast<std::size_t>(picture.height));
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             alpha[static_cast<std::size_t>(y * picture.width + x)] = Channel(picture, x, y, 3);
@@ -133,7 +139,8 @@ PixelImage Halved(const PixelImage& picture) {
                     coverage += a;
                 }
             }
-            for (std::size_t c = 0; c < 3; ++c) half.rgba[out + c] = coverage > 0 ? Byte(colour[c] / coverage) : 0;
+            for (std::size_t c = 0; c < 3; ++c)
+                half.rgba[out + c] = coverage > 0 ? Byte(colour[c] / coverage) : 0;
             half.rgba[out + 3] = Byte(coverage / 4);
         }
     }

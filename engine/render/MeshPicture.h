@@ -11,9 +11,9 @@ class Renderer;
 // How a mesh is drawn into a picture of its own: straight at its front (looking along +Z), framed so
 // that its bounds fill the picture but for `margin`, lit by a sun from above the viewer's shoulder.
 struct MeshPictureLook {
-    int size = 128;           // pixels, square; drawn twice as large and halved, for smooth edges
-    float fieldOfView = 20;   // narrow, so the picture is nearly flat, like a drawn icon
-    float margin = 0.08f;     // of the picture's width, on every side
+    int size = 128;          // pixels, square; drawn twice as large and halved, for smooth edges
+    float fieldOfView = 20;  // narrow, so the picture is nearly flat, like a drawn icon
+    float margin = 0.08f;    // of the picture's width, on every side
     SunLight sun{Quat::Euler(35, 25, 0), Color{1.0f, 0.97f, 0.92f, 1}, 0.85f};
     Color ambient{0.58f, 0.60f, 0.66f, 1};
     // A dark rim this many pixels wide around the shape keeps thin and pale things readable on any

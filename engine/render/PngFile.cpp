@@ -1,8 +1,7 @@
-#include "engine/render/PixelImage.h"
-
 #include <png.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelImage.h"
 
 namespace yuki {
 

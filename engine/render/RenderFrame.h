@@ -60,7 +60,7 @@ struct SnowSettings {
     Vec3 area{24.0f, 14.0f, 24.0f};
     float fallSpeed = 1.2f;
     Vec3 wind{0.35f, 0.0f, 0.15f};
-    float flakeSize = 0.04f;   // half the width of a flake, metres
+    float flakeSize = 0.04f;  // half the width of a flake, metres
     Color color{1.0f, 1.0f, 1.0f, 0.9f};
 };
 

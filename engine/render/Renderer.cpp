@@ -70,8 +70,10 @@ std::unique_ptr<Renderer> Renderer::Create() {
     glGenVertexArrays(1, &r->_emptyVao);
     GLint depthBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    while (glGetError() != GL_NO_ERROR) {}
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &depthBits);
     r->_windowHasDepth = glGetError() == GL_NO_ERROR && depthBits > 0;
     glGetIntegerv(GL_MAX_SAMPLES, &r->_maxSamples);
     r->_software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -87,7 +89,8 @@ bool Renderer::_PrepareTargets(const RenderFrame& frame, RenderSize size) {
     _outputWidth = std::max(frame.width, 1);
     _outputHeight = std::max(frame.height, 1);
     bool fullSize = size.width == _outputWidth && size.height == _outputHeight;
-    // Straight into the output when nothing has to be resolved or scaled on the way, and it has a depth buffer.
+    // Straight into the output when nothing has to be resolved or scaled on the way, and it has a depth
+    // buffer.
     _sceneInOutput = samples == 0 && fullSize && (_keepsFrame || _windowHasDepth);
     bool ok = true;
     if (samples == 0 && !_sceneInOutput) ok = _resolved.Ensure(size.width, size.height, 0, true);
@@ -243,7 +246,8 @@ void Renderer::_DrawOpaque(const SortedItems& sorted, const RenderFrame& frame, 
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::_DrawTranslucent(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection) {
+void Renderer::_DrawTranslucent(const SortedItems& sorted, const RenderFrame& frame,
+                                const Mat4& viewProjection) {
     if (sorted.translucent.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

@@ -117,7 +117,8 @@ void SceneRenderer::_Post(const Found& found, RenderFrame& frame) {
     const VolumeProfile& profile = *found.volume->profile;
     if (const Vignette* v = profile.TryGetVignette(); v && v->active)
         frame.post.vignette = {true, v->intensity, v->smoothness, v->color};
-    if (const LiftGammaGain* l = profile.TryGetLiftGammaGain(); l && l->active) frame.post.lift = {true, l->lift};
+    if (const LiftGammaGain* l = profile.TryGetLiftGammaGain(); l && l->active)
+        frame.post.lift = {true, l->lift};
 }
 
 void SceneRenderer::_Snow(const Found& found, RenderFrame& frame) {

@@ -11,7 +11,7 @@ namespace {
 
 std::string Prefix() {
     return gl::IsDesktop() ? "#version 330 core\n"
-                                 : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+                           : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
 std::string InfoLog(unsigned object, bool isProgram) {

@@ -9,16 +9,16 @@ namespace yuki {
 // A save store that lives only as long as the object; for tests. It keeps the same encoded rows as the
 // file store, so values are accepted, refused and typed exactly as there.
 class MemorySaveStore final : public SaveStore {
-public:
+  public:
     bool HasKey(std::string_view key) const override;
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
 
-protected:
+  protected:
     bool _WriteRow(std::string_view key, const Row& row) override;
     std::optional<Row> _ReadRow(std::string_view key) const override;
 
-private:
+  private:
     using Entry = std::pair<std::string, Row>;
     std::vector<Entry>::iterator _Find(std::string_view key);
     std::vector<Entry>::const_iterator _Find(std::string_view key) const;

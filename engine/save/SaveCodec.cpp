@@ -113,16 +113,26 @@ std::optional<SaveValue> Wrap(std::optional<T> v) {
 
 std::optional<SaveValue> FromJson(SaveType type, const Json& j) {
     switch (type) {
-        case SaveType::Int: return Wrap(ReadInt(j));
-        case SaveType::Float: return Wrap(ReadFloat(j));
-        case SaveType::Bool: return Wrap(ReadBool(j));
-        case SaveType::String: return Wrap(ReadString(j));
-        case SaveType::IntList: return Wrap(ReadIntList(j));
-        case SaveType::BoolList: return Wrap(ReadList<BoolList>(j, ReadBool));
-        case SaveType::StringList: return Wrap(ReadStringList(j));
-        case SaveType::IntListList: return Wrap(ReadList<IntListList>(j, ReadIntList));
-        case SaveType::StringListList: return Wrap(ReadList<StringListList>(j, ReadStringList));
-        case SaveType::IntPairList: return Wrap(ReadList<IntPairList>(j, ReadIntPair));
+        case SaveType::Int:
+            return Wrap(ReadInt(j));
+        case SaveType::Float:
+            return Wrap(ReadFloat(j));
+        case SaveType::Bool:
+            return Wrap(ReadBool(j));
+        case SaveType::String:
+            return Wrap(ReadString(j));
+        case SaveType::IntList:
+            return Wrap(ReadIntList(j));
+        case SaveType::BoolList:
+            return Wrap(ReadList<BoolList>(j, ReadBool));
+        case SaveType::StringList:
+            return Wrap(ReadStringList(j));
+        case SaveType::IntListList:
+            return Wrap(ReadList<IntListList>(j, ReadIntList));
+        case SaveType::StringListList:
+            return Wrap(ReadList<StringListList>(j, ReadStringList));
+        case SaveType::IntPairList:
+            return Wrap(ReadList<IntPairList>(j, ReadIntPair));
         case SaveType::IntArray: {
             auto list = ReadIntList(j);
             if (!list) return std::nullopt;

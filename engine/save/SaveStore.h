@@ -16,7 +16,7 @@ namespace yuki {
 // Every store keeps a row per key (the type's tag and the value as JSON) and goes through SaveCodec,
 // so the stores differ only in where the rows live.
 class SaveStore {
-public:
+  public:
     virtual ~SaveStore() = default;
 
     // True when a row exists for the key, even one whose value no longer reads.
@@ -41,14 +41,18 @@ public:
     std::optional<IntList> LoadIntList(std::string_view key) const { return LoadAs<IntList>(key); }
     std::optional<BoolList> LoadBoolList(std::string_view key) const { return LoadAs<BoolList>(key); }
     std::optional<StringList> LoadStringList(std::string_view key) const { return LoadAs<StringList>(key); }
-    std::optional<IntListList> LoadIntListList(std::string_view key) const { return LoadAs<IntListList>(key); }
+    std::optional<IntListList> LoadIntListList(std::string_view key) const {
+        return LoadAs<IntListList>(key);
+    }
     std::optional<StringListList> LoadStringListList(std::string_view key) const {
         return LoadAs<StringListList>(key);
     }
-    std::optional<IntPairList> LoadIntPairList(std::string_view key) const { return LoadAs<IntPairList>(key); }
+    std::optional<IntPairList> LoadIntPairList(std::string_view key) const {
+        return LoadAs<IntPairList>(key);
+    }
     std::optional<IntList> LoadIntArray(std::string_view key) const;
 
-protected:
+  protected:
     struct Row {
         std::string type;
         std::string json;
@@ -58,7 +62,7 @@ protected:
     virtual bool _WriteRow(std::string_view key, const Row& row) = 0;
     virtual std::optional<Row> _ReadRow(std::string_view key) const = 0;
 
-private:
+  private:
     static void _ReportWrongType(std::string_view key, SaveType found, SaveType wanted);
 };
 

@@ -5,8 +5,9 @@ namespace {
 
 // Written into save files: append new names, never rename one.
 constexpr std::array<std::string_view, saveTypeCount> typeNames = {
-    "int",         "float",         "bool",          "string",           "int_list",     "bool_list",
-    "string_list", "int_list_list", "string_list_list", "int_pair_list", "int_array",
+    "int",       "float",       "bool",          "string",           "int_list",
+    "bool_list", "string_list", "int_list_list", "string_list_list", "int_pair_list",
+    "int_array",
 };
 
 static_assert(static_cast<std::size_t>(SaveType::IntArray) + 1 == saveTypeCount);

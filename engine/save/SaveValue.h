@@ -27,8 +27,8 @@ struct IntArray {
 };
 
 // One saved value. The alternatives are listed in SaveType order.
-using SaveValue = std::variant<std::int32_t, float, bool, std::string, IntList, BoolList, StringList, IntListList,
-                               StringListList, IntPairList, IntArray>;
+using SaveValue = std::variant<std::int32_t, float, bool, std::string, IntList, BoolList, StringList,
+                               IntListList, StringListList, IntPairList, IntArray>;
 
 enum class SaveType {
     Int,

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 constexpr int busyTimeoutMs = 2000;
 
 constexpr const char* createTable =
-    "CREATE TABLE IF NOT EXISTS save (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS save (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT "
+    "NULL)";
 // An upsert rather than INSERT OR REPLACE: replacing would delete the row and give the key a new
 // rowid, moving it to the end of Keys().
 constexpr const char* upsertRow =
@@ -25,7 +26,7 @@ constexpr const char* upsertRow =
 
 // Resets the statement when the caller is done, so no read transaction stays open between calls.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* statement) : _statement(statement) {}
     ~StatementUse() {
         sqlite3_reset(_statement);
@@ -36,7 +37,8 @@ public:
 
     bool Bind(int index, std::string_view text) {
         const char* data = text.data() ? text.data() : "";
-        return sqlite3_bind_text64(_statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+        return sqlite3_bind_text64(_statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+               SQLITE_OK;
     }
     int Step() { return sqlite3_step(_statement); }
     std::string Text(int column) const {
@@ -46,7 +48,7 @@ public:
     }
     int Int(int column) const { return sqlite3_column_int(_statement, column); }
 
-private:
+  private:
     sqlite3_stmt* _statement;
 };
 
@@ -94,7 +96,9 @@ std::string Quoted(std::string_view key) {
 
 }  // namespace
 
-void SqliteSaveStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteSaveStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqliteSaveStore::SqliteSaveStore(std::filesystem::path path) : _path(std::move(path)) { _Open(); }
 
@@ -110,11 +114,12 @@ void SqliteSaveStore::_Open() {
     }
     auto aside = _SetAside();
     if (!aside) {
-        Log::Error("save: " + _path.string() + " is unreadable (" + first.reason + ") and could not be moved aside");
+        Log::Error("save: " + _path.string() + " is unreadable (" + first.reason +
+                   ") and could not be moved aside");
         return;
     }
-    Log::Info("save: " + _path.string() + " is unreadable (" + first.reason + "); kept as " + aside->string() +
-              ", starting a fresh store");
+    Log::Info("save: " + _path.string() + " is unreadable (" + first.reason + "); kept as " +
+              aside->string() + ", starting a fresh store");
     Outcome fresh = _TryOpen();
     if (fresh.result == OpenResult::Ok) return;
     _Close();
@@ -188,12 +193,14 @@ SqliteSaveStore::Outcome SqliteSaveStore::_TryOpen() {
     std::string mode;
     code = QueryText(_db, "PRAGMA journal_mode=WAL", mode);
     if (code != SQLITE_ROW) return _Failure(code, "journal mode");
-    if (mode != "wal") Log::Info("save: write-ahead log not available for " + _path.string() + ", using " + mode);
+    if (mode != "wal")
+        Log::Info("save: write-ahead log not available for " + _path.string() + ", using " + mode);
     code = Execute(_db, "PRAGMA synchronous=FULL");
     if (code != SQLITE_OK) return _Failure(code, "synchronous mode");
     code = Execute(_db, createTable);
     if (code != SQLITE_OK) return _Failure(code, "create table");
-    if (!_PrepareStatements()) return {OpenResult::Unreadable, std::string("statements: ") + sqlite3_errmsg(_db)};
+    if (!_PrepareStatements())
+        return {OpenResult::Unreadable, std::string("statements: ") + sqlite3_errmsg(_db)};
     return {OpenResult::Ok, {}};
 }
 

@@ -19,7 +19,7 @@ namespace yuki {
 // aside (with its -wal and -shm) as "<file>.broken-<UTC time>", one log line says so, and a fresh
 // store starts in its place.
 class SqliteSaveStore final : public SaveStore {
-public:
+  public:
     explicit SqliteSaveStore(std::filesystem::path path);
     ~SqliteSaveStore() override;
     SqliteSaveStore(const SqliteSaveStore&) = delete;
@@ -40,11 +40,11 @@ public:
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
 
-protected:
+  protected:
     bool _WriteRow(std::string_view key, const Row& row) override;
     std::optional<Row> _ReadRow(std::string_view key) const override;
 
-private:
+  private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };

@@ -11,7 +11,7 @@ class AudioSource;
 // Where sources send their sound: the mixer in the game, a recorder in tests,
 // nothing at all when no output is set (the game then runs silently).
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void PlayOneShot(const AudioSource& source, const std::string& clip, float volume) = 0;
     virtual void StopOneShots(const AudioSource& source) = 0;
@@ -25,7 +25,7 @@ public:
 // plays looped or once. Hiding the object stops it; showing it again restarts
 // a source that plays on awake.
 class AudioSource : public ComponentOf<AudioSource> {
-public:
+  public:
     std::string clip;  // clip name, as the sound bank knows it
     bool loop = false;
     bool playOnAwake = false;
@@ -44,11 +44,11 @@ public:
     void UnPause();
     void PlayOneShot(const std::string& oneShotClip, float volumeScale = 1.0f);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 
-private:
+  private:
     static inline AudioOutput* _output = nullptr;
     float _volume = 1.0f;
     bool _playing = false;

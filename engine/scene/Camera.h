@@ -6,7 +6,7 @@ namespace yuki {
 
 // The eye of the 3D view; its object's transform places it, looking along +Z.
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
@@ -15,13 +15,13 @@ public:
     // The camera the game looks through: the last main camera enabled.
     static Camera* main() { return _main; }
 
-protected:
+  protected:
     void OnEnable() override { _main = this; }
     void OnDisable() override {
         if (_main == this) _main = nullptr;
     }
 
-private:
+  private:
     static inline Camera* _main = nullptr;
 };
 

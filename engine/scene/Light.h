@@ -6,7 +6,7 @@ namespace yuki {
 
 // A directional light shines along its object's +Z; a point light falls off to nothing at `range`.
 class Light : public ComponentOf<Light> {
-public:
+  public:
     enum class Type { Directional, Point };
     Type type = Type::Point;
     Color color = Color::White();

@@ -18,7 +18,7 @@ struct SoundLevels {
 // The levels in force. Process-wide, like the mixer they steer; the mixer listens, so that a change is
 // heard at once, also on sounds already playing.
 class SoundMix {
-public:
+  public:
     using Levels = SoundLevels;
 
     // Levels are held to 0..1.
@@ -27,7 +27,7 @@ public:
     // One listener (the mixer); empty to stop listening.
     static void OnChange(std::function<void()> listener);
 
-private:
+  private:
     static inline Levels _levels;
 };
 

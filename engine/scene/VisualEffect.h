@@ -10,7 +10,7 @@ namespace yuki {
 
 // A particle effect steered by named float parameters ("Spawn Rate" for the snow).
 class VisualEffect : public ComponentOf<VisualEffect> {
-public:
+  public:
     void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
     float GetFloat(std::string_view name) const {
         auto it = _floats.find(name);
@@ -18,7 +18,7 @@ public:
     }
     bool HasFloat(std::string_view name) const { return _floats.find(name) != _floats.end(); }
 
-private:
+  private:
     std::map<std::string, float, std::less<>> _floats;
 };
 

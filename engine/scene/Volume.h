@@ -31,7 +31,7 @@ struct VolumeProfile {
 
 // A global post-processing volume: the renderer applies the profile of the active one.
 class Volume : public ComponentOf<Volume> {
-public:
+  public:
     // Shared so that copies of a volume speak of the same profile, as an authored asset does.
     std::shared_ptr<VolumeProfile> profile = std::make_shared<VolumeProfile>();
 };

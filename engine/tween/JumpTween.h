@@ -9,10 +9,10 @@ namespace yuki {
 // (ground track and the base height from start to end) follows the easing,
 // and each hop adds a parabola that peaks `height` above that base.
 class JumpTween final : public Tween {
-public:
+  public:
     JumpTween(Transform& target, Vec3 end, float height, int hops, double duration);
 
-private:
+  private:
     void _Begin() override;
     void _Render(double local) override;
 

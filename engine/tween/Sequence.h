@@ -15,7 +15,7 @@ namespace yuki {
 // link the sequence to the object its callbacks use (SetLink) so they never
 // outlive it. A sequence keeps linear time; its easing is not used.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence();
 
     // At the end of the timeline.
@@ -32,7 +32,7 @@ public:
     Sequence& OnUpdate(Callback callback);
     Sequence& OnComplete(Callback callback);
 
-private:
+  private:
     struct Step {
         double start;
         std::shared_ptr<Tween> tween;

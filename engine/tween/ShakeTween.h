@@ -17,11 +17,11 @@ namespace yuki {
 // when fading out, so the position never leaves the strength's box (a float
 // strength: its sphere). Directions come from yuki::Random, so a seed repeats them.
 class ShakeTween final : public Tween {
-public:
+  public:
     ShakeTween(Transform& target, double duration, Vec3 strength, int vibrato, float randomness,
                bool fadeOut);
 
-private:
+  private:
     void _Begin() override;
     void _Render(double local) override;
 

@@ -18,7 +18,7 @@ namespace yuki {
 // so a 1 s tween ends on its 30th frame at 30 Hz with exactly its end value;
 // a zero-length tween ends on its first frame, never while it is being made.
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Tween(const Tween&) = delete;
@@ -39,7 +39,7 @@ public:
     double delay() const { return _delay; }
     Ease ease() const { return _ease; }
 
-protected:
+  protected:
     explicit Tween(double duration);
     Tween(LifeToken target, double duration);
 
@@ -50,7 +50,7 @@ protected:
     bool _Alive() const;
     void _SetDuration(double seconds) { _duration = seconds; }
 
-private:
+  private:
     friend class Tweens;
     friend class Sequence;
 

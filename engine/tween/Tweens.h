@@ -21,7 +21,7 @@ namespace yuki {
 // in the same frame. Do not keep the reference: the service frees a tween
 // when it ends.
 class Tweens {
-public:
+  public:
     static Tweens& Of(World& world);
     static Tweens& Current() { return Of(World::Current()); }
 
@@ -59,7 +59,7 @@ public:
     // Tweens and sequences being played by the service itself, not counting their steps.
     std::size_t activeCount() const;
 
-private:
+  private:
     explicit Tweens(World& world);
     void _Tick();
     template <class T, class... Args>

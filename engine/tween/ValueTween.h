@@ -9,7 +9,7 @@ namespace yuki {
 // Moves one value from where it is when the tween begins to `end`.
 template <class T>
 class ValueTween final : public Tween {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
     // How to blend start and end; the blend may run past 1 (elastic).
@@ -22,7 +22,7 @@ public:
           _end(end),
           _blend(blend) {}
 
-private:
+  private:
     void _Begin() override { _from = _getter(); }
     void _Render(double local) override {
         // The end is set as given, not blended, so it lands exactly.

@@ -16,7 +16,7 @@ namespace yuki {
 // Listeners are copied with the button as they are; a listener that refers to
 // objects of a copied template still refers to the template's objects.
 class Button : public ComponentOf<Button> {
-public:
+  public:
     using Listener = std::function<void()>;
 
     bool interactable = true;
@@ -32,10 +32,10 @@ public:
     bool pressed() const { return _pressed; }
     void SetPressed(bool pressed) { _pressed = pressed; }
 
-protected:
+  protected:
     void OnDisable() override { _pressed = false; }
 
-private:
+  private:
     bool _pressed = false;
 };
 

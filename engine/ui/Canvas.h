@@ -27,7 +27,7 @@ struct CanvasScaling {
 // among equals), after the world. A Canvas below another Canvas is not a
 // root of its own: its objects belong to the outer canvas.
 class Canvas : public ComponentOf<Canvas> {
-public:
+  public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
     Vec2 referenceSize = kReferenceSize;
@@ -45,7 +45,7 @@ public:
     // The outermost canvas above `object` (or on it); nullptr outside every canvas.
     static Canvas* Of(const GameObject& object);
 
-private:
+  private:
     Vec2 _window = kReferenceSize;
 };
 

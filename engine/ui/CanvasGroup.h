@@ -9,7 +9,7 @@ namespace yuki {
 // object makes it so. Alpha never changes what catches taps: a clear fader
 // still blocks them while it is shown.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -9,7 +9,7 @@ namespace yuki {
 // with raycastTarget catches taps over its rectangle whatever its alpha, so a
 // clear full-screen image is a tap guard.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 };

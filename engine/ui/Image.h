@@ -20,7 +20,7 @@ struct Sprite {
 
 // A rectangle filled with a colour, or with a sprite tinted by that colour.
 class Image : public Graphic {
-public:
+  public:
     std::optional<Sprite> sprite;
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }

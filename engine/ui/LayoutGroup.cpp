@@ -11,7 +11,9 @@ namespace {
 
 float& AlongRef(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float AlignFraction(TextAnchor a, int axis) { return axis == 0 ? HorizontalFraction(a) : VerticalFraction(a); }
+float AlignFraction(TextAnchor a, int axis) {
+    return axis == 0 ? HorizontalFraction(a) : VerticalFraction(a);
+}
 
 }  // namespace
 
@@ -23,15 +25,17 @@ std::vector<RectTransform*> LayoutGroup::_Children() const {
 }
 
 Rect LayoutGroup::_Content(const Rect& rect) const {
-    return {rect.x + padding.left, rect.y + padding.top, std::max(0.0f, rect.width - padding.left - padding.right),
+    return {rect.x + padding.left, rect.y + padding.top,
+            std::max(0.0f, rect.width - padding.left - padding.right),
             std::max(0.0f, rect.height - padding.top - padding.bottom)};
 }
 
 bool LayoutGroup::_Put(RectTransform& child, const Rect& target, const Rect& rect) {
-    Vec2 anchorMin = child.anchorMin, anchorMax = child.anchorMax, position = child.anchoredPosition, size = child.sizeDelta;
+    Vec2 anchorMin = child.anchorMin, anchorMax = child.anchorMax, position = child.anchoredPosition,
+         size = child.sizeDelta;
     child.Place(target, rect);
-    return !(anchorMin == child.anchorMin && anchorMax == child.anchorMax && position == child.anchoredPosition &&
-             size == child.sizeDelta);
+    return !(anchorMin == child.anchorMin && anchorMax == child.anchorMax &&
+             position == child.anchoredPosition && size == child.sizeDelta);
 }
 
 float StackLayoutGroup::_Total(const std::vector<RectTransform*>& children, Vec2 parentSize) const {
@@ -44,16 +48,18 @@ bool StackLayoutGroup::Arrange(const Rect& rect) const {
     std::vector<RectTransform*> children = _Children();
     Rect content = _Content(rect);
     int across = 1 - _axis;
-    float at = Along(content.position(), _axis) +
-               (Along(content.size(), _axis) - _Total(children, rect.size())) * AlignFraction(childAlignment, _axis);
+    float at =
+        Along(content.position(), _axis) +
+        (Along(content.size(), _axis) - _Total(children, rect.size())) * AlignFraction(childAlignment, _axis);
     bool moved = false;
     for (RectTransform* child : children) {
         Vec2 size = child->SizeIn(rect.size());
         if (stretchChildren) AlongRef(size, across) = Along(content.size(), across);
         Vec2 position;
         AlongRef(position, _axis) = at;
-        AlongRef(position, across) = Along(content.position(), across) +
-                                  (Along(content.size(), across) - Along(size, across)) * AlignFraction(childAlignment, across);
+        AlongRef(position, across) =
+            Along(content.position(), across) +
+            (Along(content.size(), across) - Along(size, across)) * AlignFraction(childAlignment, across);
         moved |= _Put(*child, {position.x, position.y, size.x, size.y}, rect);
         at += Along(size, _axis) + spacing;
     }
@@ -93,7 +99,8 @@ bool GridLayoutGroup::Arrange(const Rect& rect) const {
                 content.y + (content.height - block.y) * VerticalFraction(childAlignment)};
     bool moved = false;
     for (int i = 0; i < n; ++i) {
-        Vec2 at{origin.x + (i % columns) * (cellSize.x + spacing.x), origin.y + (i / columns) * (cellSize.y + spacing.y)};
+        Vec2 at{origin.x + (i % columns) * (cellSize.x + spacing.x),
+                origin.y + (i / columns) * (cellSize.y + spacing.y)};
         moved |= _Put(*children[i], {at.x, at.y, cellSize.x, cellSize.y}, rect);
     }
     return moved;

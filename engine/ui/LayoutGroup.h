@@ -21,7 +21,7 @@ struct Padding {
 // space. With fitToChildren the group also sizes its own object along its
 // growing axis to hold them (a scroll view's content).
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     bool fitToChildren = false;
@@ -33,7 +33,7 @@ public:
     // The size along GrowAxis that holds the children of an object whose rectangle is `rect`.
     virtual float FittedSize(const Rect& rect) const = 0;
 
-protected:
+  protected:
     std::vector<RectTransform*> _Children() const;
     Rect _Content(const Rect& rect) const;
     // Moves a child to `target`; true when that changed it.
@@ -43,7 +43,7 @@ protected:
 // Children in a row (axis 0) or a column (axis 1), each at its own size along
 // the row; across it each keeps its size or, with stretchChildren, fills the space.
 class StackLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool stretchChildren = false;
 
@@ -51,22 +51,24 @@ public:
     int GrowAxis() const override { return _axis; }
     float FittedSize(const Rect& rect) const override;
 
-protected:
+  protected:
     explicit StackLayoutGroup(int axis) : _axis(axis) {}
 
-private:
+  private:
     float _Total(const std::vector<RectTransform*>& children, Vec2 parentSize) const;
     int _axis;
 };
 
 class HorizontalLayoutGroup : public StackLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : StackLayoutGroup(0) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<HorizontalLayoutGroup>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<HorizontalLayoutGroup>(*this);
+    }
 };
 
 class VerticalLayoutGroup : public StackLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : StackLayoutGroup(1) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
 };
@@ -74,7 +76,7 @@ public:
 // Children in cells of one size, row by row from the top left. The number of
 // columns is fixed, follows from a fixed number of rows, or is as many as fit.
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 cellSize{100, 100};

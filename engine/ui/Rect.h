@@ -46,8 +46,9 @@ struct RectMapping {
     }
     // This mapping after scaling the layout space by `s` about `pivot`.
     constexpr RectMapping ScaledAbout(Vec2 pivot, Vec2 s) const {
-        return {{offset.x + (pivot.x - pivot.x * s.x) * scale.x, offset.y + (pivot.y - pivot.y * s.y) * scale.y},
-                {scale.x * s.x, scale.y * s.y}};
+        return {
+            {offset.x + (pivot.x - pivot.x * s.x) * scale.x, offset.y + (pivot.y - pivot.y * s.y) * scale.y},
+            {scale.x * s.x, scale.y * s.y}};
     }
 };
 

@@ -16,7 +16,8 @@ Rect RectTransform::LocalRect(const Rect& parent) const {
     Vec2 low{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
     Vec2 high{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
     Vec2 size = SizeIn(parent.size());
-    Vec2 pivotAt{Lerp(low.x, high.x, pivot.x) + anchoredPosition.x, Lerp(low.y, high.y, pivot.y) + anchoredPosition.y};
+    Vec2 pivotAt{Lerp(low.x, high.x, pivot.x) + anchoredPosition.x,
+                 Lerp(low.y, high.y, pivot.y) + anchoredPosition.y};
     return {pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
 }
 
@@ -30,7 +31,8 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
 void RectTransform::Place(const Rect& inParent, const Rect& parent) {
     anchorMin = anchorMax = {0, 0};
     sizeDelta = inParent.size();
-    anchoredPosition = {inParent.x - parent.x + inParent.width * pivot.x, inParent.y - parent.y + inParent.height * pivot.y};
+    anchoredPosition = {inParent.x - parent.x + inParent.width * pivot.x,
+                        inParent.y - parent.y + inParent.height * pivot.y};
 }
 
 void RectTransform::SetSizeAlong(int axis, float size, Vec2 parentSize) {
@@ -57,7 +59,8 @@ RectPlacement RectPlacement::Child(const GameObject& child, float pressScale) co
     Vec2 pivotAt{childRect.x + childRect.width * pivot.x, childRect.y + childRect.height * pivot.y};
     Vec3 s = child.transform().localScale;
     RectMapping scaled = mapping.ScaledAbout(pivotAt, {s.x, s.y});
-    return {childRect, pressScale == 1 ? scaled : scaled.ScaledAbout(childRect.Center(), {pressScale, pressScale})};
+    return {childRect,
+            pressScale == 1 ? scaled : scaled.ScaledAbout(childRect.Center(), {pressScale, pressScale})};
 }
 
 }  // namespace yuki

@@ -21,7 +21,7 @@ inline bool InUi(const GameObject& child) { return child.activeSelf() && !child.
 // children about the pivot (pop-in animations); its position and rotation
 // are not used by the UI.
 class RectTransform : public ComponentOf<RectTransform> {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -11,7 +11,7 @@ class RectTransform;
 // dragging. `content` must be a direct child of the viewport's object. The
 // viewport clips what is drawn and tapped below it to its rectangle.
 class ScrollRect : public ComponentOf<ScrollRect> {
-public:
+  public:
     RectTransform* content = nullptr;
 
     void OnCloned(const CloneMap& map) override;
@@ -24,7 +24,7 @@ public:
     // How far the content is scrolled down from its top position, in layout units.
     float scrolled() const;
 
-private:
+  private:
     Rect _viewport;
 };
 

@@ -22,7 +22,8 @@ namespace {
 std::vector<Vec2> SamplePoints(const Rect& r) {
     std::vector<Vec2> points{r.Center()};
     for (float fy : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
-        for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) points.push_back({r.x + r.width * fx, r.y + r.height * fy});
+        for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+            points.push_back({r.x + r.width * fx, r.y + r.height * fy});
     return points;
 }
 
@@ -239,8 +240,8 @@ std::vector<TapTarget> TapRouter::Targets() const {
     for (Collider* collider : Physics::LiveColliders(*_world)) {
         if (HandlersFor(collider->gameObject()).empty()) continue;
         if (std::optional<Vec2> at = _ColliderPoint(tree, *collider))
-            targets.push_back({TapTarget::Kind::Collider, ObjectPath(collider->gameObject()), ToReference(*at),
-                               &collider->gameObject()});
+            targets.push_back({TapTarget::Kind::Collider, ObjectPath(collider->gameObject()),
+                               ToReference(*at), &collider->gameObject()});
     }
     return targets;
 }
@@ -259,7 +260,8 @@ std::optional<Vec2> TapRouter::_ColliderPoint(const UiTree& tree, const Collider
     std::optional<Vec2> centre = _project(b.Center());
     float left = _window.x, top = _window.y, right = 0, bottom = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+        Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+               corner & 4 ? b.max.z : b.min.z};
         if (std::optional<Vec2> s = _project(p)) {
             left = std::min(left, s->x);
             top = std::min(top, s->y);
@@ -268,7 +270,8 @@ std::optional<Vec2> TapRouter::_ColliderPoint(const UiTree& tree, const Collider
         }
     }
     Rect window{0, 0, _window.x, _window.y};
-    std::vector<Vec2> points = SamplePoints(Rect::Intersection(window, {left, top, right - left, bottom - top}));
+    std::vector<Vec2> points =
+        SamplePoints(Rect::Intersection(window, {left, top, right - left, bottom - top}));
     if (centre) points.insert(points.begin(), *centre);
     for (Vec2 p : points)
         if (window.Contains(p) && _ReachesCollider(tree, p, collider)) return p;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ray.h"
 #include "engine/core/InputEvent.h"
+#include "engine/core/Ray.h"
 #include "engine/ui/Canvas.h"
 
 namespace yuki {
@@ -42,7 +42,7 @@ struct TapTarget {
 // acts as a tap on the first of its buttons that a tap could reach now, so
 // neither can do anything a tap could not.
 class TapRouter {
-public:
+  public:
     using ScreenRay = std::function<std::optional<Ray>(Vec2 windowPoint)>;
     // A world point to window pixels; nullopt when it is behind the camera.
     using WorldToScreen = std::function<std::optional<Vec2>(Vec3 world)>;
@@ -79,13 +79,17 @@ public:
     // tap handler whose object a tap can reach, with a point that reaches it.
     std::vector<TapTarget> Targets() const;
 
-    Vec2 ToReference(Vec2 windowPoint) const { return CanvasScaling::For(_window, referenceSize).ToCanvas(windowPoint); }
-    Vec2 ToWindow(Vec2 referencePoint) const { return CanvasScaling::For(_window, referenceSize).ToWindow(referencePoint); }
+    Vec2 ToReference(Vec2 windowPoint) const {
+        return CanvasScaling::For(_window, referenceSize).ToCanvas(windowPoint);
+    }
+    Vec2 ToWindow(Vec2 referencePoint) const {
+        return CanvasScaling::For(_window, referenceSize).ToWindow(referencePoint);
+    }
 
     // The enabled tap handlers that a hit on `object` reaches.
     static std::vector<ITapHandler*> HandlersFor(const GameObject& object);
 
-private:
+  private:
     struct Press {
         int id = 0;
         Vec2 start, last;

@@ -6,7 +6,17 @@
 
 namespace yuki {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // 0, 0.5 or 1: where an anchor sits across and down its box.
 constexpr float HorizontalFraction(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
@@ -16,7 +26,7 @@ constexpr float VerticalFraction(TextAnchor a) { return static_cast<int>(a) / 3 
 // Sizes are in canvas units. Labels do not catch taps unless asked to, so a
 // caption never hides the button or the world behind it.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

@@ -31,9 +31,16 @@ UiDrawList UiDrawList::Build(const World& world, Vec2 window) { return From(UiTr
 
 UiDrawList::TextRun UiDrawList::RunOf(const UiNode& node, const Text& text) {
     // Set in its place in the layout, also on a backdrop that spans the window.
-    return {node.layout,       node.clip,         text.text,      text.color,
-            text.bestFit ? text.bestFitMaxSize : text.fontSize,   node.scale.y,
-            text.alignment,    text.lineSpacing,  text.bestFit,   text.bestFitMinSize,
+    return {node.layout,
+            node.clip,
+            text.text,
+            text.color,
+            text.bestFit ? text.bestFitMaxSize : text.fontSize,
+            node.scale.y,
+            text.alignment,
+            text.lineSpacing,
+            text.bestFit,
+            text.bestFitMinSize,
             text.visibleCharacters};
 }
 
@@ -56,7 +63,8 @@ UiDrawList UiDrawList::From(const UiTree& tree) {
             } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
                 Color color = text->color;
                 color.a *= node.alpha;
-                if (!Visible(node.layout, node, color) || text->text.empty() || text->visibleCharacters == 0) continue;
+                if (!Visible(node.layout, node, color) || text->text.empty() || text->visibleCharacters == 0)
+                    continue;
                 TextRun run = RunOf(node, *text);
                 run.color = color;
                 list.items.emplace_back(std::move(run));

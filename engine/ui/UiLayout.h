@@ -8,7 +8,7 @@ class Canvas;
 // children. A group fitted to its children can change size after its parent
 // placed it, so passes repeat until nothing moves (a few at most).
 class UiLayout {
-public:
+  public:
     static constexpr int kMaxPasses = 4;
     static void Apply(const Canvas& canvas);
 };

@@ -7,12 +7,14 @@ namespace yuki {
 namespace {
 
 HorizontalAlign HorizontalOf(TextAnchor a) {
-    static constexpr HorizontalAlign kAligns[] = {HorizontalAlign::Left, HorizontalAlign::Center, HorizontalAlign::Right};
+    static constexpr HorizontalAlign kAligns[] = {HorizontalAlign::Left, HorizontalAlign::Center,
+                                                  HorizontalAlign::Right};
     return kAligns[static_cast<int>(a) % 3];
 }
 
 VerticalAlign VerticalOf(TextAnchor a) {
-    static constexpr VerticalAlign kAligns[] = {VerticalAlign::Top, VerticalAlign::Middle, VerticalAlign::Bottom};
+    static constexpr VerticalAlign kAligns[] = {VerticalAlign::Top, VerticalAlign::Middle,
+                                                VerticalAlign::Bottom};
     return kAligns[static_cast<int>(a) / 3];
 }
 
@@ -34,7 +36,8 @@ TextLayout UiTextGlyphs::Layout(GlyphAtlas& atlas, const UiDrawList::TextRun& ru
     float s = run.pixelScale;
     if (!(s > 0) || !std::isfinite(s)) return {};
     // The box starts on a whole window pixel so that glyphs land on the pixel grid.
-    TextRect box{std::round(run.rect.x) / s, std::round(run.rect.y) / s, run.rect.width / s, run.rect.height / s};
+    TextRect box{std::round(run.rect.x) / s, std::round(run.rect.y) / s, run.rect.width / s,
+                 run.rect.height / s};
     return LayoutText(atlas, run.text, box, StyleOf(run));
 }
 
@@ -61,7 +64,8 @@ std::vector<UiDrawList::Quad> UiTextGlyphs::Flatten(const UiDrawList& list, Glyp
             quads.push_back(*quad);
             continue;
         }
-        std::vector<UiDrawList::Quad> glyphs = Glyphs(atlas, std::get<UiDrawList::TextRun>(item), pageTexture);
+        std::vector<UiDrawList::Quad> glyphs =
+            Glyphs(atlas, std::get<UiDrawList::TextRun>(item), pageTexture);
         quads.insert(quads.end(), glyphs.begin(), glyphs.end());
     }
     return quads;

@@ -11,7 +11,7 @@ namespace yuki {
 // Turns the draw list's texts into glyph quads through the font's layout, so
 // that the renderer draws one flat list of textured rectangles.
 class UiTextGlyphs {
-public:
+  public:
     // The renderer's texture for a page of the glyph atlas.
     using PageTexture = std::function<TextureHandle(int page)>;
 

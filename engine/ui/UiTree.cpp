@@ -16,7 +16,8 @@ namespace {
 
 bool CatchesTaps(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled() && g->raycastTarget) return true;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled() && g->raycastTarget)
+            return true;
     return false;
 }
 
@@ -24,8 +25,10 @@ std::vector<Canvas*> RootCanvases(const World& world) {
     std::vector<Canvas*> found;
     for (const auto& root : world.roots())
         for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-            if (c->enabled() && Canvas::Of(c->gameObject()) == c && !c->gameObject().destroyPending()) found.push_back(c);
-    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+            if (c->enabled() && Canvas::Of(c->gameObject()) == c && !c->gameObject().destroyPending())
+                found.push_back(c);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return found;
 }
 

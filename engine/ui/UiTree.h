@@ -21,10 +21,10 @@ struct UiNode {
     // with no margin, all the way up to the canvas) spans the whole window, also beside a portrait
     // column in a wide window; anything else is its place in the layout.
     Rect rect;
-    Rect layout;      // window pixels: its place in the layout, where its text is set and children go
+    Rect layout;  // window pixels: its place in the layout, where its text is set and children go
     bool backdrop = false;
-    Rect clip;        // window pixels: the part of the window it may draw and be tapped in
-    Vec2 scale;       // window pixels per layout unit inside this object
+    Rect clip;   // window pixels: the part of the window it may draw and be tapped in
+    Vec2 scale;  // window pixels per layout unit inside this object
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -34,7 +34,7 @@ struct UiNode {
 // draw order: canvases by sort order, then each tree depth-first, parents
 // before children, siblings in order. Taps search it from the end.
 class UiTree {
-public:
+  public:
     static UiTree Collect(const World& world, Vec2 window);
 
     const std::vector<UiNode>& nodes() const { return _nodes; }
@@ -49,7 +49,7 @@ public:
     // The button is enabled and interactable, and so is every canvas group above it.
     bool Interactable(const Button& button) const;
 
-private:
+  private:
     struct Walk;
     template <class T>
     T* _Up(int node) const;

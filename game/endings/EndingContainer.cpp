@@ -1,11 +1,11 @@
 #include "game/endings/EndingContainer.h"
 
 #include "engine/core/GameObject.h"
-#include "game/endings/EndingMoment.h"
-#include "game/endings/EndingPictures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/endings/EndingMoment.h"
+#include "game/endings/EndingPictures.h"
 #include "game/endings/EndingScrollView.h"
 #include "game/ui/SimpleDialogue.h"
 

@@ -18,9 +18,9 @@ namespace yuki {
 
 namespace {
 
-using PopUpParts::UiObject;
-using PopUpParts::PlaceTopLeft;
 using PopUpParts::AddImage;
+using PopUpParts::PlaceTopLeft;
+using PopUpParts::UiObject;
 
 // Reference canvas units.
 constexpr float kWindowMargin = 40;
@@ -186,7 +186,8 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 }
 
 Button& BuildEndingGalleryButton(GameObject& parent, EndingScrollView& gallery) {
-    Button& button = FitUpperButton(AddCaptionButton(parent, "EndingGalleryButton", "エンディング"), kGalleryButtonWidth);
+    Button& button =
+        FitUpperButton(AddCaptionButton(parent, "EndingGalleryButton", "エンディング"), kGalleryButtonWidth);
     button.AddListener([&gallery] { gallery.ShowEndingScrollView(); });
     return button;
 }

@@ -39,7 +39,8 @@ std::vector<Ending>& EndingPictures::_wanted() {
 void EndingPictures::Want(const Ending& ending) {
     if (Kept().count(ending.endingNo)) return;
     auto& wanted = _wanted();
-    if (std::none_of(wanted.begin(), wanted.end(), [&](const Ending& e) { return e.endingNo == ending.endingNo; }))
+    if (std::none_of(wanted.begin(), wanted.end(),
+                     [&](const Ending& e) { return e.endingNo == ending.endingNo; }))
         wanted.push_back(ending);
 }
 
@@ -49,7 +50,8 @@ std::optional<Sprite> EndingPictures::Find(std::int32_t endingNo) {
     return it->second;
 }
 
-std::vector<std::pair<std::int32_t, PixelImage>> EndingPictures::Draw(Renderer& renderer, SceneRenderer& scene,
+std::vector<std::pair<std::int32_t, PixelImage>> EndingPictures::Draw(Renderer& renderer,
+                                                                      SceneRenderer& scene,
                                                                       const World& world) {
     std::vector<std::pair<std::int32_t, PixelImage>> drawn;
     if (_wanted().empty() || !CameraController::instance()) return drawn;

@@ -1,13 +1,12 @@
 #include "game/endings/EndingScrollView.h"
 
-#include "game/endings/EndingMoment.h"
-#include "game/endings/EndingPictures.h"
-
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingManager.h"
+#include "game/endings/EndingMoment.h"
+#include "game/endings/EndingPictures.h"
 
 namespace yuki {
 

@@ -41,7 +41,8 @@ void DayClosing::OnEnable() {
                        s->SetLiftValue(0, 0, 0, liftFrom + (kDarkestLift - liftFrom) * t);
                        s->ShowerSnow(snowFrom + (kGaleSnowRate - snowFrom) * t);
                    }
-                   if (SoundManager* sound = SoundManager::instance()) sound->ChangeFieldSoundVolume(0.6f + 0.4f * t);
+                   if (SoundManager* sound = SoundManager::instance())
+                       sound->ChangeFieldSoundVolume(0.6f + 0.4f * t);
                })
         .SetEase(Ease::Linear);
 }

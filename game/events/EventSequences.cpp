@@ -1,5 +1,4 @@
 #include "game/events/EventManager.h"
-
 #include "game/inventory/ZoomPanel.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/ui/ExplainDialogue.h"

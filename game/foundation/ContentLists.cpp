@@ -28,13 +28,18 @@ Event ReadEvent(const ContentNode& n) {
 }
 
 Hint ReadHint(const ContentNode& n) {
-    return Hint{ReadEnum<HintName>(n["hintName"]), n["hintTitle"].String(), n["hint1"].String(),
-                n["hint2"].String(),               n["answer"].String(),    n.String("answerImage", "")};
+    return Hint{ReadEnum<HintName>(n["hintName"]),
+                n["hintTitle"].String(),
+                n["hint1"].String(),
+                n["hint2"].String(),
+                n["answer"].String(),
+                n.String("answerImage", "")};
 }
 
 Ending ReadEnding(const ContentNode& n) {
-    return Ending{ReadEnum<EndingName>(n["endingName"]), n["endingNo"].Int(), n["endingNameForDisplay"].String(),
-                  n["endingDescription"].String(), n["survivedEnding"].Bool()};
+    return Ending{ReadEnum<EndingName>(n["endingName"]), n["endingNo"].Int(),
+                  n["endingNameForDisplay"].String(), n["endingDescription"].String(),
+                  n["survivedEnding"].Bool()};
 }
 
 // Every key at most once: lookups take the first match, so a repeat would be dead content.
@@ -91,7 +96,8 @@ EndingDataBase ReadEndingDataBase(const ContentNode& root) {
         Ending e = ReadEnding(n);
         CheckUnique(n, seen, e.endingName);
         if (e.endingNo < 0 || e.endingNo >= EnumCount<EndingName>()) n.Fail("endingNo out of range");
-        if (!numbers.insert(e.endingNo).second) n.Fail("endingNo " + std::to_string(e.endingNo) + " appears twice");
+        if (!numbers.insert(e.endingNo).second)
+            n.Fail("endingNo " + std::to_string(e.endingNo) + " appears twice");
         db.endingList.push_back(std::move(e));
     });
     return db;

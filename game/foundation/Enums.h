@@ -9,6 +9,8 @@
 // index lists, so members are only ever appended, never renumbered.
 namespace yuki {
 
+// The lists stay laid out by hand: clang-format 14 re-wraps these macros differently on each run.
+// clang-format off
 #define YUKI_ITEM_NAMES(X)                                                                                    \
     X(Compass) X(Compass_Part) X(FireWood) X(FishHook) X(FishingRod) X(Fish) X(Knife) X(Lighter) X(Pot)       \
     X(Rock_Firebase) X(Rope) X(Saw) X(Shovel) X(SmartPhone_off) X(SmartPhone_on) X(SnowShoe)                  \
@@ -41,15 +43,18 @@ namespace yuki {
     X(button) X(call) X(fired) X(fish) X(fishing) X(helicopter) X(inspiration) X(walk1) X(walk2) X(get) X(dig) \
     X(split) X(firewood) X(ED) X(endsound)
 
+// clang-format on
+
 #define YUKI_ENUM_MEMBER(name) name,
 #define YUKI_ENUM_TEXT(name) #name,
 #define YUKI_ENUM_COUNT(name) +1
 
-#define YUKI_DECLARE_ENUM(Type, LIST)                                                            \
-    enum class Type : std::int32_t { LIST(YUKI_ENUM_MEMBER) };                                   \
-    template <>                                                                                  \
-    struct EnumInfo<Type> {                                                                      \
-        static constexpr std::array<std::string_view, 0 LIST(YUKI_ENUM_COUNT)> names = {LIST(YUKI_ENUM_TEXT)}; \
+#define YUKI_DECLARE_ENUM(Type, LIST)                                                    \
+    enum class Type : std::int32_t { LIST(YUKI_ENUM_MEMBER) };                           \
+    template <>                                                                          \
+    struct EnumInfo<Type> {                                                              \
+        static constexpr std::array<std::string_view, 0 LIST(YUKI_ENUM_COUNT)> names = { \
+            LIST(YUKI_ENUM_TEXT)};                                                       \
     };
 
 template <class E>

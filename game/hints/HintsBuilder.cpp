@@ -15,8 +15,8 @@
 namespace yuki {
 namespace {
 
-using PopUpParts::UiObject;
 using PopUpParts::AddImage;
+using PopUpParts::UiObject;
 
 // Reference canvas units.
 constexpr float kWindowMargin = 40;
@@ -149,7 +149,8 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
 }
 
 Button& BuildHintButton(GameObject& parent, HintPanel& panel) {
-    Button& button = FitUpperButton(AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor), kHintButtonWidth);
+    Button& button =
+        FitUpperButton(AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor), kHintButtonWidth);
     button.AddListener([&panel] { panel.ShowHintPanel(); });
     return button;
 }

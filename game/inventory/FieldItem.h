@@ -9,7 +9,7 @@ namespace yuki {
 // An item lying in the field. A tap on its collider picks it up: ordinary
 // items go into the bar, important ones tick the checklist instead.
 class FieldItem : public ComponentOf<FieldItem>, public ITapHandler {
-public:
+  public:
     ItemName itemName = ItemName::NONE;
 
     void ClickObject();

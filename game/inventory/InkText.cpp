@@ -67,7 +67,8 @@ void AddBlock(MeshData& mesh, float left, float right, float top, float bottom, 
     Vec3 outward{0, 0, onBack ? 1.0f : -1.0f};
     // On the back the letters run the other way along x, so they read aright from behind.
     float side = onBack ? -1.0f : 1.0f;
-    Vec3 a{left * side, top, 0}, b{right * side, top, 0}, c{right * side, bottom, 0}, d{left * side, bottom, 0};
+    Vec3 a{left * side, top, 0}, b{right * side, top, 0}, c{right * side, bottom, 0},
+        d{left * side, bottom, 0};
     mesh.AddTriangleFacing(a, b, c, outward, color);
     mesh.AddTriangleFacing(a, c, d, outward, color);
 }
@@ -96,8 +97,8 @@ MeshData InkLine(std::string_view text, float height, Color color, bool onBack) 
                     }
                     int end = column;
                     while (end < kColumns && glyph->rows[row][end] == '#') ++end;
-                    AddBlock(mesh, pen + static_cast<float>(column) * dot, pen + static_cast<float>(end) * dot, top,
-                             top - dot, color, onBack);
+                    AddBlock(mesh, pen + static_cast<float>(column) * dot,
+                             pen + static_cast<float>(end) * dot, top, top - dot, color, onBack);
                     column = end;
                 }
             }

@@ -24,9 +24,9 @@ namespace yuki {
 
 namespace {
 
-using PopUpParts::UiObject;
-using PopUpParts::PlaceTopLeft;
 using PopUpParts::AddImage;
+using PopUpParts::PlaceTopLeft;
+using PopUpParts::UiObject;
 
 // Reference canvas units. Each slot's whole cell is its touch target; the gap
 // between the tiles lies inside the cells, so eight fit across at 135 each.
@@ -204,7 +204,8 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     float listHeight = rowCount * rowHeight + std::max(0.0f, rowCount - 1) * rowGap;
     float height = 150 + listHeight + 40 + 150 + 30 + 150 + 40;
     GameObject& window = UiObject(panel, "Window");
-    PlaceTopLeft(window, {40, std::max(80.0f, (Canvas::kReferenceSize.y - height) / 2 - 120)}, {width, height});
+    PlaceTopLeft(window, {40, std::max(80.0f, (Canvas::kReferenceSize.y - height) / 2 - 120)},
+                 {width, height});
     AddImage(window, kWindowColor, true);
 
     GameObject& title = UiObject(window, "Title");

@@ -37,7 +37,8 @@ struct InventoryContent {
     std::vector<ZoomedEvent> zoomedEvents;
 };
 
-// Reads {"slotOfNum": n, "requiredItems": [...], "zoomedEvents": [...] (optional)}; throws ContentError at the first fault.
+// Reads {"slotOfNum": n, "requiredItems": [...], "zoomedEvents": [...] (optional)}; throws ContentError at
+// the first fault.
 InventoryContent ReadInventoryContent(const ContentNode& root);
 
 }  // namespace yuki

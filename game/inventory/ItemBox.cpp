@@ -88,7 +88,8 @@ bool ItemBox::IsHaving(ItemName name) const { return _FirstHolding(name) != null
 std::vector<ItemName> ItemBox::GetOwnedItems() const {
     std::vector<ItemName> owned;
     owned.reserve(slots.size());
-    for (const Slot* slot : slots) owned.push_back(slot->IsEmpty() ? ItemName::NONE : slot->GetItem()->itemName);
+    for (const Slot* slot : slots)
+        owned.push_back(slot->IsEmpty() ? ItemName::NONE : slot->GetItem()->itemName);
     return owned;
 }
 
@@ -106,7 +107,8 @@ void ItemBox::SetOwnedItems(const std::vector<ItemName>& items) {
         }
         const Item* record = Record(name);
         if (!record) {
-            Log::Info("OwnedItemsに登録されていないアイテムがあるため無視します: " + std::string(EnumText(name)));
+            Log::Info("OwnedItemsに登録されていないアイテムがあるため無視します: " +
+                      std::string(EnumText(name)));
             continue;
         }
         slots[i]->SetItemToSlot(record);

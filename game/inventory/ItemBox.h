@@ -15,7 +15,7 @@ class Slot;
 // The inventory bar: a fixed row of slots made once from a template, with at
 // most one selected. Every change of what the bar holds is saved at once.
 class ItemBox : public ComponentOf<ItemBox>, public SingleInstance<ItemBox> {
-public:
+  public:
     // Authored: the template of one slot, and how many slots the bar has.
     GameObject* slotPrefab = nullptr;
     std::int32_t slotOfNum = 0;
@@ -39,10 +39,10 @@ public:
     void InitBackGroundPanel();
     void InitInventory();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Slot* _FirstHolding(ItemName name) const;
     static void _Save();
 };

@@ -11,7 +11,7 @@ namespace yuki {
 // The item catalogue. Lookups walk the authored list from the start and use
 // the first record with the name; a name without a record gives none.
 class ItemGenerator : public ComponentOf<ItemGenerator>, public SingleInstance<ItemGenerator> {
-public:
+  public:
     ItemDataBase itemDataBase;
 
     // The catalogue's own record, so that every holder of a name shares it.

@@ -23,7 +23,8 @@ int ItemIcons::Bake(Renderer& renderer, const ItemDataBase& items, int pixels, c
             Log::Info("アイコンを描くモデルがありません: " + item.sprite);
             continue;
         }
-        auto texture = Texture::Create(picture.width, picture.height, Texture::Format::Rgba8, picture.rgba.data());
+        auto texture =
+            Texture::Create(picture.width, picture.height, Texture::Format::Rgba8, picture.rgba.data());
         if (!texture) continue;
         ItemSprites::Register(item.sprite, Sprite{keep(std::move(texture))});
         made.insert(item.sprite);

@@ -13,7 +13,7 @@ namespace yuki {
 // once the window's renderer has drawn them; headless, lookups find nothing
 // and the inventory shows its plain tiles with the item's name.
 class ItemSprites {
-public:
+  public:
     static void Register(std::string name, Sprite sprite) { _sprites()[std::move(name)] = sprite; }
     static std::optional<Sprite> Find(std::string_view name) {
         auto it = _sprites().find(name);
@@ -22,7 +22,7 @@ public:
     }
     static void Clear() { _sprites().clear(); }
 
-private:
+  private:
     static std::map<std::string, Sprite, std::less<>>& _sprites() {
         static std::map<std::string, Sprite, std::less<>> sprites;
         return sprites;

@@ -15,7 +15,7 @@ class RequiredItemSlot;
 // The survival checklist panel. Rows only ever go from open to ticked; each
 // tick is saved at once together with the inventory.
 class RequiredItemBox : public ComponentOf<RequiredItemBox>, public SingleInstance<RequiredItemBox> {
-public:
+  public:
     // Authored: the panel that opens and closes, the game-over button inside
     // it, and the rows in the order of the saved list.
     GameObject* requiredItemsBox = nullptr;
@@ -33,7 +33,7 @@ public:
     // Ticks the rows whose entry is true; never unticks.
     void SetOwnedRequiredItems(const BoolList& owned);
 
-private:
+  private:
     RequiredItemSlot* _FirstRow(ItemName name) const;
 };
 

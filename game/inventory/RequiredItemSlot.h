@@ -12,7 +12,7 @@ class Text;
 
 // One row of the survival checklist: a need, ticked for the rest of the play once met.
 class RequiredItemSlot : public ComponentOf<RequiredItemSlot> {
-public:
+  public:
     ItemName itemName = ItemName::NONE;
     // The first text on the row's object or below it; it shows the tick.
     Text* _text = nullptr;
@@ -28,10 +28,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _FindText();
 };
 

@@ -13,7 +13,7 @@ class Text;
 
 // One place of the inventory bar. It holds the catalogue's own record, never a copy.
 class Slot : public ComponentOf<Slot> {
-public:
+  public:
     const Item* item = nullptr;
     Image* image = nullptr;
     // The selection frame behind the picture.
@@ -39,10 +39,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _UpdateImage(const Item* record);
 };
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/InputEvent.h"
+#include "engine/core/Math.h"
 
 namespace yuki {
 

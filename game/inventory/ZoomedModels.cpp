@@ -166,7 +166,8 @@ MeshData Phone(bool on) {
           {-90, 0, 0});
     if (!on) {
         p.Add(Box(0.11f, 0.22f, 0.002f, Color{0.07f, 0.08f, 0.11f, 1}), {0, -0.002f, -0.008f});
-        p.Add(Box(0.012f, 0.16f, 0.001f, Color{0.30f, 0.32f, 0.38f, 1}), {-0.02f, 0.01f, -0.0095f}, {0, 0, -28});
+        p.Add(Box(0.012f, 0.16f, 0.001f, Color{0.30f, 0.32f, 0.38f, 1}), {-0.02f, 0.01f, -0.0095f},
+              {0, 0, -28});
         return p.Shown({0, 15, 0});
     }
     const Color sky{0.38f, 0.66f, 0.98f, 1}, dawn{0.98f, 0.78f, 0.60f, 1}, white{0.97f, 0.98f, 1.0f, 1};
@@ -175,15 +176,20 @@ MeshData Phone(bool on) {
     p.Add(MeshBuilder::Cone(0.045f, 0.06f, 3, white), {0.012f, -0.04f, kFace}, {-90, 0, 0}, {1, 1, 0.05f});
     // The clock's digits and the signal bars.
     for (int i = 0; i < 4; ++i)
-        p.Add(Box(0.012f, 0.022f, 0.001f, white), {-0.027f + 0.017f * static_cast<float>(i) + (i > 1 ? 0.006f : 0), 0.07f, kFace - 0.0005f});
+        p.Add(Box(0.012f, 0.022f, 0.001f, white),
+              {-0.027f + 0.017f * static_cast<float>(i) + (i > 1 ? 0.006f : 0), 0.07f, kFace - 0.0005f});
     for (int i = 0; i < 4; ++i) {
         float h = 0.004f + 0.003f * static_cast<float>(i);
-        p.Add(Box(0.003f, h, 0.001f, white), {0.028f + 0.005f * static_cast<float>(i), 0.108f + h / 2, kFace - 0.0005f});
+        p.Add(Box(0.003f, h, 0.001f, white),
+              {0.028f + 0.005f * static_cast<float>(i), 0.108f + h / 2, kFace - 0.0005f});
     }
-    const Color tiles[] = {{0.30f, 0.80f, 0.45f, 1}, {0.98f, 0.62f, 0.20f, 1}, {0.90f, 0.30f, 0.35f, 1},
+    const Color tiles[] = {{0.30f, 0.80f, 0.45f, 1},
+                           {0.98f, 0.62f, 0.20f, 1},
+                           {0.90f, 0.30f, 0.35f, 1},
                            {0.35f, 0.45f, 0.90f, 1}};
     for (int i = 0; i < 4; ++i)
-        p.Add(Box(0.018f, 0.018f, 0.001f, tiles[i]), {-0.036f + 0.024f * static_cast<float>(i), -0.092f, kFace - 0.0005f});
+        p.Add(Box(0.018f, 0.018f, 0.001f, tiles[i]),
+              {-0.036f + 0.024f * static_cast<float>(i), -0.092f, kFace - 0.0005f});
     return p.Shown({0, 15, 0});
 }
 

@@ -12,7 +12,7 @@ namespace yuki {
 // which are yellow, and the value of the path tapped so far. The board
 // buttons only mirror it.
 class ArithmeticBoard {
-public:
+  public:
     enum class TapResult { Ignored, Applied, Submitted };
 
     ArithmeticBoard() = default;
@@ -34,7 +34,7 @@ public:
     const RunningValue& value() const { return _value; }
     int mapLength() const { return static_cast<int>(_map.size()); }
 
-private:
+  private:
     void _InitButtonsActive();
     void _InitButtonsColor();
 

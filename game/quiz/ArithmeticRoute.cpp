@@ -21,8 +21,10 @@ std::optional<std::int32_t> WholeNumberOf(std::string_view text) {
 bool RunningValue::Apply(std::string_view text) {
     if (auto number = WholeNumberOf(text)) {
         // In 64 bits and held to 32: a hand-edited grid must not overflow the running value.
-        const std::int64_t step = currentSymbol == ArithmeticSymbols::minus ? -std::int64_t{*number} : *number;
-        totalCost = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{totalCost} + step, INT32_MIN, INT32_MAX));
+        const std::int64_t step =
+            currentSymbol == ArithmeticSymbols::minus ? -std::int64_t{*number} : *number;
+        totalCost = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(std::int64_t{totalCost} + step, INT32_MIN, INT32_MAX));
         return true;
     }
     if (text == ArithmeticSymbols::plus || text == ArithmeticSymbols::minus) {

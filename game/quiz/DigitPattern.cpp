@@ -26,16 +26,26 @@ constexpr PatternCell _ninePos[] = {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 3}, {2, 
 
 std::span<const PatternCell> GetPosOfNum(int num) {
     switch (num) {
-        case 1: return _onePos;
-        case 2: return _twoPos;
-        case 3: return _threePos;
-        case 4: return _fourPos;
-        case 5: return _fivePos;
-        case 6: return _sixPos;
-        case 7: return _sevenPos;
-        case 8: return _eightPos;
-        case 9: return _ninePos;
-        default: return _zeroPos;
+        case 1:
+            return _onePos;
+        case 2:
+            return _twoPos;
+        case 3:
+            return _threePos;
+        case 4:
+            return _fourPos;
+        case 5:
+            return _fivePos;
+        case 6:
+            return _sixPos;
+        case 7:
+            return _sevenPos;
+        case 8:
+            return _eightPos;
+        case 9:
+            return _ninePos;
+        default:
+            return _zeroPos;
     }
 }
 

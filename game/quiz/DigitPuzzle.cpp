@@ -12,7 +12,9 @@ namespace {
 
 bool IsDigit(std::int32_t value) { return value >= 0 && value <= 9; }
 
-bool AllDigits(const std::vector<std::int32_t>& values) { return std::all_of(values.begin(), values.end(), IsDigit); }
+bool AllDigits(const std::vector<std::int32_t>& values) {
+    return std::all_of(values.begin(), values.end(), IsDigit);
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ DigitPuzzle DigitPuzzle::Generate() {
 
 bool DigitPuzzle::IsValid(const std::vector<std::int32_t>& answer, const DigitMap& map,
                           const std::vector<std::int32_t>& fillingNum) {
-    if (answer.size() != 4 || fillingNum.size() != pickUpTimes || !IsSquareMap(map, quiz4MapLength)) return false;
+    if (answer.size() != 4 || fillingNum.size() != pickUpTimes || !IsSquareMap(map, quiz4MapLength))
+        return false;
     return AllDigits(answer) && AllDigits(fillingNum) && std::all_of(map.begin(), map.end(), AllDigits);
 }
 

@@ -13,10 +13,14 @@ enum class Direction : std::int32_t { Up = 0, Right = 1, Down = 2, Left = 3 };
 // The neighbour of `current` in `dir`; it may lie outside the grid.
 constexpr Cell GetNextPos(Cell current, Direction dir) {
     switch (dir) {
-        case Direction::Up: return {current.x, current.y - 1};
-        case Direction::Right: return {current.x + 1, current.y};
-        case Direction::Down: return {current.x, current.y + 1};
-        case Direction::Left: return {current.x - 1, current.y};
+        case Direction::Up:
+            return {current.x, current.y - 1};
+        case Direction::Right:
+            return {current.x + 1, current.y};
+        case Direction::Down:
+            return {current.x, current.y + 1};
+        case Direction::Left:
+            return {current.x - 1, current.y};
     }
     return current;
 }

@@ -15,7 +15,7 @@ using IntMap = std::vector<std::vector<std::int32_t>>;
 // square grid, moving between cells that share a side. Cells are relaxed from
 // a first-in first-out queue, one processing step per cell taken off it.
 class LeastRouteSum {
-public:
+  public:
     static constexpr std::int32_t unknownCost = 2147483647;
     static constexpr int defaultStepLimit = 100;
 
@@ -30,7 +30,7 @@ public:
     int counter() const { return _counter; }
     std::int32_t CostAt(Cell cell) const { return _dp[cell.y][cell.x]; }
 
-private:
+  private:
     void _InitDatas();
     // One processing step on `current`; false when the step limit was reached.
     bool _Process(const IntMap& map, Cell current);

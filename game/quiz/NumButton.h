@@ -10,7 +10,7 @@ class Text;
 
 // A digit dial of quiz 0: each tap shows the next digit, 9 back to 0.
 class NumButton : public ComponentOf<NumButton> {
-public:
+  public:
     // Authored: the digit this dial must show.
     std::int32_t answerOfNum = 0;
     // The label among the dial's children, found when the dial is created.
@@ -22,10 +22,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _Show();
 
     std::int32_t _currentNum = 0;

@@ -13,7 +13,7 @@ class NumButton;
 // The digit dials in the snow: right when every dial shows its digit. The
 // dials are shown in a new order each time the game scene starts.
 class Quiz0 : public ComponentOf<Quiz0>, public SingleInstance<Quiz0> {
-public:
+  public:
     // Authored: the dials that are checked, and the objects whose display order is shuffled.
     std::vector<NumButton*> numButtons;
     std::vector<GameObject*> _transeforms;
@@ -22,10 +22,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override { _ShuffleDisplayOrder(); }
 
-private:
+  private:
     // Only the order they are shown in changes, never which dial is checked against which digit.
     void _ShuffleDisplayOrder();
 };

@@ -69,8 +69,10 @@ void Quiz1::OnCloned(const CloneMap& map) {
 }
 
 bool Quiz1::IsValidMapData(const IntMap& mapData) {
-    return IsSquareMap(mapData, mapLength) && std::all_of(mapData.begin(), mapData.end(), [](const auto& row) {
-               return std::all_of(row.begin(), row.end(), [](std::int32_t v) { return v >= 0 && v < maxNum; });
+    return IsSquareMap(mapData, mapLength) &&
+           std::all_of(mapData.begin(), mapData.end(), [](const auto& row) {
+               return std::all_of(row.begin(), row.end(),
+                                  [](std::int32_t v) { return v >= 0 && v < maxNum; });
            });
 }
 

@@ -19,7 +19,7 @@ class Transform;
 // whose numbers add up to the least route sum from the start "●" at the
 // bottom right to the goal "★" at the top left.
 class Quiz1 : public ComponentOf<Quiz1>, public SingleInstance<Quiz1> {
-public:
+  public:
     using SaveAction = std::function<void()>;
 
     static constexpr int mapLength = 5;
@@ -56,7 +56,7 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-private:
+  private:
     void _CreateMapObject(const IntMap& createMap);
 
     IntMap _map;

@@ -15,7 +15,7 @@ class Text;
 // One cell of the climbing grid: a tap selects it (yellow) and adds its
 // number to the total, a second tap takes it back (white).
 class Quiz1Button : public ComponentOf<Quiz1Button> {
-public:
+  public:
     static constexpr const char* start = "●";
     static constexpr const char* goal = "★";
 
@@ -38,10 +38,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // Finds label, image and button; a board may be filled before it was ever shown.
     void _LookUp();
     void _SetAsEnd(const char* mark);

@@ -44,7 +44,8 @@ void Quiz2::InitQuizState() {
 }
 
 bool Quiz2::CheckAnswer() const {
-    Log::Info("答え：" + std::to_string(_answerCost) + "\u3000\u3000選んだ結果" + std::to_string(totalCost()));
+    Log::Info("答え：" + std::to_string(_answerCost) + "\u3000\u3000選んだ結果" +
+              std::to_string(totalCost()));
     const bool right = totalCost() == _answerCost;
     Log::Info(right ? "正解" : "不正解");
     return right;

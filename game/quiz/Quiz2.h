@@ -21,7 +21,7 @@ class Transform;
 // the player taps a path up and left from "10" and submits it on an "="
 // cell beside the goal, which shows the target.
 class Quiz2 : public ComponentOf<Quiz2>, public SingleInstance<Quiz2> {
-public:
+  public:
     using SaveAction = std::function<void()>;
     using SubmitAction = std::function<void()>;
 
@@ -67,7 +67,7 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-private:
+  private:
     void _CreateMapObject();
     void _ShowTarget();
     // The buttons show the board: their colours and which take taps.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace yuki {
 
@@ -15,7 +15,7 @@ class Text;
 // One cell of the river-crossing grid. It shows its text and hands taps to
 // the puzzle, which decides its colour and whether it takes taps.
 class Quiz2Button : public ComponentOf<Quiz2Button> {
-public:
+  public:
     Text* text = nullptr;
     Image* image = nullptr;
     Button* button = nullptr;
@@ -37,10 +37,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _LookUp();
 
     Quiz2* _quiz = nullptr;

@@ -12,7 +12,7 @@ class Quiz3Button;
 
 // How to dig the snow cave: a row of shapes, right when each shows its shape.
 class Quiz3 : public ComponentOf<Quiz3>, public SingleInstance<Quiz3> {
-public:
+  public:
     // Authored: the buttons, and the pictures; picture i stands for Quiz3ImageType value i.
     std::vector<Quiz3Button*> buttons;
     std::vector<QuizPicture> sprites;

@@ -12,7 +12,7 @@ class Text;
 
 // A shape of the snow-cave puzzle: each tap shows the next picture of Quiz3, the last back to the first.
 class Quiz3Button : public ComponentOf<Quiz3Button> {
-public:
+  public:
     // Authored: the shape this button must show, and its picture holder (image and mark).
     Quiz3ImageType correctImageType = Quiz3ImageType::Circle;
     Image* image = nullptr;

@@ -12,7 +12,8 @@ void Quiz4::CreateQuiz4Map() {
     if (_saveAction) _saveAction();
 }
 
-bool Quiz4::SetQuiz4Datas(const std::vector<std::int32_t>& answer, DigitMap data, std::vector<std::int32_t> fillingNum) {
+bool Quiz4::SetQuiz4Datas(const std::vector<std::int32_t>& answer, DigitMap data,
+                          std::vector<std::int32_t> fillingNum) {
     if (!DigitPuzzle::IsValid(answer, data, fillingNum)) return false;
     std::copy(answer.begin(), answer.end(), _puzzle.answer.begin());
     _puzzle.quiz4Map = std::move(data);

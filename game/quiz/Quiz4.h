@@ -17,7 +17,7 @@ class Quiz4Button;
 // The phone password: four digit dials on the quiz panel; the clue board in
 // the world (Quiz4Gimic) shows how to find the last digit.
 class Quiz4 : public ComponentOf<Quiz4>, public SingleInstance<Quiz4> {
-public:
+  public:
     using SaveAction = std::function<void()>;
 
     // The four dials, in code order (authored).
@@ -27,7 +27,8 @@ public:
     void CreateQuiz4Map();
     // Takes a saved code, grid and clue digits unchanged. False, with nothing
     // changed, when their shapes are wrong or a number is not a digit.
-    bool SetQuiz4Datas(const std::vector<std::int32_t>& answer, DigitMap data, std::vector<std::int32_t> fillingNum);
+    bool SetQuiz4Datas(const std::vector<std::int32_t>& answer, DigitMap data,
+                       std::vector<std::int32_t> fillingNum);
     const std::array<std::int32_t, 4>& GetQuiz4Answer() const { return _puzzle.answer; }
     const DigitMap& GetQuiz4MapData() const { return _puzzle.quiz4Map; }
     const std::vector<std::int32_t>& GetFillingNumbers() const { return _puzzle.fillingNum; }
@@ -42,7 +43,7 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-private:
+  private:
     DigitPuzzle _puzzle;
     SaveAction _saveAction;
 };

@@ -10,7 +10,7 @@ class Text;
 
 // A digit dial of the password: each tap shows the next digit, 9 back to 0.
 class Quiz4Button : public ComponentOf<Quiz4Button> {
-public:
+  public:
     // The label among the dial's children, found when the dial is created.
     Text* numOfText = nullptr;
 
@@ -19,10 +19,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _Show();
 
     std::int32_t _currentNum = 0;

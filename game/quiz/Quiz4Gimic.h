@@ -14,7 +14,7 @@ class Text;
 // lines and the code with its last digit missing. It fills itself from the
 // loaded or generated quiz 4 the first time it is shown.
 class Quiz4Gimic : public ComponentOf<Quiz4Gimic> {
-public:
+  public:
     // The five row containers, top row first; each holds its five cells left to right.
     std::vector<GameObject*> buttonsParent;
     // Three clue lines, then the code line.
@@ -25,10 +25,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void _Fill();
 
     std::vector<std::vector<Quiz4GimicButton*>> _buttonsMap;

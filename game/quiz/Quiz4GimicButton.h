@@ -14,7 +14,7 @@ class Text;
 // A tap reaches it through a UI button on its object or, on a board placed
 // in the world, through its own collider.
 class Quiz4GimicButton : public ComponentOf<Quiz4GimicButton>, public ITapHandler {
-public:
+  public:
     static constexpr const char* fillingSymbol = "■";
 
     // The cell's text; the text on the cell's own object unless authored.
@@ -29,10 +29,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _LookUp();
 
     std::int32_t _myNum = 0;

@@ -12,7 +12,7 @@ class Quiz5Button;
 
 // Where the bivouac sack is buried: a row of hills, right when each shows its hill.
 class Quiz5 : public ComponentOf<Quiz5>, public SingleInstance<Quiz5> {
-public:
+  public:
     // Authored: the hill pictures (picture i stands for HillType value i) and the buttons.
     std::vector<QuizPicture> _hillImages;
     std::vector<Quiz5Button*> _buttons;

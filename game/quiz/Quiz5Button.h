@@ -14,7 +14,7 @@ class Text;
 // A hill of the bivouac-sack puzzle: each tap shows the next hill picture of Quiz5, the last back to the
 // first.
 class Quiz5Button : public ComponentOf<Quiz5Button> {
-public:
+  public:
     // Authored: the hill this button must show, and its picture holder (image and mark).
     HillType _answer = HillType::High;
     Image* _buttonImage = nullptr;
@@ -28,11 +28,11 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     void _Show() const;
 
     std::int32_t _currentNum = 0;

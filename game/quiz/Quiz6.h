@@ -12,7 +12,7 @@ class Quiz6Button;
 
 // The music notes: a row of symbols, right when each shows its symbol.
 class Quiz6 : public ComponentOf<Quiz6>, public SingleInstance<Quiz6> {
-public:
+  public:
     // Authored: the buttons that are checked.
     std::vector<Quiz6Button*> _quiz6Buttons;
     // How many buttons have been given away by Reveal.

@@ -14,7 +14,7 @@ class Text;
 
 // A note of the fish-hook puzzle: each tap shows the next symbol, ♬ back to ♯.
 class Quiz6Button : public ComponentOf<Quiz6Button> {
-public:
+  public:
     // Authored: the symbol this button must show.
     NoteType _answer = NoteType::sharp;
     // In NoteType order.
@@ -32,10 +32,10 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void _Show();
 
     std::int32_t _currentNum = 0;

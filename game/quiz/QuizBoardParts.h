@@ -32,11 +32,12 @@ std::unique_ptr<GameObject> MakeQuizCellTemplate(Vec2 size, float fontSize) {
 
 // A container under `parent`, centred in it, that lays its children out
 // `columns` to a row from the top left; sized for `rows` rows.
-inline GameObject& MakeQuizGrid(GameObject& parent, std::string name, Vec2 cellSize, Vec2 spacing, int columns,
-                                int rows) {
+inline GameObject& MakeQuizGrid(GameObject& parent, std::string name, Vec2 cellSize, Vec2 spacing,
+                                int columns, int rows) {
     GameObject& grid = GameObject::Create(std::move(name), &parent);
     auto& rect = grid.AddComponent<RectTransform>();
-    rect.sizeDelta = {cellSize.x * columns + spacing.x * (columns - 1), cellSize.y * rows + spacing.y * (rows - 1)};
+    rect.sizeDelta = {cellSize.x * columns + spacing.x * (columns - 1),
+                      cellSize.y * rows + spacing.y * (rows - 1)};
     auto& layout = grid.AddComponent<GridLayoutGroup>();
     layout.cellSize = cellSize;
     layout.spacing = spacing;

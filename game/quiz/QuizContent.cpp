@@ -100,7 +100,8 @@ QuizContent ReadQuizContent(const ContentNode& root) {
     // A file without rules shows none on the panel; one with rules has them for every quiz.
     if (!root.Has("rules")) return content;
     ContentNode rules = root["rules"];
-    if (!rules.IsArray() || rules.size() != kQuizCount) rules.Fail("expected one rule for each of the 7 quizzes");
+    if (!rules.IsArray() || rules.size() != kQuizCount)
+        rules.Fail("expected one rule for each of the 7 quizzes");
     rules.Each([&](const ContentNode& n) { content.rules.push_back(n.String()); });
     return content;
 }

@@ -13,7 +13,7 @@ namespace yuki {
 // flags, minutes, camera and field, then closes the quiz panel. A right
 // entry without the item or flag its quiz needs counts as wrong.
 class QuizManager : public ComponentOf<QuizManager>, public SingleInstance<QuizManager> {
-public:
+  public:
     void CheckQuiz0Answer();
     void CheckQuiz1Answer();
     void CheckQuiz2Answer();
@@ -22,7 +22,7 @@ public:
     void CheckQuiz5Answer();
     void CheckQuiz6Answer();
 
-private:
+  private:
     // Logs the verdict; a right one also plays the sound of an idea.
     static bool _Judge(bool right);
     void _Append(std::initializer_list<const char*> lines);

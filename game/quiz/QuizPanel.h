@@ -13,7 +13,7 @@ class RectTransform;
 // The one panel the seven puzzles are shown on, one at a time. Hiding a
 // puzzle keeps its entries, so reopening shows them as they were left.
 class QuizPanel : public ComponentOf<QuizPanel>, public SingleInstance<QuizPanel> {
-public:
+  public:
     static constexpr int quizCount = 7;
 
     // Authored: entry n is the content of quiz n; the panel that holds them.
@@ -34,7 +34,7 @@ public:
 
     void OnCloned(const CloneMap& map) override;
 
-private:
+  private:
     void _InitQuizState();
     void _FitMessageWindow(bool quizOpen);
 

@@ -32,8 +32,8 @@ namespace yuki {
 
 namespace {
 
-using PopUpParts::UiObject;
 using PopUpParts::PlaceTopLeft;
+using PopUpParts::UiObject;
 
 // Reference canvas units. The window leaves the top buttons free, the way back out of a zoomed view
 // ("▼ 戻る") whole under them, and a band at the bottom for the message window; its guard covers the
@@ -269,7 +269,8 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
         Image* image = nullptr;
         Text* mark = nullptr;
         auto& button = AddPictureButton<Quiz3Button>(row, image, mark);
-        if (place < content.quiz3Captions.size()) AddPictureCaption(button.gameObject(), content.quiz3Captions[place++]);
+        if (place < content.quiz3Captions.size())
+            AddPictureCaption(button.gameObject(), content.quiz3Captions[place++]);
         button.correctImageType = answer;
         button.image = image;
         button.mark = mark;
@@ -302,7 +303,8 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
         Image* image = nullptr;
         Text* mark = nullptr;
         auto& button = AddPictureButton<Quiz5Button>(row, image, mark);
-        if (place < content.quiz5Captions.size()) AddPictureCaption(button.gameObject(), content.quiz5Captions[place++]);
+        if (place < content.quiz5Captions.size())
+            AddPictureCaption(button.gameObject(), content.quiz5Captions[place++]);
         button._answer = answer;
         button._buttonImage = image;
         button._buttonMark = mark;

@@ -35,7 +35,8 @@ void OmakeMode::_EaseSnowOff() {
         .Float(gameObject(), 1, 0, kCalmingSeconds,
                [](float left) {
                    if (auto* screen = ScreenManager::instance()) screen->ShowerSnow(kLastSnowRate * left);
-                   if (auto* sound = SoundManager::instance()) sound->ChangeFieldSoundVolume(kLastWind * left);
+                   if (auto* sound = SoundManager::instance())
+                       sound->ChangeFieldSoundVolume(kLastWind * left);
                })
         .SetEase(Ease::Linear);
 }

@@ -37,7 +37,8 @@ void BuildHeader(GameObject& canvas, const OmakeNotes& notes) {
     PlaceTopLeft(band, {0, 70}, {1080, 230});
     AddImage(band, kVeil, false);
     TextAt(band, "OmakeHeading", {0, 24}, {1080, 100}, notes.heading, 68, TextAnchor::MiddleCenter);
-    TextAt(band, "OmakeCaption", {0, 130}, {1080, 70}, notes.caption, 42, TextAnchor::MiddleCenter, kQuietText);
+    TextAt(band, "OmakeCaption", {0, 130}, {1080, 70}, notes.caption, 42, TextAnchor::MiddleCenter,
+           kQuietText);
 }
 
 GameObject& BuildPage(GameObject& panel, const ExplainPage& page, std::size_t index, std::size_t count) {
@@ -46,7 +47,8 @@ GameObject& BuildPage(GameObject& panel, const ExplainPage& page, std::size_t in
     TextAt(object, "OmakePageTitle", {50, 80}, {900, 90}, page.title, 58, TextAnchor::MiddleLeft);
     TextAt(object, "OmakePageText", {60, 185}, {880, 610}, page.text, 40, TextAnchor::UpperLeft);
     TextAt(object, "OmakePageNumber", {0, 805}, {1000, 55},
-           std::to_string(index + 1) + " / " + std::to_string(count), 38, TextAnchor::MiddleCenter, kQuietText);
+           std::to_string(index + 1) + " / " + std::to_string(count), 38, TextAnchor::MiddleCenter,
+           kQuietText);
     return object;
 }
 
@@ -54,14 +56,16 @@ void BuildNotes(GameObject& canvas, const OmakeNotes& notes, OmakeMode& mode) {
     GameObject& panel = UiObject(canvas, "OmakeNotes");
     PlaceTopLeft(panel, {40, kNotesTop}, kNotesSize);
     AddImage(panel, kNotesFill, true);
-    TextAt(panel, "OmakeNotesTitle", {50, 20}, {900, 60}, notes.notesTitle, 38, TextAnchor::MiddleLeft, kQuietText);
+    TextAt(panel, "OmakeNotesTitle", {50, 20}, {900, 60}, notes.notesTitle, 38, TextAnchor::MiddleLeft,
+           kQuietText);
     for (std::size_t i = 0; i < notes.pages.size(); ++i) {
         mode.pages.push_back(&BuildPage(panel, notes.pages[i], i, notes.pages.size()));
         mode.pageTitles.push_back(notes.pages[i].title);
     }
     mode.previousButton = &ButtonAt(panel, "OmakePreviousButton", "前へ", {40, kButtonRow}, kButtonSize,
                                     [&mode] { mode.PushPreviousButton(); });
-    ButtonAt(panel, "OmakeNotesCloseButton", "閉じる", {355, kButtonRow}, kButtonSize, [&mode] { mode.CloseNotes(); });
+    ButtonAt(panel, "OmakeNotesCloseButton", "閉じる", {355, kButtonRow}, kButtonSize,
+             [&mode] { mode.CloseNotes(); });
     mode.nextButton = &ButtonAt(panel, "OmakeNextButton", "次へ", {670, kButtonRow}, kButtonSize,
                                 [&mode] { mode.PushNextButton(); });
     mode.notesPanel = &panel;
@@ -69,9 +73,9 @@ void BuildNotes(GameObject& canvas, const OmakeNotes& notes, OmakeMode& mode) {
 
 void BuildBottomButtons(GameObject& canvas, OmakeMode& mode) {
     mode.notesButton =
-        &ButtonAt(canvas, "OmakeNotesButton", "覚え書き", {40, kBottomRow}, kBottomButtonSize,
-                  [&mode] { mode.ShowNotes(); })
-             .gameObject();
+        &ButtonAt(canvas, "OmakeNotesButton", "覚え書き", {40, kBottomRow}, kBottomButtonSize, [&mode] {
+             mode.ShowNotes();
+         }).gameObject();
     ButtonAt(canvas, "OmakeTitleButton", "タイトルへ", {560, kBottomRow}, kBottomButtonSize,
              [&mode] { mode.GoToTitleScene(); });
 }

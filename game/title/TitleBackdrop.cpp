@@ -52,7 +52,8 @@ Camera& BuildTitleBackdrop(const WorldContent& world, const TitleBackdropView& v
 }
 
 const WorldContent& ShippedWorldContent() {
-    static const WorldContent world = LoadWorldContent((AssetFolder::Current().Content() / "world.json").string());
+    static const WorldContent world =
+        LoadWorldContent((AssetFolder::Current().Content() / "world.json").string());
     return world;
 }
 

@@ -24,9 +24,12 @@ std::size_t CodePointLength(const std::string& text, std::size_t i) {
 int CharactersPerFrame(TextSpeed speed) {
     constexpr int kFast = 3;
     switch (speed) {
-        case TextSpeed::fast: return kFast;
-        case TextSpeed::instant: return std::numeric_limits<int>::max();
-        case TextSpeed::normal: break;
+        case TextSpeed::fast:
+            return kFast;
+        case TextSpeed::instant:
+            return std::numeric_limits<int>::max();
+        case TextSpeed::normal:
+            break;
     }
     return 1;
 }

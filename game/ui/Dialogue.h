@@ -22,7 +22,7 @@ using OrderMethod = std::function<void()>;
 // the next button and may end with two options. A new dialogue always
 // replaces the one shown, callbacks and all.
 class Dialogue : public ComponentOf<Dialogue>, public SingleInstance<Dialogue> {
-public:
+  public:
     // Authored: the window (opened and closed by scaling), the full-screen
     // tap guard shown with it, its text, the next button, the option group
     // and the two option captions.
@@ -39,17 +39,18 @@ public:
     TextSpeed textSpeed = TextSpeed::normal;
 
     void StartDialogue(const std::vector<std::string>& _sentences, OrderMethod _chainMethod = nullptr);
-    void StartDialogueEvent(const Event& _event, OrderMethod _yesMethod = nullptr, OrderMethod _noMethod = nullptr);
+    void StartDialogueEvent(const Event& _event, OrderMethod _yesMethod = nullptr,
+                            OrderMethod _noMethod = nullptr);
     void StartGetItemDialogue(ItemName itemName);
     void DisplayNextSentence();
     void TapYesButton();
     void TapNoButton();
     void EndDialogue();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void InitAllCache();
     void ToggleDialogueUI(bool flag);
     void _Open();

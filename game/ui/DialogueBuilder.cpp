@@ -1,9 +1,8 @@
 // The message window's layout and wiring.
-#include "game/ui/Dialogue.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/Dialogue.h"
 #include "game/ui/PopUpParts.h"
 
 namespace yuki {
@@ -13,7 +12,8 @@ namespace {
 // The banner strip is 160 units tall; the window keeps a small gap above it.
 constexpr float kClearOfBanner = 180;
 
-RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
+RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position,
+                     Vec2 size) {
     auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
@@ -33,7 +33,8 @@ Text& AddLabel(GameObject& parent, std::string name, float fontSize, TextAnchor 
     return text;
 }
 
-Text& AddOptionButton(GameObject& parent, std::string name, float anchorX, float shift, Button::Listener onTap) {
+Text& AddOptionButton(GameObject& parent, std::string name, float anchorX, float shift,
+                      Button::Listener onTap) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
     Place(object, {anchorX, 0}, {anchorX + 0.5f, 1}, {0.5f, 0.5f}, {shift, 0}, {-20, 0});
     // The game's own button look, as on the pop-ups' yes and no.
@@ -88,8 +89,10 @@ Dialogue& BuildDialogue(GameObject& canvas) {
     dialogue.dialogueText = &text;
     dialogue.nextButton = &next;
     dialogue.optionButtons = &options;
-    dialogue.yesButtonText = &AddOptionButton(options, "YesButton", 0, -10, [&dialogue] { dialogue.TapYesButton(); });
-    dialogue.noButtonText = &AddOptionButton(options, "NoButton", 0.5f, 10, [&dialogue] { dialogue.TapNoButton(); });
+    dialogue.yesButtonText =
+        &AddOptionButton(options, "YesButton", 0, -10, [&dialogue] { dialogue.TapYesButton(); });
+    dialogue.noButtonText =
+        &AddOptionButton(options, "NoButton", 0.5f, 10, [&dialogue] { dialogue.TapNoButton(); });
     root.SetActive(true);
     return dialogue;
 }

@@ -39,12 +39,16 @@ void PlayerPreferences::SaveFieldVolume(SaveStore& store) const {
     SaveInt(store, PreferenceKeys::FieldVolume, fieldVolume);
 }
 
-void PlayerPreferences::SaveMuted(SaveStore& store) const { store.Save(PreferenceKeys::SoundMuted, SaveValue{muted}); }
+void PlayerPreferences::SaveMuted(SaveStore& store) const {
+    store.Save(PreferenceKeys::SoundMuted, SaveValue{muted});
+}
 
 void PlayerPreferences::SaveTextSpeed(SaveStore& store) const {
     SaveInt(store, PreferenceKeys::TextSpeed, static_cast<int>(textSpeed));
 }
 
-void PlayerPreferences::ApplySound() const { SoundMix::Set({Level(effectsVolume), Level(fieldVolume), muted}); }
+void PlayerPreferences::ApplySound() const {
+    SoundMix::Set({Level(effectsVolume), Level(fieldVolume), muted});
+}
 
 }  // namespace yuki

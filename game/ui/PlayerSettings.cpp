@@ -63,7 +63,8 @@ void PlayerSettings::_Show() const {
     if (muteCaption) muteCaption->text = _preferences.muted ? "オン" : "オフ";
     for (std::size_t i = 0; i < speedButtons.size(); ++i)
         if (speedButtons[i])
-            speedButtons[i]->color = static_cast<int>(i) == static_cast<int>(_preferences.textSpeed) ? kChosen : kNotChosen;
+            speedButtons[i]->color =
+                static_cast<int>(i) == static_cast<int>(_preferences.textSpeed) ? kChosen : kNotChosen;
 }
 
 }  // namespace yuki

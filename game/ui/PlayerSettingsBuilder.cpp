@@ -45,7 +45,8 @@ std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::
     bar.AddComponent<SlideGroup>();
     for (int step = 1; step <= PlayerPreferences::kVolumeSteps; ++step) {
         GameObject& object = UiObject(bar, name + "Level" + std::to_string(step));
-        PlaceTopLeft(object, {kStepWidth * static_cast<float>(step - 1), 20}, {kStepWidth - kStepGap, kRowHeight - 40});
+        PlaceTopLeft(object, {kStepWidth * static_cast<float>(step - 1), 20},
+                     {kStepWidth - kStepGap, kRowHeight - 40});
         steps.push_back(&AddImage(object, {}, true));
         object.AddComponent<Button>().AddListener([&settings, set, step] { (settings.*set)(step); });
     }
@@ -58,14 +59,16 @@ std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::
 
 PlayerSettings& BuildPlayerSettings(GameObject& holder, GameObject& box, float top) {
     auto& settings = holder.AddComponent<PlayerSettings>();
-    settings.effectsSteps = AddVolumeRow(box, "Effects", "効果音", top, settings, &PlayerSettings::SetEffectsVolume,
-                                         &PlayerPreferences::effectsVolume);
+    settings.effectsSteps =
+        AddVolumeRow(box, "Effects", "効果音", top, settings, &PlayerSettings::SetEffectsVolume,
+                     &PlayerPreferences::effectsVolume);
     top += kRowHeight + 30;
     settings.fieldSteps = AddVolumeRow(box, "Field", "環境音", top, settings, &PlayerSettings::SetFieldVolume,
                                        &PlayerPreferences::fieldVolume);
     top += kRowHeight + 30;
     AddRowLabel(box, "MuteLabel", "消音", top);
-    Button& mute = AddRowButton(box, "MuteButton", "オフ", {kControlsLeft, top}, 240, [&settings] { settings.ToggleMute(); });
+    Button& mute = AddRowButton(box, "MuteButton", "オフ", {kControlsLeft, top}, 240,
+                                [&settings] { settings.ToggleMute(); });
     settings.muteCaption = mute.gameObject().GetComponentInChildren<Text>(true);
     top += kRowHeight + 30;
     AddRowLabel(box, "TextSpeedLabel", "文字の速さ", top);

@@ -44,7 +44,8 @@ void BottomUIButton::ShowCameraReady(bool ready) {
         if (!button) continue;
         button->interactable = ready;
         // The button's own picture takes the disabled tint; its arrow fades with it.
-        if (auto* label = object->GetComponentInChildren<Text>(true)) label->color.a = ready ? 1.0f : kCoolingAlpha;
+        if (auto* label = object->GetComponentInChildren<Text>(true))
+            label->color.a = ready ? 1.0f : kCoolingAlpha;
     }
 }
 
@@ -117,10 +118,10 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
     GameObject& move = Group(canvas, "MoveButtons");
     buttons.moveButtons = &move;
     const float bottom = InventoryBarReach() + kAboveBar;
-    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -bottom}, kArrowSize,
-                                           "◀", 128, &CameraController::TurnLeft);
-    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -bottom}, kArrowSize,
-                                            "▶", 128, &CameraController::TurnRight);
+    buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -bottom}, kArrowSize, "◀", 128,
+                                           &CameraController::TurnLeft);
+    buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -bottom}, kArrowSize, "▶",
+                                            128, &CameraController::TurnRight);
     buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
                                           &CameraController::TapZoomOffButton);
     // The zoomed item's turn buttons are drawn over the message window (sort order 10) on a canvas of

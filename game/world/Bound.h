@@ -6,7 +6,7 @@ namespace yuki {
 
 // Bounces its object to full size each time it is shown, from whatever scale it has then.
 class Bound : public ComponentOf<Bound> {
-protected:
+  protected:
     void OnEnable() override;
 };
 

@@ -7,14 +7,14 @@ namespace yuki {
 
 // Switches between the interface of normal play and that of bonus mode.
 class CanvasManager : public ComponentOf<CanvasManager>, public SingleInstance<CanvasManager> {
-public:
+  public:
     GameObject* mainUICanvas = nullptr;
     GameObject* omakeUICanvas = nullptr;
 
     void SwitchToMainCanvas();
     void SwitchToOmakeCanvas();
 
-private:
+  private:
     void _Show(bool main);
 };
 

@@ -7,7 +7,8 @@ namespace yuki {
 
 void ConstantRotation::Update() {
     Transform& t = transform();
-    t.localRotation = (t.localRotation * Quat::AngleAxis(rotationSpeed * Time::deltaTime(), Vec3::Up())).Normalized();
+    t.localRotation =
+        (t.localRotation * Quat::AngleAxis(rotationSpeed * Time::deltaTime(), Vec3::Up())).Normalized();
 }
 
 }  // namespace yuki

@@ -6,10 +6,10 @@ namespace yuki {
 
 // Spins its object about its own up axis.
 class ConstantRotation : public ComponentOf<ConstantRotation> {
-public:
+  public:
     float rotationSpeed = 10;  // degrees per second
 
-protected:
+  protected:
     void Update() override;
 };
 

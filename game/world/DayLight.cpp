@@ -11,10 +11,20 @@ namespace yuki {
 namespace {
 
 // Low behind the big tree, lighting the hills it looks out on.
-constexpr DayMood kDawn{{12, 100, 0}, {1.0f, 0.82f, 0.66f, 1}, 1.0f, {0.90f, 0.87f, 0.90f, 1},
-                     {0.46f, 0.50f, 0.64f, 1}, {0.40f, 0.56f, 0.82f, 1}, 1.2f};
-constexpr DayMood kNight{{-20, 100, 0}, {0.55f, 0.62f, 0.85f, 1}, 0.15f, {0.10f, 0.13f, 0.22f, 1},
-                      {0.16f, 0.19f, 0.30f, 1}, {0.03f, 0.05f, 0.12f, 1}, 0.0f};
+constexpr DayMood kDawn{{12, 100, 0},
+                        {1.0f, 0.82f, 0.66f, 1},
+                        1.0f,
+                        {0.90f, 0.87f, 0.90f, 1},
+                        {0.46f, 0.50f, 0.64f, 1},
+                        {0.40f, 0.56f, 0.82f, 1},
+                        1.2f};
+constexpr DayMood kNight{{-20, 100, 0},
+                         {0.55f, 0.62f, 0.85f, 1},
+                         0.15f,
+                         {0.10f, 0.13f, 0.22f, 1},
+                         {0.16f, 0.19f, 0.30f, 1},
+                         {0.03f, 0.05f, 0.12f, 1},
+                         0.0f};
 constexpr float kStormSnowRate = 6000.0f;
 
 void Show(const DayMood& mood) {

@@ -32,7 +32,8 @@ void AddButton(GameObject& parent, const char* name, const char* caption, float 
 
 void DebagMaster::AddTime() {
     TimeController* clock = TimeController::instance();
-    if (clock && clock->GetCurrentTime() + kStep < Constants::limitTime) clock->AddEventCostWithSunMove(kStep, false);
+    if (clock && clock->GetCurrentTime() + kStep < Constants::limitTime)
+        clock->AddEventCostWithSunMove(kStep, false);
 }
 
 void DebagMaster::TakeTime() {

@@ -6,7 +6,7 @@ namespace yuki {
 
 // Two developer controls that move the clock by a quarter of an hour without saving.
 class DebagMaster : public ComponentOf<DebagMaster> {
-public:
+  public:
     void AddTime();
     void TakeTime();
 };

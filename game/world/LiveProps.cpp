@@ -23,7 +23,6 @@ Mat4 At(Vec3 position, Vec3 euler = Vec3::Zero(), Vec3 scale = Vec3::One()) {
     return Mat4::TRS(position, Quat::Euler(euler), scale);
 }
 
-
 // Two layers of split logs crossed over a bed of embers, their ends charred.
 MeshData Logs() {
     MeshData logs;
@@ -80,7 +79,12 @@ std::vector<PartPlan> Parts(const std::string& kind) {
     embers.Append(MeshBuilder::Sphere(0.26f, 3, 7, kEmbers), At({}, {}, {1, 0.22f, 1}));
     parts.push_back({"embers", std::move(embers), {0, 0.1f, 0}, 1, Role::Still});
     // Outer red, then orange, then the yellow heart standing tallest, and two tongues to the side.
-    struct Layer { float radius, height; Color color; Vec3 at; float turn; };
+    struct Layer {
+        float radius, height;
+        Color color;
+        Vec3 at;
+        float turn;
+    };
     const Layer layers[] = {
         {0.27f, 0.62f, {0.98f, 0.34f, 0.08f, 1}, {0, 0.12f, 0}, 0},
         {0.19f, 0.78f, {1.0f, 0.58f, 0.14f, 1}, {0.02f, 0.12f, -0.02f}, 36},
@@ -131,7 +135,8 @@ void FireFlicker::Update() {
         float stretch = 1.0f + 0.16f * Wave(t, 9.3f, phase) + 0.08f * Wave(t, 15.7f, phase * 1.7f);
         float sway = 5.0f * Wave(t, 6.1f, phase + 1);
         Transform& flame = flames[i]->transform();
-        flame.localScale = {1.0f - 0.05f * Wave(t, 11.0f, phase), stretch, 1.0f - 0.05f * Wave(t, 8.0f, phase)};
+        flame.localScale = {1.0f - 0.05f * Wave(t, 11.0f, phase), stretch,
+                            1.0f - 0.05f * Wave(t, 8.0f, phase)};
         flame.localRotation = Quat::Euler(sway, 0, 0.6f * sway);
     }
     if (!light) return;
@@ -141,7 +146,9 @@ void FireFlicker::Update() {
     light->range = baseRange * (0.92f + 0.08f * Wave(t, 3.1f, 0.4f));
 }
 
-float SunDisc::HeightAt(float dayShare) { return 4.0f + 12.0f * std::sin(kPi * std::clamp(dayShare, 0.0f, 1.0f)); }
+float SunDisc::HeightAt(float dayShare) {
+    return 4.0f + 12.0f * std::sin(kPi * std::clamp(dayShare, 0.0f, 1.0f));
+}
 
 Color SunDisc::ColorAt(float dayShare) {
     // Pale at midday; from the last third of the day it warms towards a low orange.

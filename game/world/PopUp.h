@@ -6,7 +6,7 @@ namespace yuki {
 
 // Springs its object to full size each time it is shown, from whatever scale it has then.
 class PopUp : public ComponentOf<PopUp> {
-protected:
+  protected:
     void OnEnable() override;
 };
 

@@ -33,8 +33,8 @@ float ReadPositive(const ContentNode& node, std::string_view key, float fallback
 }
 
 float Hash(int x, int z, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(z) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(z) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
@@ -57,7 +57,8 @@ float Bump(float distance, float radius) {
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab{b.x - a.x, b.y - a.y};
     float length2 = ab.x * ab.x + ab.y * ab.y;
-    float t = length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0f, 1.0f) : 0.0f;
+    float t =
+        length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0f, 1.0f) : 0.0f;
     float dx = p.x - (a.x + ab.x * t), dz = p.y - (a.y + ab.y * t);
     return std::sqrt(dx * dx + dz * dz);
 }
@@ -112,18 +113,19 @@ float WorldTerrain::HeightAt(float x, float z) const {
         float dx = x - hill.center.x, dz = z - hill.center.y;
         h += hill.height * Bump(std::sqrt(dx * dx + dz * dz), hill.radius);
     }
-    for (const WorldChannel& c : channels) h -= c.depth * Bump(DistanceToSegment({x, z}, c.from, c.to), c.width);
+    for (const WorldChannel& c : channels)
+        h -= c.depth * Bump(DistanceToSegment({x, z}, c.from, c.to), c.width);
     float rough = ValueNoise(x * 0.15f, z * 0.15f, seed) + 0.5f * ValueNoise(x * 0.4f, z * 0.4f, seed + 7);
     return h + roughness * (rough / 1.5f - 0.5f) * 2.0f;
 }
 
 const std::vector<std::string>& PropKinds() {
     static const std::vector<std::string> kinds{
-        "pine",    "bigtree",  "rock",    "drift",  "cornice", "log",      "stump",   "ice",      "water",
-        "cave",    "cliff",    "icewall", "hut",    "pole",    "glove",    "cap",     "knife",    "note",
-        "pot",     "branch",   "rope",    "saw",    "shovel",  "sheet",    "stones",  "firewood", "fire",
-        "snowcave", "stand",   "bottle",  "fish",   "crowbar", "glint",    "footprints", "crevasse",
-        "hole",    "bark",     "fog",     "sun"};
+        "pine",   "bigtree",    "rock",     "drift",    "cornice", "log",    "stump",  "ice",
+        "water",  "cave",       "cliff",    "icewall",  "hut",     "pole",   "glove",  "cap",
+        "knife",  "note",       "pot",      "branch",   "rope",    "saw",    "shovel", "sheet",
+        "stones", "firewood",   "fire",     "snowcave", "stand",   "bottle", "fish",   "crowbar",
+        "glint",  "footprints", "crevasse", "hole",     "bark",    "fog",    "sun"};
     return kinds;
 }
 

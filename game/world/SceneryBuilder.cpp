@@ -54,7 +54,8 @@ MeshData Drift(std::uint32_t seed) { return MeshBuilder::Rock(1.0f, 0.1f, seed +
 MeshData Log(std::uint32_t) {
     MeshData log;
     log.Append(MeshBuilder::Cylinder(0.45f, 9.0f, 7, kDeadWood), At({-4.5f, 0.45f, 0}, {0, 0, -90}));
-    log.Append(MeshBuilder::Cylinder(0.34f, 8.6f, 7, kSnow), At({-4.3f, 0.72f, 0}, {0, 0, -90}, {1, 1, 0.7f}));
+    log.Append(MeshBuilder::Cylinder(0.34f, 8.6f, 7, kSnow),
+               At({-4.3f, 0.72f, 0}, {0, 0, -90}, {1, 1, 0.7f}));
     for (int i = 0; i < 4; ++i)
         log.Append(MeshBuilder::Cylinder(0.09f, 1.6f, 4, kDeadWood),
                    At({-3.0f + 2.1f * i, 0.6f, 0}, {35.0f + 20 * i, 0, 50.0f - 30 * i}));
@@ -137,8 +138,7 @@ MeshData Stones(std::uint32_t seed) {
 MeshData Firewood(std::uint32_t) {
     MeshData wood;
     for (int i = 0; i < 4; ++i)
-        wood.Append(MeshBuilder::Cylinder(0.06f, 0.8f, 5, kDeadWood),
-                    At({0, 0.05f, 0}, {0, 45.0f * i, 62}));
+        wood.Append(MeshBuilder::Cylinder(0.06f, 0.8f, 5, kDeadWood), At({0, 0.05f, 0}, {0, 45.0f * i, 62}));
     return wood;
 }
 
@@ -151,14 +151,17 @@ MeshData SnowCave(std::uint32_t) {
     out.Append(MeshBuilder::Sphere(2.2f, 6, 12, kSnow), At({}, {}, {1.3f, 0.8f, 1.1f}));
     // The mouth: a low doorway under a round arch, cut into the dome's front.
     out.Append(MeshBuilder::Box({1.5f, 0.75f, 0.5f}, hollow), At({0, 0.38f, -2.2f}));
-    out.Append(MeshBuilder::Cylinder(0.75f, 0.5f, 10, hollow), At({0, 0.75f, -1.95f}, {-90, 0, 0}, {1, 1, 0.85f}));
+    out.Append(MeshBuilder::Cylinder(0.75f, 0.5f, 10, hollow),
+               At({0, 0.75f, -1.95f}, {-90, 0, 0}, {1, 1, 0.85f}));
     // Cut blocks round the arch.
     for (int i = 0; i <= 6; ++i) {
         float a = kPi * static_cast<float>(i) / 6.0f;
         Vec3 at{0.95f * std::cos(a), 0.75f + 0.8f * std::sin(a), -2.18f};
-        out.Append(MeshBuilder::Box({0.34f, 0.26f, 0.3f}, cut), At(at, {0, 0, static_cast<float>(i) * 30.0f - 90.0f}));
+        out.Append(MeshBuilder::Box({0.34f, 0.26f, 0.3f}, cut),
+                   At(at, {0, 0, static_cast<float>(i) * 30.0f - 90.0f}));
     }
-    for (float x : {-0.95f, 0.95f}) out.Append(MeshBuilder::Box({0.34f, 0.6f, 0.3f}, cut), At({x, 0.3f, -2.18f}));
+    for (float x : {-0.95f, 0.95f})
+        out.Append(MeshBuilder::Box({0.34f, 0.6f, 0.3f}, cut), At({x, 0.3f, -2.18f}));
     // The floor, trodden flat from the doorway out to where the fire is laid.
     out.Append(MeshBuilder::Cylinder(1.5f, 0.06f, 12, kSnowShade), At({0, 0.16f, -2.9f}, {}, {1, 1, 0.8f}));
     // Snow thrown out while digging, heaped to one side.
@@ -168,8 +171,10 @@ MeshData SnowCave(std::uint32_t) {
 
 MeshData Stand(std::uint32_t) {
     MeshData stand = MeshBuilder::Cylinder(0.08f, 1.1f, 6, kDeadWood);
-    stand.Append(MeshBuilder::Cylinder(0.4f, 0.08f, 8, {0.55f, 0.5f, 0.4f, 1}), At({0, 1.1f, 0}, {-20, 0, 0}));
-    stand.Append(MeshBuilder::Cylinder(0.42f, 0.06f, 8, kSnow), At({0, 1.17f, 0.02f}, {-20, 0, 0}, {0.8f, 1, 0.6f}));
+    stand.Append(MeshBuilder::Cylinder(0.4f, 0.08f, 8, {0.55f, 0.5f, 0.4f, 1}),
+                 At({0, 1.1f, 0}, {-20, 0, 0}));
+    stand.Append(MeshBuilder::Cylinder(0.42f, 0.06f, 8, kSnow),
+                 At({0, 1.17f, 0.02f}, {-20, 0, 0}, {0.8f, 1, 0.6f}));
     return stand;
 }
 
@@ -197,36 +202,62 @@ const std::unordered_map<std::string, MeshMaker>& Makers() {
         {"log", Log},
         {"stump", Stump},
         {"ice", Solid([] { return MeshBuilder::Plane(1.0f, 1.0f, kIce); })},
-        {"water", Solid([] { return MeshBuilder::Plane(1.0f, 1.0f, {0.08f, 0.17f, 0.24f, 1}); })},
+        {"water", Solid([] {
+             return MeshBuilder::Plane(1.0f, 1.0f, {0.08f, 0.17f, 0.24f, 1});
+         })},
         {"cave", Cave},
         {"cliff", Cliff},
         {"icewall", Solid([] { return MeshBuilder::Rock(1.0f, 0.22f, 31, kIce); })},
         {"hut", Hut},
         {"pole", Pole},
         {"glove", Solid([] { return MeshBuilder::Sphere(0.14f, 3, 6, kRed); })},
-        {"cap", Solid([] { return MeshBuilder::Sphere(0.16f, 3, 7, {0.2f, 0.35f, 0.75f, 1}); })},
+        {"cap", Solid([] {
+             return MeshBuilder::Sphere(0.16f, 3, 7, {0.2f, 0.35f, 0.75f, 1});
+         })},
         {"knife", Knife},
-        {"note", Solid([] { return MeshBuilder::Box({0.3f, 0.01f, 0.22f}, {0.96f, 0.93f, 0.82f, 1}); })},
-        {"pot", Solid([] { return MeshBuilder::Cylinder(0.2f, 0.24f, 8, {0.3f, 0.32f, 0.35f, 1}); })},
+        {"note", Solid([] {
+             return MeshBuilder::Box({0.3f, 0.01f, 0.22f}, {0.96f, 0.93f, 0.82f, 1});
+         })},
+        {"pot", Solid([] {
+             return MeshBuilder::Cylinder(0.2f, 0.24f, 8, {0.3f, 0.32f, 0.35f, 1});
+         })},
         {"branch", Solid([] { return MeshBuilder::Cylinder(0.05f, 1.4f, 5, kBark); })},
         {"rope", Rope},
         {"saw", Saw},
         {"shovel", Shovel},
-        {"sheet", Solid([] { return MeshBuilder::Box({0.35f, 0.01f, 0.25f}, kMetal); })},
+        {"sheet", Solid([] {
+             return MeshBuilder::Box({0.35f, 0.01f, 0.25f}, kMetal);
+         })},
         {"stones", Stones},
         {"firewood", Firewood},
         {"fire", Solid([] { return LivePropMesh("fire"); })},
         {"snowcave", SnowCave},
         {"stand", Stand},
-        {"bottle", Solid([] { return MeshBuilder::Cylinder(0.08f, 0.3f, 7, {0.2f, 0.5f, 0.35f, 1}); })},
-        {"fish", Solid([] { return MeshBuilder::Sphere(0.12f, 3, 7, {0.6f, 0.66f, 0.7f, 1}); })},
-        {"crowbar", Solid([] { return MeshBuilder::Box({0.05f, 0.05f, 0.8f}, {0.6f, 0.15f, 0.1f, 1}); })},
-        {"glint", Solid([] { return MeshBuilder::Sphere(0.1f, 3, 6, {1.0f, 0.95f, 0.6f, 1}); })},
+        {"bottle", Solid([] {
+             return MeshBuilder::Cylinder(0.08f, 0.3f, 7, {0.2f, 0.5f, 0.35f, 1});
+         })},
+        {"fish", Solid([] {
+             return MeshBuilder::Sphere(0.12f, 3, 7, {0.6f, 0.66f, 0.7f, 1});
+         })},
+        {"crowbar", Solid([] {
+             return MeshBuilder::Box({0.05f, 0.05f, 0.8f}, {0.6f, 0.15f, 0.1f, 1});
+         })},
+        {"glint", Solid([] {
+             return MeshBuilder::Sphere(0.1f, 3, 6, {1.0f, 0.95f, 0.6f, 1});
+         })},
         {"footprints", Footprints},
-        {"crevasse", Solid([] { return MeshBuilder::Box({1.0f, 0.1f, 1.0f}, {0.12f, 0.2f, 0.3f, 1}); })},
-        {"hole", Solid([] { return MeshBuilder::Sphere(0.5f, 3, 8, {0.55f, 0.62f, 0.75f, 1}); })},
-        {"bark", Solid([] { return MeshBuilder::Box({0.3f, 0.3f, 0.08f}, {0.6f, 0.5f, 0.35f, 1}); })},
-        {"fog", Solid([] { return MeshBuilder::Sphere(1.0f, 4, 8, {0.86f, 0.89f, 0.94f, 1}); })},
+        {"crevasse", Solid([] {
+             return MeshBuilder::Box({1.0f, 0.1f, 1.0f}, {0.12f, 0.2f, 0.3f, 1});
+         })},
+        {"hole", Solid([] {
+             return MeshBuilder::Sphere(0.5f, 3, 8, {0.55f, 0.62f, 0.75f, 1});
+         })},
+        {"bark", Solid([] {
+             return MeshBuilder::Box({0.3f, 0.3f, 0.08f}, {0.6f, 0.5f, 0.35f, 1});
+         })},
+        {"fog", Solid([] {
+             return MeshBuilder::Sphere(1.0f, 4, 8, {0.86f, 0.89f, 0.94f, 1});
+         })},
         {"sun", Solid([] { return LivePropMesh("sun"); })},
     };
     return makers;
@@ -277,7 +308,8 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
         // GL about as much as the whole tile it stands on.
         Vec3 origin = ground.transform().localPosition;
         for (const WorldProp& prop : scenery.props) {
-            Vec3 at{prop.position.x, t->HeightAt(prop.position.x, prop.position.z) + prop.position.y, prop.position.z};
+            Vec3 at{prop.position.x, t->HeightAt(prop.position.x, prop.position.z) + prop.position.y,
+                    prop.position.z};
             // What moves or shines on its own keeps an object of its own.
             if (IsLiveProp(prop.kind))
                 _Prop(root, prop, at);

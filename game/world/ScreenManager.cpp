@@ -4,9 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
 #include "game/inventory/RequiredItemBox.h"
-#include "game/events/EventManager.h"
 #include "game/world/CameraController.h"
 
 namespace yuki {
@@ -51,8 +51,9 @@ void ScreenManager::_FadeFader(float from, float to, float seconds, ReceiveMetho
     _UnHideFader();
     CanvasGroup* group = fader;
     Tweens::Current()
-        .FloatTo(group->gameObject(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                 to, seconds)
+        .FloatTo(
+            group->gameObject(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
+            seconds)
         .SetEase(Ease::InQuad)
         .OnComplete([this, serial, done = std::move(done)] {
             if (serial == _fadeSerial) _fading = false;
@@ -104,8 +105,9 @@ void ScreenManager::FadeInMainUI() { _FadeMainUI(1); }
 void ScreenManager::_FadeMainUI(float to) {
     if (!mainUI) return;
     CanvasGroup* group = mainUI;
-    Tweens::Current().FloatTo(group->gameObject(), [group] { return group->alpha; },
-                              [group](float a) { group->alpha = a; }, to, Constants::fadeTime);
+    Tweens::Current().FloatTo(
+        group->gameObject(), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to,
+        Constants::fadeTime);
 }
 
 void ScreenManager::TurnDarkModeOn() {

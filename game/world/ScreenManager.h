@@ -16,7 +16,7 @@ using ReceiveMethod = std::function<void()>;
 // Fades to and from black behind a cover that stops taps, fades the main
 // interface, and drives the picture's post-processing and the falling snow.
 class ScreenManager : public ComponentOf<ScreenManager>, public SingleInstance<ScreenManager> {
-public:
+  public:
     Volume* volume = nullptr;
     // Shown, it covers the screen and swallows every tap, whatever its alpha.
     CanvasGroup* fader = nullptr;
@@ -47,12 +47,12 @@ public:
     // A fade to or from black is running.
     bool Fading() const { return _fading; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void _UpdateTapGuard();
     void _HideFader();
     void _UnHideFader();

@@ -13,7 +13,7 @@ namespace yuki {
 // The game's sound effects and the looping wind of the field. The first one
 // made outlives scene loads, so the title scene can still silence it.
 class SoundManager : public ComponentOf<SoundManager>, public SingleInstance<SoundManager> {
-public:
+  public:
     // Clip names indexed by OneShotAudioName.
     std::vector<std::string> oneShotAudioClips;
     AudioSource* oneShotAudioSource = nullptr;
@@ -33,7 +33,7 @@ public:
     // Shows or hides this manager's object and with it both sources.
     void TurnAudioSwitch(bool on);
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -29,9 +29,7 @@ bool IsGameOver() {
 
 }  // namespace
 
-std::string DefaultNumberText(float value) {
-    return ShortestText(value);
-}
+std::string DefaultNumberText(float value) { return ShortestText(value); }
 
 float TimeController::_Progress() const { return _currentTime / kLimit; }
 
@@ -60,7 +58,8 @@ void TimeController::_AddTime(int minutes) {
     _SetTime(_currentTime + static_cast<float>(minutes));
     if (_sunTransform) _sunTransform->SetRotation(Quat::Euler(_SunAngles()));
     _ShowerSnow();
-    if (SoundManager* sound = SoundManager::instance()) sound->ChangeFieldSoundVolume(std::pow(_Progress(), 3.0f));
+    if (SoundManager* sound = SoundManager::instance())
+        sound->ChangeFieldSoundVolume(std::pow(_Progress(), 3.0f));
     _UpdateTimeText();
     _WriteLog();
     if (_EndDayIfOver() || IsGameOver()) return;

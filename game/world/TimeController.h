@@ -18,7 +18,7 @@ inline constexpr float kLastHourMinutes = 60;
 // clock then turns the sun, darkens the picture, thickens the snow, raises the
 // wind and, when no minutes are left, ends the day once.
 class TimeController : public ComponentOf<TimeController>, public SingleInstance<TimeController> {
-public:
+  public:
     // Authored: the sun object (it orients the sunlight) and the minutes-left text.
     Transform* _sunTransform = nullptr;
     Text* _timeCounterText = nullptr;
@@ -29,7 +29,7 @@ public:
     void AddEventCost(int minutes);
     void AddEventCostWithSunMove(int minutes, bool save);
 
-private:
+  private:
     void _AddTime(int minutes);
     // Sets the used and remaining minutes and darkens the picture to match.
     void _SetTime(float minutes);

@@ -24,7 +24,8 @@ UpperUIButton& BuildUpperUIButton(GameObject& canvas) {
 }
 
 Button& FitUpperButton(Button& button, float width) {
-    if (auto* rect = button.gameObject().GetComponent<RectTransform>()) rect->sizeDelta = {width, kUpperRowHeight};
+    if (auto* rect = button.gameObject().GetComponent<RectTransform>())
+        rect->sizeDelta = {width, kUpperRowHeight};
     for (Text* caption : button.gameObject().GetComponentsInChildren<Text>()) {
         caption->fontSize = kUpperCaptionSize;
         caption->bestFit = false;

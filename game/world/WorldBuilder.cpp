@@ -144,8 +144,8 @@ WorldObjects BuildWorld(const WorldContent& content) {
         scenery.BuildScenery(object, scene.scenery);
     }
     for (const WorldFieldItem& item : content.fieldItems)
-        world.fieldItems.push_back(
-            BuildFieldItem(*world.fieldItemsColliderList[static_cast<std::size_t>(item.scene)], item, scenery));
+        world.fieldItems.push_back(BuildFieldItem(
+            *world.fieldItemsColliderList[static_cast<std::size_t>(item.scene)], item, scenery));
     LinkCompassStand(world);
     return world;
 }

@@ -182,7 +182,7 @@ std::vector<WorldFieldItem> ReadFieldItems(const ContentNode& list, const std::v
     std::set<std::pair<std::int32_t, std::string>> names;
     list.Each([&](const ContentNode& n) {
         n.CheckFields({"item", "scene", "name", "active", "position", "rotation", "shapes", "event",
-                        "subType", "zoom", "model"});
+                       "subType", "zoom", "model"});
         WorldFieldItem item;
         item.item = ReadNamed<ItemName>(n["item"]);
         ContentNode scene = n["scene"];

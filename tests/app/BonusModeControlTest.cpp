@@ -50,7 +50,8 @@ TEST(BonusModeControl, TheTitleOffersItOnlyAfterASurvival) {
     for (std::optional<bool> survived : cases) {
         MemorySaveStore store;
         if (survived) store.Save(SaveKeys::SurvivedFlag, SaveValue{*survived});
-        std::string offered = survived == true ? "expect target ui/OmakeButton" : "expect no-target ui/OmakeButton";
+        std::string offered =
+            survived == true ? "expect target ui/OmakeButton" : "expect no-target ui/OmakeButton";
         EXPECT_EQ(Play(store, "advance 1.1\nexpect target ui/StartButton\n" + offered + "\n"), "")
             << (survived ? *survived : -1);
     }
@@ -69,7 +70,8 @@ expect state scene == "GameScene"
 expect state camera.scene == 6
 expect state bonus.notes == true
 expect state bonus.page == 0
-expect state bonus.title == ")" + notes.pages[0].title +
+expect state bonus.title == ")" +
+                         notes.pages[0].title +
                          R"("
 expect no-target ui/OmakePreviousButton
 expect no-target ui/OmakeNotesButton
@@ -77,7 +79,8 @@ expect no-target ui/TurnRight
 expect no-target world/6/zoom/0
 tap ui/OmakeNextButton
 expect state bonus.page == 1
-expect state bonus.title == ")" + notes.pages[1].title +
+expect state bonus.title == ")" +
+                         notes.pages[1].title +
                          R"("
 tap ui/OmakePreviousButton
 expect state bonus.page == 0
@@ -93,7 +96,8 @@ expect state bonus.notes == false
 expect no-target ui/OmakeNotesCloseButton
 tap ui/OmakeNotesButton
 expect state bonus.notes == true
-expect state bonus.page == )" + std::to_string(last) +
+expect state bonus.page == )" +
+                         std::to_string(last) +
                          R"(
 tap ui/OmakeTitleButton
 advance 1.2
@@ -105,7 +109,8 @@ expect state scene == "TitleScene"
     // Back on the title, whose arrival may bring an interstitial advert to close first.
     session.Execute("advance 4.5");
     if (HasTarget(session, "ui/CloseButton")) session.Execute("tap ui/CloseButton");
-    EXPECT_EQ(RunLines(session, "advance 0.5\nexpect target ui/StartButton\nexpect target ui/OmakeButton\n"), "");
+    EXPECT_EQ(RunLines(session, "advance 0.5\nexpect target ui/StartButton\nexpect target ui/OmakeButton\n"),
+              "");
     EXPECT_EQ(store.LoadInt(SaveKeys::TitleSceneButton), 0);
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = ParseCommandLine({"--headless", "--save-dir", "/tmp/s", "--seed", "42", "--script", "play.txt",
-                               "--screenshot", "a.png", "--after", "2.5", "--bench", "10", "--window", "1280x720"});
+                               "--screenshot", "a.png", "--after", "2.5", "--bench", "10", "--window",
+                               "1280x720"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.saveDir, "/tmp/s");

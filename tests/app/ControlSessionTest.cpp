@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,16 +12,20 @@ namespace {
 
 // A game of two buttons that records the pointer traffic it is sent.
 class FakeHost : public ControlHost {
-public:
+  public:
     std::vector<std::string> traffic;
     std::vector<InputEvent> sent;
     std::vector<std::string> pendingLog;
     int frames = 0;
     bool running = true;
-    nlohmann::json state = {{"scene", "GameScene"}, {"camera", {{"scene", 3}, {"direction", 1}}},
-                            {"dialogue", {{"text", "雪が降っている。"}}}, {"inventory", {"Knife", "NONE"}}};
+    nlohmann::json state = {{"scene", "GameScene"},
+                            {"camera", {{"scene", 3}, {"direction", 1}}},
+                            {"dialogue", {{"text", "雪が降っている。"}}},
+                            {"inventory", {"Knife", "NONE"}}};
 
-    std::vector<ControlTarget> Targets() override { return {{"ui/TurnRight", {900, 1800}}, {"ui/Slot/0", {100, 1600}}}; }
+    std::vector<ControlTarget> Targets() override {
+        return {{"ui/TurnRight", {900, 1800}}, {"ui/Slot/0", {100, 1600}}};
+    }
     void Pointer(InputEvent::Type type, Vec2 at, int id) override {
         static const char* names[] = {"down", "move", "up"};
         traffic.push_back(std::string(names[int(type)]) + " " + std::to_string(int(at.x)) + "," +
@@ -75,8 +78,8 @@ TEST(ControlSession, DragAndPinchMoveTheirPointersStepByStep) {
     FakeHost host;
     ControlSession session(host);
     session.Execute("drag 0 0 30 0 0.1");
-    EXPECT_EQ(host.traffic,
-              (std::vector<std::string>{"down 0,0 #0", "move 10,0 #0", "move 20,0 #0", "move 30,0 #0", "up 30,0 #0"}));
+    EXPECT_EQ(host.traffic, (std::vector<std::string>{"down 0,0 #0", "move 10,0 #0", "move 20,0 #0",
+                                                      "move 30,0 #0", "up 30,0 #0"}));
     host.traffic.clear();
     session.Execute("pinch 500 500 2 0.0333");
     EXPECT_EQ(host.traffic, (std::vector<std::string>{"down 400,500 #1", "down 600,500 #2", "move 300,500 #1",
@@ -105,7 +108,8 @@ tap ui/TurnRight
 }
 
 TEST(ControlSession, IncludedScriptsRunInPlaceAsOftenAsAskedAndTheirFailuresNameTheirFile) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("yuki-include-" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("yuki-include-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "parts");
     std::ofstream(folder / "parts" / "start.txt") << "tap ui/TurnRight\ninclude more.txt\n";
     std::ofstream(folder / "parts" / "more.txt") << "advance 1\nexpect state camera.scene == 4\n";
@@ -117,8 +121,10 @@ TEST(ControlSession, IncludedScriptsRunInPlaceAsOftenAsAskedAndTheirFailuresName
     } cases[] = {
         {"include parts/start.txt\ntap ui/Slot/0\n",
          "more.txt line 2: expect state camera.scene == 4: camera.scene is 3, expected 4\n"
-         "parts/start.txt line 2: include more.txt\nline 1: include parts/start.txt\n", 32},
-        {"include nothing.txt\n", "cannot read " + (folder / "nothing.txt").string() + "\nline 1: include nothing.txt\n", 0},
+         "parts/start.txt line 2: include more.txt\nline 1: include parts/start.txt\n",
+         32},
+        {"include nothing.txt\n",
+         "cannot read " + (folder / "nothing.txt").string() + "\nline 1: include nothing.txt\n", 0},
         {"include parts/tick.txt 3\nexpect state camera.scene == 4\n",
          "line 2: expect state camera.scene == 4: camera.scene is 3, expected 4\n", 90},
         {"include parts/tick.txt 0\n", "not a count of times: 0\nline 1: include parts/tick.txt 0\n", 0},

@@ -31,8 +31,8 @@ class HeadlessPlay : public ::testing::Test {
     Run Play(const std::string& arguments, const std::string& script = "",
              const std::filesystem::path& program = YUKI_GAME_BINARY) {
         std::ofstream(_dir / "script.txt") << script;
-        std::string command = program.string() + " " + arguments + " > " +
-                              (_dir / "out").string() + " 2> " + (_dir / "err").string();
+        std::string command = program.string() + " " + arguments + " > " + (_dir / "out").string() + " 2> " +
+                              (_dir / "err").string();
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
     }
@@ -142,18 +142,21 @@ tap ui/NextButton
 advance 1
 expect state dialogue.options == ["夜を越す","まだ動く"]
 )";
-    Run run = PlayScript("include " + steps + "/opening.inc\nexpect state checklist == [\"CallForHelp\"]\n" + ask +
-                         "tap ui/NoButton\nadvance 1.5\nexpect state dialogue.open == false\n"
-                         "expect state camera.scene == 0\n" +
-                         ask + "tap ui/YesButton\ninclude " + steps + "/night-without-shelter.inc\n");
+    Run run =
+        PlayScript("include " + steps + "/opening.inc\nexpect state checklist == [\"CallForHelp\"]\n" + ask +
+                   "tap ui/NoButton\nadvance 1.5\nexpect state dialogue.open == false\n"
+                   "expect state camera.scene == 0\n" +
+                   ask + "tap ui/YesButton\ninclude " + steps + "/night-without-shelter.inc\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
     Run run = PlayScript("expect state scene == \"GameScene\"\ntap ui/StartButton\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("line 1: expect state scene == \"GameScene\": scene is \"TitleScene\", expected \"GameScene\""),
-              std::string::npos);
+    EXPECT_NE(
+        run.err.find(
+            "line 1: expect state scene == \"GameScene\": scene is \"TitleScene\", expected \"GameScene\""),
+        std::string::npos);
 }
 
 TEST_F(HeadlessPlay, AMisusedCommandLineStopsAtOnce) {
@@ -171,8 +174,8 @@ TEST_F(HeadlessPlay, TheProgramReadsItsFilesFromTheAssetFolderBesideItAndStopsWi
     EXPECT_EQ(lost.exitCode, 1);
     EXPECT_EQ(lost.err, "yukiyama: asset folder " + (program.parent_path() / "assets").string() +
                             ": no content folder in it\n");
-    std::filesystem::create_directory_symlink(std::filesystem::path(YUKI_GAME_BINARY).parent_path() / "assets",
-                                              program.parent_path() / "assets");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(YUKI_GAME_BINARY).parent_path() / "assets", program.parent_path() / "assets");
     Run found = PlayScript("expect state scene == \"TitleScene\"\n", program);
     EXPECT_EQ(found.exitCode, 0) << found.err;
 }

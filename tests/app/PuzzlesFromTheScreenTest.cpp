@@ -169,7 +169,8 @@ std::optional<int> ReadPaintedDigit(const json& cells, const json& clues) {
         bool same = true;
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c)
-                same = same && (kDigitalDigits[digit][r][c] == '#') == (paint.count(cells[r][c].get<std::string>()) > 0);
+                same = same && (kDigitalDigits[digit][r][c] == '#') ==
+                                   (paint.count(cells[r][c].get<std::string>()) > 0);
         if (same) return digit;
     }
     return std::nullopt;
@@ -218,7 +219,8 @@ TEST(PuzzlesFromTheScreen, TheCaveMemoShowsTheCodeOfQuiz4AndItOpensThePhone) {
         EXPECT_EQ(play.State()["zoom"]["memo"]["cells"][2][2], first);
 
         // Turned over by dragging, the back shows the code; the cells cannot be tapped through the paper.
-        for (int i = 0; i < 8 && play.State()["zoom"]["side"] != "back"; ++i) play.Do("drag 540 800 900 800 2");
+        for (int i = 0; i < 8 && play.State()["zoom"]["side"] != "back"; ++i)
+            play.Do("drag 540 800 900 800 2");
         ASSERT_EQ(play.State()["zoom"]["side"], "back");
         EXPECT_FALSE(play.HasTarget("camera/ZoomPoint/Quiz4Hint/Row2/Cell2"));
         const std::string codeLine = play.State()["zoom"]["memo"]["code"].get<std::string>();
@@ -226,7 +228,8 @@ TEST(PuzzlesFromTheScreen, TheCaveMemoShowsTheCodeOfQuiz4AndItOpensThePhone) {
         const std::string code = codeLine.substr(0, 3) + std::to_string(*last);
 
         std::string saved;
-        for (std::int32_t d : play.store.LoadIntArray(SaveKeys::Quiz4Answer).value_or(IntList{})) saved += std::to_string(d);
+        for (std::int32_t d : play.store.LoadIntArray(SaveKeys::Quiz4Answer).value_or(IntList{}))
+            saved += std::to_string(d);
         EXPECT_EQ(code, saved);
 
         // The warm phone, tapped in the zoom view, asks for it.
@@ -251,7 +254,8 @@ TEST(PuzzlesFromTheScreen, TheMemoCanBeReadOnAPhoneScreen) {
     for (const InkText* ink : view->zoomedPrefab->GetComponentsInChildren<InkText>()) {
         SCOPED_TRACE(ink->gameObject().name());
         const float pixels = InkPixels(ink->gameObject());
-        // A digit of the grid or a clue line at least as tall as the interface's small print; the code larger.
+        // A digit of the grid or a clue line at least as tall as the interface's small print; the code
+        // larger.
         EXPECT_GE(pixels, ink->gameObject().name() == "Code" ? 40.0f : 18.0f);
         cells += ink->gameObject().name().starts_with("Cell");
     }
@@ -341,7 +345,9 @@ std::map<std::string, std::string> SymbolsByNumber(const std::string& sheet) {
         if (at == std::string::npos) continue;
         std::size_t from = at + mark.size();
         std::size_t length = 1;
-        while (from + length < sheet.size() && (static_cast<unsigned char>(sheet[from + length]) & 0xC0) == 0x80) ++length;
+        while (from + length < sheet.size() &&
+               (static_cast<unsigned char>(sheet[from + length]) & 0xC0) == 0x80)
+            ++length;
         symbols[mark] = sheet.substr(from, length);
     }
     return symbols;
@@ -464,7 +470,8 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
         ASSERT_EQ(tiles.size(), 25u);
         ASSERT_EQ(tiles[At(4, 4)]["label"], "10");
         std::vector<std::size_t> path;
-        ASSERT_TRUE(FindCrossing(tiles, 4, 4, 0, "+", std::stoi(tiles[At(0, 0)]["label"].get<std::string>()), path));
+        ASSERT_TRUE(
+            FindCrossing(tiles, 4, 4, 0, "+", std::stoi(tiles[At(0, 0)]["label"].get<std::string>()), path));
         for (std::size_t cell : path) {
             ASSERT_EQ(play.State()["quiz"]["tiles"][cell]["tappable"], true) << cell;
             play.Do("tap ui/Cell/" + std::to_string(cell));
@@ -480,7 +487,8 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
 // Quiz 3: the snow cave's entrance away from the wind, by the stand's signs, and a round ceiling.
 
 std::string Opposite(const std::string& direction) {
-    static const std::map<std::string, std::string> opposite = {{"北", "南"}, {"南", "北"}, {"東", "西"}, {"西", "東"}};
+    static const std::map<std::string, std::string> opposite = {
+        {"北", "南"}, {"南", "北"}, {"東", "西"}, {"西", "東"}};
     auto it = opposite.find(direction);
     return it == opposite.end() ? "" : it->second;
 }
@@ -571,7 +579,8 @@ float SkylineTop(const WorldScene& scene) {
             if (along <= 0 || across > 1.7f * prop.scale.x) continue;
             const float tiers = prop.kind == "pine" ? 3 : 5;
             const float height = (0.9f + 1.45f * (tiers - 1) + 2.5f) * prop.scale.y;
-            Vec3 tip{eye.x + way.x * along, ground.HeightAt(prop.position.x, prop.position.z) + prop.position.y + height,
+            Vec3 tip{eye.x + way.x * along,
+                     ground.HeightAt(prop.position.x, prop.position.z) + prop.position.y + height,
                      eye.z + way.y * along};
             if (auto seen = OnPhone(tip)) crown = std::min(crown, seen->y);
         }
@@ -602,16 +611,17 @@ TEST(PuzzlesFromTheScreen, TheHillsAroundTheBigTreeAnswerQuiz5) {
     ASSERT_TRUE(south) << "no view shows the sun";
     ASSERT_EQ(play.State()["camera"]["direction"], 0);
     // Facing the sun at noon, the west is on the right hand, the east on the left.
-    const std::map<std::string, float> seen = {
-        {"南", top[static_cast<std::size_t>(*south)]},
-        {"西", top[static_cast<std::size_t>((*south + 1) % 4)]},
-        {"東", top[static_cast<std::size_t>((*south + 3) % 4)]}};
+    const std::map<std::string, float> seen = {{"南", top[static_cast<std::size_t>(*south)]},
+                                               {"西", top[static_cast<std::size_t>((*south + 1) % 4)]},
+                                               {"東", top[static_cast<std::size_t>((*south + 3) % 4)]}};
     std::vector<std::pair<float, std::string>> highestFirst;
     for (const auto& [way, y] : seen) highestFirst.push_back({y, way});
     std::sort(highestFirst.begin(), highestFirst.end());
     // Each a plain step above the next: a player compares them by eye.
-    EXPECT_GT(highestFirst[1].first - highestFirst[0].first, 40) << highestFirst[0].second << " " << highestFirst[1].second;
-    EXPECT_GT(highestFirst[2].first - highestFirst[1].first, 40) << highestFirst[1].second << " " << highestFirst[2].second;
+    EXPECT_GT(highestFirst[1].first - highestFirst[0].first, 40)
+        << highestFirst[0].second << " " << highestFirst[1].second;
+    EXPECT_GT(highestFirst[2].first - highestFirst[1].first, 40)
+        << highestFirst[1].second << " " << highestFirst[2].second;
     std::map<std::string, std::string> hill;
     const std::array<std::string, 3> marks = {"高", "中", "低"};
     for (std::size_t i = 0; i < 3; ++i) hill[highestFirst[i].second] = marks[i];
@@ -634,7 +644,8 @@ TEST(PuzzlesFromTheScreen, TheHillsAroundTheBigTreeAnswerQuiz5) {
     const json tiles = play.State()["quiz"]["tiles"];
     for (std::size_t i = 0; i + 1 < tiles.size(); ++i) {
         ASSERT_TRUE(tiles[i].contains("mark")) << "picture " << i << " does not say which way it stands for";
-        ASSERT_TRUE(play.TurnTo(static_cast<int>(i), hill.at(tiles[i]["mark"].get<std::string>()), "Picture"));
+        ASSERT_TRUE(
+            play.TurnTo(static_cast<int>(i), hill.at(tiles[i]["mark"].get<std::string>()), "Picture"));
     }
     play.Do("tap ui/Answer");
     play.ReadDialogue();
@@ -646,7 +657,8 @@ TEST(PuzzlesFromTheScreen, TheHillsAroundTheBigTreeAnswerQuiz5) {
 
 float ArrowAlpha(Play& play, const std::string& arrow) {
     for (const auto& item : UiDrawList::Build(play.host->world(), {1080, 1920}).items)
-        if (const auto* run = std::get_if<UiDrawList::TextRun>(&item); run && run->text == arrow) return run->color.a;
+        if (const auto* run = std::get_if<UiDrawList::TextRun>(&item); run && run->text == arrow)
+            return run->color.a;
     return -1;
 }
 

@@ -45,9 +45,10 @@ inline std::vector<bool> InkMask(const PixelImage& image, const Box& b, float fi
     for (int gy = 0; gy < kInkGrid; ++gy)
         for (int gx = 0; gx < kInkGrid; ++gx) {
             int inked = 0, pixels = 0;
-            for (int y = b.y0 + (b.y1 - b.y0) * gy / kInkGrid; y < b.y0 + (b.y1 - b.y0) * (gy + 1) / kInkGrid; ++y)
-                for (int x = b.x0 + (b.x1 - b.x0) * gx / kInkGrid; x < b.x0 + (b.x1 - b.x0) * (gx + 1) / kInkGrid;
-                     ++x, ++pixels)
+            for (int y = b.y0 + (b.y1 - b.y0) * gy / kInkGrid; y < b.y0 + (b.y1 - b.y0) * (gy + 1) / kInkGrid;
+                 ++y)
+                for (int x = b.x0 + (b.x1 - b.x0) * gx / kInkGrid;
+                     x < b.x0 + (b.x1 - b.x0) * (gx + 1) / kInkGrid; ++x, ++pixels)
                     inked += Ink(image, x, y, fill);
             mask.push_back(pixels > 0 && inked * 4 >= pixels);
         }
@@ -107,8 +108,8 @@ inline void ExpectTextLine(const PixelImage& image, Vec2 at, const std::string& 
 
 // A drawn frame, not a cleared one: at least `leastColours` colours inside the rows from `top` to
 // `bottom`, and not one colour over all but a sliver of the frame.
-inline void ExpectPicture(const PixelImage& image, std::size_t leastColours, const std::string& what, int top = 0,
-                          int bottom = 960) {
+inline void ExpectPicture(const PixelImage& image, std::size_t leastColours, const std::string& what,
+                          int top = 0, int bottom = 960) {
     SCOPED_TRACE(what);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);

@@ -53,11 +53,13 @@ class WindowPlay : public ::testing::Test {
         std::string name = "run" + std::to_string(++_runs);
         fs::create_directory(dir / name);
         std::ofstream(dir / name / "in.txt") << input;
-        std::string command = std::string(YUKI_GAME_BINARY) + " --seed 3 --save-dir " + (dir / name).string() + " " +
-                              arguments + " < " + (dir / name / "in.txt").string() + " > " +
-                              (dir / name / "out").string() + " 2> " + (dir / name / "err").string();
+        std::string command = std::string(YUKI_GAME_BINARY) + " --seed 3 --save-dir " +
+                              (dir / name).string() + " " + arguments + " < " +
+                              (dir / name / "in.txt").string() + " > " + (dir / name / "out").string() +
+                              " 2> " + (dir / name / "err").string();
         int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / name / "out"), Read(dir / name / "err")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir / name / "out"),
+                Read(dir / name / "err")};
     }
     Outcome Script(const std::string& mode, const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
@@ -80,8 +82,9 @@ TEST_F(WindowPlay, AScriptInTheWindowAnswersAsWithoutOne) {
 }
 
 TEST_F(WindowPlay, CommandsOnStandardInputDriveTheWindowUntilQuit) {
-    Outcome run = Play("--control",
-                       "advance 1\ntap ui/StartButton\nadvance 3\nexpect state scene == \"GameScene\"\nquit\nstate\n");
+    Outcome run =
+        Play("--control",
+             "advance 1\ntap ui/StartButton\nadvance 3\nexpect state scene == \"GameScene\"\nquit\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n")
         << "nothing after quit";
@@ -109,11 +112,11 @@ TEST_F(WindowPlay, ScreenshotWritesTheGameFrameAndHeadlessHasNone) {
 }
 
 TEST_F(WindowPlay, AScreenshotThatCannotBeWrittenFailsTheScript) {
-    Outcome run = Script("", "screenshot " + (dir / "no-such-folder" / "shot.png").string() + "\nadvance 1\n");
+    Outcome run =
+        Script("", "screenshot " + (dir / "no-such-folder" / "shot.png").string() + "\nadvance 1\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("line 1: screenshot"), std::string::npos) << run.err;
 }
-
 
 // Where the script's `targets` answers put each name, in window pixels.
 std::vector<std::map<std::string, Vec2>> TargetAnswers(const std::string& out) {
@@ -124,7 +127,8 @@ std::vector<std::map<std::string, Vec2>> TargetAnswers(const std::string& out) {
         if (!answer.is_object() || !answer.contains("targets")) continue;
         std::map<std::string, Vec2>& spots = answers.emplace_back();
         for (const auto& t : answer["targets"])
-            spots[t["name"].get<std::string>()] = Vec2{t["x"].get<float>(), t["y"].get<float>()} * test::kWindowScale;
+            spots[t["name"].get<std::string>()] =
+                Vec2{t["x"].get<float>(), t["y"].get<float>()} * test::kWindowScale;
     }
     return answers;
 }
@@ -174,7 +178,8 @@ TEST_F(WindowPlay, TheTitleAndTheGameScreensAreDrawnWithTheirTexts) {
 // in the middle, the 3D view fills the sides, and the reference points of the targets lead to the column.
 TEST_F(WindowPlay, InALandscapeWindowTheInterfaceIsAColumnOverTheWholeView) {
     auto shot = [this](const char* name) { return "screenshot " + (dir / name).string() + "\n"; };
-    std::string script = "advance 1.1\ntap ui/StartButton\nadvance 3\n" + test::Repeat("tap ui/NextButton\n", 5) +
+    std::string script = "advance 1.1\ntap ui/StartButton\nadvance 3\n" +
+                         test::Repeat("tap ui/NextButton\n", 5) +
                          "advance 0.5\ntap ui/ExplainCloseButton\nadvance 1\ntargets\n" + shot("field.png");
     Outcome run = Script("--window 1280x720", script);
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -11,14 +11,15 @@ PhraseSplitter::PhraseSplitter() {
     UErrorCode status = U_ZERO_ERROR;
     _iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
     if (U_FAILURE(status) || !_iterator)
-        throw std::runtime_error(std::string("ICU has no Japanese phrase line breaker: ") + u_errorName(status));
+        throw std::runtime_error(std::string("ICU has no Japanese phrase line breaker: ") +
+                                 u_errorName(status));
 }
 
 PhraseSplitter::~PhraseSplitter() = default;
 
 std::vector<std::string> PhraseSplitter::Split(std::string_view paragraph) {
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(paragraph.data(),
-                                                                             static_cast<int32_t>(paragraph.size())));
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(paragraph.data(), static_cast<int32_t>(paragraph.size())));
     _iterator->setText(text);
     std::vector<std::string> phrases;
     int32_t from = _iterator->first();

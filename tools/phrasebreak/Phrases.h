@@ -12,13 +12,13 @@ namespace yuki::phrasebreak {
 // Japanese text cut into phrases (bunsetsu: a word with the particles and endings that cling to it), by
 // ICU's phrase line breaker, so that a line never ends inside 救助 or 順番.
 class PhraseSplitter {
-public:
+  public:
     PhraseSplitter();  // throws std::runtime_error when ICU has no phrase breaker
     ~PhraseSplitter();
     // The phrases of one paragraph, in order; joined they give the paragraph back.
     std::vector<std::string> Split(std::string_view paragraph);
 
-private:
+  private:
     std::unique_ptr<icu::BreakIterator> _iterator;
 };
 

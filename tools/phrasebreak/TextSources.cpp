@@ -28,15 +28,27 @@ std::size_t Escape(std::string_view s, std::size_t i, std::string& out) {
     auto hex = [&](std::size_t from, std::size_t most) {
         std::size_t end = from;
         while (end < s.size() && end - from < most && IsHex(s[end])) ++end;
-        char32_t value = end > from ? static_cast<char32_t>(std::stoul(std::string(s.substr(from, end - from)), nullptr, 16)) : 0;
+        char32_t value =
+            end > from
+                ? static_cast<char32_t>(std::stoul(std::string(s.substr(from, end - from)), nullptr, 16))
+                : 0;
         return std::pair{value, end};
     };
     switch (c) {
-        case 'n': out += '\n'; return i + 1;
-        case 't': out += '\t'; return i + 1;
-        case 'r': out += '\r'; return i + 1;
-        case '0': out += '\0'; return i + 1;
-        case 'u': case 'U': {
+        case 'n':
+            out += '\n';
+            return i + 1;
+        case 't':
+            out += '\t';
+            return i + 1;
+        case 'r':
+            out += '\r';
+            return i + 1;
+        case '0':
+            out += '\0';
+            return i + 1;
+        case 'u':
+        case 'U': {
             auto [cp, end] = hex(i + 1, c == 'u' ? 4 : 8);
             AppendUtf8(cp, out);
             return end;
@@ -46,7 +58,9 @@ std::size_t Escape(std::string_view s, std::size_t i, std::string& out) {
             out += static_cast<char>(value);
             return end;
         }
-        default: out += c; return i + 1;
+        default:
+            out += c;
+            return i + 1;
     }
 }
 
@@ -82,7 +96,8 @@ std::vector<std::string> CppStrings(std::string_view s) {
         } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
             ++i;
         } else if (c == '\'') {
-            // A character literal, or a digit separator (1'000) which the next quote never closes on this line.
+            // A character literal, or a digit separator (1'000) which the next quote never closes on this
+            // line.
             std::size_t j = i + 1;
             while (j < s.size() && s[j] != '\'' && s[j] != '\n') j += s[j] == '\\' ? 2 : 1;
             i = j < s.size() && s[j] == '\'' ? j + 1 : i + 1;
@@ -99,12 +114,14 @@ std::vector<std::string> CppStrings(std::string_view s) {
             open = true;
             i = j + 1;
         } else if (IsIdentifierChar(c)) {
-            // An encoding prefix (u8, u, U, L) glued to the quote keeps the literal open; any other word ends it.
+            // An encoding prefix (u8, u, U, L) glued to the quote keeps the literal open; any other word ends
+            // it.
             std::size_t j = i;
             while (j < s.size() && IsIdentifierChar(s[j])) ++j;
             std::string_view word = s.substr(i, j - i);
             bool quoted = j < s.size() && s[j] == '"';
-            bool raw = quoted && (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR");
+            bool raw =
+                quoted && (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR");
             bool prefix = quoted && (word == "u8" || word == "u" || word == "U" || word == "L");
             if (raw) {
                 std::size_t paren = s.find('(', j + 1);

@@ -48,7 +48,8 @@ int Run(int argc, char** argv) {
         for (const std::string& s : strings) {
             for (const std::string& paragraph : ShownParagraphs(s)) {
                 // A tab separates phrases in the table; a text holding one keeps the per-character rules.
-                if (paragraph.find('\t') != std::string::npos || paragraph.find('\r') != std::string::npos) continue;
+                if (paragraph.find('\t') != std::string::npos || paragraph.find('\r') != std::string::npos)
+                    continue;
                 if (!written.insert({origin, paragraph}).second) continue;
                 table << TableLine(origin, splitter.Split(paragraph)) << "\n";
             }

@@ -46,7 +46,8 @@ PixelImage Shrink(const PixelImage& source, int height) {
                         sum[c] += source.rgba[static_cast<std::size_t>((sy * source.width + sx) * 4 + c)];
             unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
             for (int c = 0; c < 4; ++c)
-                out.rgba[static_cast<std::size_t>((y * out.width + x) * 4 + c)] = static_cast<std::uint8_t>(sum[c] / n);
+                out.rgba[static_cast<std::size_t>((y * out.width + x) * 4 + c)] =
+                    static_cast<std::uint8_t>(sum[c] / n);
         }
     }
     return out;
@@ -71,7 +72,8 @@ void Label(PixelImage& sheet, Font* font, const std::string& text, int left, int
                 if (px < 0 || py < 0 || px >= sheet.width || py >= sheet.height) continue;
                 std::uint8_t* p = &sheet.rgba[static_cast<std::size_t>((py * sheet.width + px) * 4)];
                 int a = glyph.pixels[static_cast<std::size_t>(y * glyph.width + x)];
-                for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * (255 - a) + 235 * a) / 255);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<std::uint8_t>((p[c] * (255 - a) + 235 * a) / 255);
             }
         pen += glyph.advance;
     }
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
             std::cerr << "yuki_screensheet: cannot read " << file << "\n";
             return 1;
         }
-        rows.back().push_back({Shrink(*picture, height), space == std::string::npos ? "" : line.substr(space + 1)});
+        rows.back().push_back(
+            {Shrink(*picture, height), space == std::string::npos ? "" : line.substr(space + 1)});
     }
     if (rows.back().empty()) rows.pop_back();
 
@@ -122,7 +125,8 @@ int main(int argc, char** argv) {
         int left = kGap;
         for (const Cell& cell : row) {
             Blit(sheet, cell.picture, left, top);
-            Label(sheet, font.get(), cell.label, left, top + cell.picture.height + kLabelPixels + 4, cell.picture.width);
+            Label(sheet, font.get(), cell.label, left, top + cell.picture.height + kLabelPixels + 4,
+                  cell.picture.width);
             left += cell.picture.width + kGap;
         }
         top += height + kLabelHeight + kGap;

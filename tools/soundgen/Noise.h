@@ -6,7 +6,7 @@ namespace yuki::synth {
 
 // A small seeded generator (xorshift32), so every clip renders the same on every machine.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : _state(seed != 0 ? seed : 0x9e3779b9u) {}
 
     std::uint32_t NextBits() {
@@ -21,7 +21,7 @@ public:
     // White noise in [-1, 1).
     float White() { return Uniform() * 2.0f - 1.0f; }
 
-private:
+  private:
     std::uint32_t _state;
 };
 

@@ -8,7 +8,7 @@ namespace yuki::synth {
 
 // The gentlest filter: a 6 dB/octave low pass; its complement is the matching high pass.
 class OnePole {
-public:
+  public:
     explicit OnePole(double cutoffHz) { SetCutoff(cutoffHz); }
     void SetCutoff(double cutoffHz) { _a = 1.0 - std::exp(-twoPi * cutoffHz / sampleRate); }
     float LowPass(float x) {
@@ -17,7 +17,7 @@ public:
     }
     float HighPass(float x) { return x - LowPass(x); }
 
-private:
+  private:
     double _a = 0.0;
     double _y = 0.0;
 };

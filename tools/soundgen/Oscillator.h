@@ -21,7 +21,7 @@ inline double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0)
 
 // A phase accumulator, for tones whose pitch moves while they sound.
 class Oscillator {
-public:
+  public:
     explicit Oscillator(double hz = 0.0) : _hz(hz) {}
     void SetFrequency(double hz) { _hz = hz; }
     // The sine at the current phase, then one sample's step on.
@@ -31,7 +31,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void _Advance() {
         _phase += _hz / sampleRate;
         _phase -= std::floor(_phase);

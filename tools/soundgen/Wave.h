@@ -10,7 +10,7 @@ inline constexpr int sampleRate = 44100;
 
 // A clip under construction: float samples interleaved by channel, ±1 being full scale.
 class Wave {
-public:
+  public:
     Wave(int channels, std::size_t frames);
     static Wave OfSeconds(int channels, double seconds);
 
@@ -38,7 +38,7 @@ public:
     std::vector<float> Channel(int channel) const;
     void SetChannel(int channel, std::span<const float> samples);
 
-private:
+  private:
     int _channels;
     std::vector<float> _samples;
 };

@@ -22,8 +22,12 @@ void HeadlessBackend::_Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
     _queued.push_back(e);
 }
 
-void HeadlessBackend::Press(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerDown, at, pointerId); }
+void HeadlessBackend::Press(Vec2 at, int pointerId) {
+    _Pointer(InputEvent::Type::PointerDown, at, pointerId);
+}
 void HeadlessBackend::Move(Vec2 to, int pointerId) { _Pointer(InputEvent::Type::PointerMove, to, pointerId); }
-void HeadlessBackend::Release(Vec2 at, int pointerId) { _Pointer(InputEvent::Type::PointerUp, at, pointerId); }
+void HeadlessBackend::Release(Vec2 at, int pointerId) {
+    _Pointer(InputEvent::Type::PointerUp, at, pointerId);
+}
 
 }  // namespace yuki

@@ -10,7 +10,7 @@ namespace yuki {
 // (tests, the control protocol). The default size is the 1080 x 1920 reference
 // canvas, so pointer coordinates and canvas coordinates agree.
 class HeadlessBackend : public Backend {
-public:
+  public:
     static constexpr double kFrameSeconds = 1.0 / 30.0;
 
     explicit HeadlessBackend(int width = 1080, int height = 1920);
@@ -27,7 +27,7 @@ public:
     void Release(Vec2 at, int pointerId = 0);
     void Push(InputEvent event) { _queued.push_back(event); }
 
-private:
+  private:
     void _Pointer(InputEvent::Type type, Vec2 at, int pointerId);
     int _width, _height;
     std::vector<InputEvent> _queued;

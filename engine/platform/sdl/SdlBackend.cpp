@@ -92,9 +92,7 @@ double SdlBackend::BeginFrame(std::vector<InputEvent>& events) {
     return dt;
 }
 
-void SdlBackend::EndFrame() {
-    SDL_GL_SwapWindow(_window);
-}
+void SdlBackend::EndFrame() { SDL_GL_SwapWindow(_window); }
 
 int SdlBackend::Width() const {
     int w = 0, h = 0;
@@ -192,12 +190,21 @@ void SdlBackend::_TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<Inp
 bool SdlBackend::_TrackFocus(Uint8 event) {
     bool before = _focused && !_minimised;
     switch (event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimised = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
-        default: return false;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimised = false;
+            break;
+        default:
+            return false;
     }
     return before != (_focused && !_minimised);
 }

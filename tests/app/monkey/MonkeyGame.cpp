@@ -21,7 +21,8 @@ std::unique_ptr<MemorySaveStore> CopyOf(const SaveStore& saved) {
 
 }  // namespace
 
-MonkeyGame::MonkeyGame(const GameContent& content) : _content(content), _store(std::make_unique<MemorySaveStore>()) {
+MonkeyGame::MonkeyGame(const GameContent& content)
+    : _content(content), _store(std::make_unique<MemorySaveStore>()) {
     _Start();
 }
 
@@ -62,7 +63,8 @@ void MonkeyGame::ForgetLog() {
 
 bool MonkeyGame::HasTarget(const std::string& name) {
     auto targets = Targets();
-    return std::any_of(targets.begin(), targets.end(), [&](const ControlTarget& t) { return t.name == name; });
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const ControlTarget& t) { return t.name == name; });
 }
 
 bool MonkeyGame::InGameScene() const { return _host->world().sceneName() == "GameScene"; }

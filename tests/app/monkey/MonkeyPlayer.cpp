@@ -50,7 +50,8 @@ void AddArrivalEvent(const json& state, json& flags) {
                                                                               {{1, 2}, "HasSnowShoe"}};
     const json& camera = state["camera"];
     auto it = kArrivalEvents.find({camera["scene"].get<int>(), camera["direction"].get<int>()});
-    if (it == kArrivalEvents.end() || std::find(flags.begin(), flags.end(), it->second) != flags.end()) return;
+    if (it == kArrivalEvents.end() || std::find(flags.begin(), flags.end(), it->second) != flags.end())
+        return;
     const json& ticked = state["checklist"];
     if (it->second == "HasSnowShoe" && std::find(ticked.begin(), ticked.end(), "SnowShoe") != ticked.end())
         return;
@@ -58,7 +59,8 @@ void AddArrivalEvent(const json& state, json& flags) {
 }
 
 bool IsStartingOver(const ControlTarget& target) {
-    static const std::set<std::string> kButtons = {"ui/StartFromFirstButton", "ui/GotoTitleButton", "ui/QuitButton"};
+    static const std::set<std::string> kButtons = {"ui/StartFromFirstButton", "ui/GotoTitleButton",
+                                                   "ui/QuitButton"};
     return kButtons.contains(target.name);
 }
 
@@ -118,7 +120,7 @@ std::optional<std::string> MonkeyPlayer::_Step() {
     } else if (roll < 4) {
         _Do("focus lost");
     } else if (roll < 7) {
-        static constexpr std::array<const char*, 7> kKeys = {"Left",  "Right",  "Down",  "Backspace",
+        static constexpr std::array<const char*, 7> kKeys = {"Left",   "Right", "Down",  "Backspace",
                                                              "Return", "Space", "Escape"};
         _Do(std::string("key ") + kKeys[_Below(kKeys.size())]);
     } else if (roll < 18) {
@@ -212,8 +214,8 @@ std::optional<std::string> MonkeyPlayer::_StartAnew() {
     json after = _game.State();
     bool empty = std::all_of(after["inventory"].begin(), after["inventory"].end(),
                              [](const json& slot) { return slot == "NONE"; });
-    if (after["camera"]["scene"] != 0 || after["camera"]["direction"] != 0 || after["clock"] != 40.0 || !empty ||
-        !after["checklist"].empty())
+    if (after["camera"]["scene"] != 0 || after["camera"]["direction"] != 0 || after["clock"] != 40.0 ||
+        !empty || !after["checklist"].empty())
         return "a start after an ending resumed the ended play: " + after.dump();
     return std::nullopt;
 }
@@ -258,9 +260,11 @@ std::optional<std::string> MonkeyPlayer::_CheckClock() {
         auto stored = _game.storedClockAtLoad();
         float start = stored.value_or(static_cast<float>(Constants::startTime));
         if (clock < start)
-            fault = "the game scene started at " + Seconds(clock) + " over a saved clock of " + Seconds(start);
+            fault =
+                "the game scene started at " + Seconds(clock) + " over a saved clock of " + Seconds(start);
         else if (stored && _lastClock && !_sawGameOver && *stored < *_lastClock)
-            fault = "the saved clock " + Seconds(*stored) + " is behind the " + Seconds(*_lastClock) + " shown";
+            fault =
+                "the saved clock " + Seconds(*stored) + " is behind the " + Seconds(*_lastClock) + " shown";
         _sawGameOver = false;
     } else if (_lastClock && clock < *_lastClock) {
         fault = "the clock went back from " + Seconds(*_lastClock) + " to " + Seconds(clock);
@@ -278,7 +282,8 @@ std::optional<std::string> MonkeyPlayer::_CheckSaved() {
     json saved = SavedState(_game.store(), shown);
     for (auto& [part, value] : saved.items()) {
         if (shown.value(part, json()) != value)
-            return "the store holds " + part + " " + value.dump() + ", the game shows " + shown.value(part, json()).dump();
+            return "the store holds " + part + " " + value.dump() + ", the game shows " +
+                   shown.value(part, json()).dump();
     }
     return std::nullopt;
 }
@@ -290,7 +295,8 @@ std::optional<std::string> MonkeyPlayer::_WaitForSomethingToTap() {
     for (double waited = 0; _game.Targets().empty(); waited += kWaitStep) {
         if (_game.State().value("paused", false)) _Do("focus gained");
         if (waited >= patience)
-            return "nothing to tap for " + Seconds(waited) + " s" + (_game.EndingShown() ? " on the ending screen" : "");
+            return "nothing to tap for " + Seconds(waited) + " s" +
+                   (_game.EndingShown() ? " on the ending screen" : "");
         _Do("advance " + Seconds(kWaitStep));
         if (auto clock = _CheckClock()) return clock;
     }

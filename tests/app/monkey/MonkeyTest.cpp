@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyPlayer.h"
@@ -40,9 +40,10 @@ std::vector<std::string> LeadInFor(std::uint64_t seed) {
 }
 
 void PrintFigures(std::uint64_t seed, const MonkeyFigures& f) {
-    std::cout << "seed " << seed << ": " << f.leadInCommands << " scripted commands, " << f.steps << " steps, " << f.taps << " taps, " << f.restarts
-              << " restarts (" << f.reloadsCompared << " compared), " << f.gameLoads << " game scene loads, "
-              << f.endings << " ending screens, clock up to " << f.latestClock << ", scenes seen " << std::hex
+    std::cout << "seed " << seed << ": " << f.leadInCommands << " scripted commands, " << f.steps
+              << " steps, " << f.taps << " taps, " << f.restarts << " restarts (" << f.reloadsCompared
+              << " compared), " << f.gameLoads << " game scene loads, " << f.endings
+              << " ending screens, clock up to " << f.latestClock << ", scenes seen " << std::hex
               << f.scenesSeen << std::dec << std::endl;
 }
 
@@ -78,8 +79,8 @@ TEST(Monkey, LeadInsSpellOutIncludesAsTheSessionPlaysThem) {
     write(folder / "play.txt", "include steps/walk.inc 3\ntap b\nquit\n");
     auto plays = ScenarioPlays(folder);
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0], (std::vector<std::string>{"tap a", "advance 1", "tap a", "advance 1", "tap a", "advance 1",
-                                                  "tap b", "restart"}));
+    EXPECT_EQ(plays[0], (std::vector<std::string>{"tap a", "advance 1", "tap a", "advance 1", "tap a",
+                                                  "advance 1", "tap b", "restart"}));
     write(folder / "typo.txt", "include steps/wlak.inc\n");
     EXPECT_THROW(ScenarioPlays(folder), std::runtime_error);
     fs::remove_all(folder);

@@ -30,7 +30,8 @@ json Checklist(const SaveStore& store) {
     json ticked = json::array();
     const RequiredItemBox* checklist = RequiredItemBox::instance();
     BoolList ticks = store.LoadBoolList(SaveKeys::OwnedRequiredItems).value_or(BoolList{});
-    for (std::size_t row = 0; checklist && row < ticks.size() && row < checklist->_requiredItemSlots.size(); ++row)
+    for (std::size_t row = 0; checklist && row < ticks.size() && row < checklist->_requiredItemSlots.size();
+         ++row)
         if (ticks[row]) ticked.push_back(std::string(EnumText(checklist->_requiredItemSlots[row]->itemName)));
     return ticked;
 }

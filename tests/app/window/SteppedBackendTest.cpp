@@ -1,6 +1,6 @@
-#include "app/window/SteppedBackend.h"
-
 #include <gtest/gtest.h>
+
+#include "app/window/SteppedBackend.h"
 
 namespace yuki {
 namespace {
@@ -43,7 +43,8 @@ TEST(SteppedBackend, AScriptsFixedStepLeavesOutTheDesktopsFocusButNotItsOwn) {
     EXPECT_EQ(Frame(scripted, seconds), (std::vector<T>{T::Key, T::Focus}));
     EXPECT_DOUBLE_EQ(seconds, 1.0 / 30);
     SteppedBackend playing(window, 0);
-    EXPECT_EQ(Frame(playing, seconds), (std::vector<T>{T::Focus, T::Key})) << "a player's window pauses the game";
+    EXPECT_EQ(Frame(playing, seconds), (std::vector<T>{T::Focus, T::Key}))
+        << "a player's window pauses the game";
     EXPECT_DOUBLE_EQ(seconds, 0.5);
 }
 

@@ -57,8 +57,7 @@ TEST(WindowResize, TheInterfaceFollowsAResizeToLandscapeInItsDrawingAndItsTaps) 
     for (int i = 0; i < 3; ++i) game->RunFrame();
     bool tapped = false;
     for (const auto& root : game->world().roots())
-        for (Text* text : root->GetComponentsInChildren<Text>())
-            tapped |= text->text == "タップ ♪ × 1";
+        for (Text* text : root->GetComponentsInChildren<Text>()) tapped |= text->text == "タップ ♪ × 1";
     EXPECT_TRUE(tapped) << "a tap at the button's reference point reaches it after the resize";
 }
 

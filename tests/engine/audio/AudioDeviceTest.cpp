@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/audio/AudioDevice.h"
 #include "engine/platform/sdl/audio/LoopChannel.h"
 #include "engine/platform/sdl/audio/OneShotPool.h"
 #include "engine/platform/sdl/audio/SoundBank.h"
-#include "engine/core/Log.h"
 
 namespace yuki {
 namespace {
@@ -22,7 +22,7 @@ long ErrorLines() {
 // Points SDL at a driver that does not exist for the test's length, so opening fails as on a machine
 // without sound.
 class NoSoundDriver {
-public:
+  public:
     NoSoundDriver() {
         const char* current = std::getenv("SDL_AUDIODRIVER");
         _previous = current != nullptr ? current : "";
@@ -30,7 +30,7 @@ public:
     }
     ~NoSoundDriver() { setenv("SDL_AUDIODRIVER", _previous.c_str(), 1); }
 
-private:
+  private:
     std::string _previous;
 };
 

@@ -1,10 +1,9 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
-#include "engine/platform/sdl/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/audio/MixerOutput.h"
 #include "engine/scene/SoundMix.h"
 
 namespace yuki {
@@ -76,7 +75,8 @@ TEST(MixerOutput, ThePlayersLevelsReachSoundsAlreadyPlayingAndTheNextOnes) {
         EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 32) << "the loop's own volume times the level";
         EXPECT_EQ(ChannelVolume(shot), 16) << "an effect already sounding follows too";
         field.SetVolume(1.0f);
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64) << "the clock's volume changes stay under the level";
+        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64)
+            << "the clock's volume changes stay under the level";
         SoundMix::Set({.effects = 0.25f, .loops = 0.5f, .muted = true});
         EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 0);
         EXPECT_EQ(ChannelVolume(shot), 0);
@@ -107,7 +107,8 @@ TEST(MixerOutput, SuspendingHoldsWhatSoundsAndResumingLeavesTheGamesOwnPauseAlon
         loop("music", "title").PlayOneShot("ED");
         field.Pause();
         device.SetSuspended(true);
-        for (int channel : {AudioDevice::fieldChannel, AudioDevice::musicChannel, AudioDevice::firstOneShotChannel})
+        for (int channel :
+             {AudioDevice::fieldChannel, AudioDevice::musicChannel, AudioDevice::firstOneShotChannel})
             EXPECT_TRUE(Mix_Paused(channel)) << "channel " << channel;
         device.SetSuspended(false);
         EXPECT_TRUE(Mix_Paused(AudioDevice::fieldChannel)) << "the game had paused the field sound itself";

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/audio/AudioDevice.h"
 #include "engine/platform/sdl/audio/LoopChannel.h"
 #include "engine/platform/sdl/audio/OneShotPool.h"
 #include "engine/platform/sdl/audio/SoundBank.h"
-#include "engine/core/Log.h"
 
 namespace yuki {
 namespace {
@@ -34,7 +34,7 @@ double FileSeconds(const std::string& path) {
 }
 
 class Playback : public ::testing::Test {
-protected:
+  protected:
     AudioDevice device{AudioDevice::Settings{.frequency = 44100, .oneShotChannels = poolSize}};
     SoundBank bank{device, YUKI_SOUND_DIR};
     OneShotPool pool{device};

@@ -9,7 +9,7 @@ namespace yuki::test {
 
 // Writes "<tag>:<step>" for each life-cycle step into a shared journal.
 class Recorder : public ComponentOf<Recorder> {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string tag) : _journal(&journal), _tag(std::move(tag)) {}
     GameObject* peer = nullptr;
 
@@ -18,7 +18,7 @@ public:
         _tag += "'";
     }
 
-protected:
+  protected:
     void Awake() override { _Write("Awake"); }
     void OnEnable() override { _Write("OnEnable"); }
     void Start() override { _Write("Start"); }
@@ -26,7 +26,7 @@ protected:
     void OnDisable() override { _Write("OnDisable"); }
     void OnDestroy() override { _Write("OnDestroy"); }
 
-private:
+  private:
     void _Write(const char* step) { _journal->push_back(_tag + ":" + step); }
     std::vector<std::string>* _journal;
     std::string _tag;

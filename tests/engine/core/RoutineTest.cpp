@@ -13,7 +13,7 @@ constexpr double kFrame = 1.0 / 30.0;
 
 // Notes the frame at which each step of its routine ran.
 class Stepper : public ComponentOf<Stepper> {
-public:
+  public:
     std::vector<long> frames;
     bool flag = false;
 
@@ -48,7 +48,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Time::Reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);

@@ -11,8 +11,10 @@ namespace {
 TEST(Scenes, LoadSwapsAtEndOfFrameAndKeepsPersistentRoots) {
     std::vector<std::string> j;
     World world;
-    world.RegisterScene("TitleScene", [&] { GameObject::Create("Title").AddComponent<test::Recorder>(j, "title"); });
-    world.RegisterScene("GameScene", [&] { GameObject::Create("Game").AddComponent<test::Recorder>(j, "game"); });
+    world.RegisterScene("TitleScene",
+                        [&] { GameObject::Create("Title").AddComponent<test::Recorder>(j, "title"); });
+    world.RegisterScene("GameScene",
+                        [&] { GameObject::Create("Game").AddComponent<test::Recorder>(j, "game"); });
     world.LoadSceneNow("TitleScene");
     GameObject& sound = GameObject::Create("SoundManager");
     DontDestroyOnLoad(sound);

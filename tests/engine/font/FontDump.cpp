@@ -21,8 +21,9 @@ bool WriteGray(const char* path, int width, int height, const std::vector<std::u
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_GRAY,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * width]);
     png_write_end(png, nullptr);
@@ -41,7 +42,8 @@ void Composite(const yuki::GlyphAtlas& atlas, const yuki::TextLayout& layout, in
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 int cx = static_cast<int>(q.screen.x) + x, cy = static_cast<int>(q.screen.y) + y;
-                if (cx < 0 || cy < 0 || cx >= width || cy * width + cx >= static_cast<int>(canvas.size())) continue;
+                if (cx < 0 || cy < 0 || cx >= width || cy * width + cx >= static_cast<int>(canvas.size()))
+                    continue;
                 auto& dst = canvas[static_cast<std::size_t>(cy) * width + cx];
                 dst = std::max(dst, page.pixels[static_cast<std::size_t>(sy + y) * page.size + sx + x]);
             }
@@ -67,16 +69,24 @@ int main(int argc, char** argv) {
     };
     const Sample samples[] = {
         {"●★■♯♮♭♪♫♬ −5℃ ≤ ⁵ \xEF\xBF\xBD", {20, 20, 1040, 80}, {.fontSize = 56}},
-        {"ひらがな カタカナ 漢字、。「」『』ー！？ ０１２３４５６７８９", {20, 110, 1040, 160}, {.fontSize = 48}},
+        {"ひらがな カタカナ 漢字、。「」『』ー！？ ０１２３４５６７８９",
+         {20, 110, 1040, 160},
+         {.fontSize = 48}},
         {"吹雪の中、山小屋の扉は固く閉ざされていた。「誰かいませんか？」声は雪に吸い込まれていく……。"
          "ポケットにはマッチが３本と、古い地図がひとつ。The map says: North Ridge.",
          {20, 290, 1040, 400},
          {.fontSize = 44, .lineSpacing = 1.2f}},
         {"小さな文字 12px の表示確認", {20, 720, 1040, 40}, {.fontSize = 12}},
-        {"中央揃え\n二行目です", {20, 780, 1040, 200},
-         {.fontSize = 40, .horizontal = yuki::HorizontalAlign::Center, .vertical = yuki::VerticalAlign::Middle}},
-        {"はい、この長いボタンの文字は縮みます", {290, 1010, 500, 90},
-         {.fontSize = 60, .horizontal = yuki::HorizontalAlign::Center, .vertical = yuki::VerticalAlign::Middle,
+        {"中央揃え\n二行目です",
+         {20, 780, 1040, 200},
+         {.fontSize = 40,
+          .horizontal = yuki::HorizontalAlign::Center,
+          .vertical = yuki::VerticalAlign::Middle}},
+        {"はい、この長いボタンの文字は縮みます",
+         {290, 1010, 500, 90},
+         {.fontSize = 60,
+          .horizontal = yuki::HorizontalAlign::Center,
+          .vertical = yuki::VerticalAlign::Middle,
           .bestFit = true}},
     };
     for (const auto& s : samples) {
@@ -90,5 +100,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%d page(s), %zu glyphs\n", atlas.PageCount(), atlas.GlyphCount());
     const auto& page = atlas.Page(0);
-    return WriteGray(argv[1], page.size, page.size, page.pixels) && WriteGray(argv[2], width, height, canvas) ? 0 : 1;
+    return WriteGray(argv[1], page.size, page.size, page.pixels) && WriteGray(argv[2], width, height, canvas)
+               ? 0
+               : 1;
 }

@@ -1,10 +1,9 @@
-#include "engine/font/Font.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/font/Font.h"
 #include "engine/font/FontLocator.h"
 #include "engine/font/Utf8.h"
 
@@ -14,7 +13,7 @@ namespace {
 constexpr int kSize = 32;
 
 class FontTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { font = Font::OpenDefault().release(); }
     static void TearDownTestSuite() {
         delete font;

@@ -1,10 +1,9 @@
-#include "engine/font/GlyphAtlas.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/font/GlyphAtlas.h"
 
 namespace yuki {
 namespace {
@@ -13,7 +12,7 @@ constexpr int kSize = 24;
 constexpr int kSmallPage = 128;
 
 class GlyphAtlasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         font = Font::OpenDefault();
         ASSERT_NE(font, nullptr);
@@ -23,7 +22,8 @@ protected:
         const AtlasPage& page = atlas.Page(g.page);
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x)
-                if (page.pixels[(g.pixels.y + y) * page.size + g.pixels.x + x] != image.pixels[y * image.width + x])
+                if (page.pixels[(g.pixels.y + y) * page.size + g.pixels.x + x] !=
+                    image.pixels[y * image.width + x])
                     return false;
         return true;
     }

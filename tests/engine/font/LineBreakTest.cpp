@@ -1,9 +1,9 @@
-#include "engine/font/LineBreak.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/font/LineBreak.h"
 
 namespace yuki {
 namespace {
@@ -88,9 +88,18 @@ std::vector<std::u32string> WrapPhrases(std::u32string_view marked, float maxWid
 
 TEST(LineBreak, BreaksBetweenPhrasesWhereOneFits) {
     const WrapCase cases[] = {
-        {"the words are not cut", U"救助|要請を|するなら、|一度だけに|しよう。", 12, {U"救助要請を", U"するなら、", U"一度だけに", U"しよう。"}},
-        {"phrases share a line", U"救助|要請を|するなら、|一度だけに|しよう。", 22, {U"救助要請をするなら、", U"一度だけにしよう。"}},
-        {"a phrase wider than the line is cut", U"救助|要請をするなら、", 8, {U"救助", U"要請をす", U"るなら、"}},
+        {"the words are not cut",
+         U"救助|要請を|するなら、|一度だけに|しよう。",
+         12,
+         {U"救助要請を", U"するなら、", U"一度だけに", U"しよう。"}},
+        {"phrases share a line",
+         U"救助|要請を|するなら、|一度だけに|しよう。",
+         22,
+         {U"救助要請をするなら、", U"一度だけにしよう。"}},
+        {"a phrase wider than the line is cut",
+         U"救助|要請をするなら、",
+         8,
+         {U"救助", U"要請をす", U"るなら、"}},
         {"kinsoku holds inside a cut phrase", U"あ|いうえお。かき", 8, {U"あ", U"いうえ", U"お。かき"}},
         {"a phrase edge kinsoku forbids is passed over", U"あい|う|。え", 6, {U"あい", U"う。え"}},
         {"unknown stretches keep the per-character rules", U"順番?を?待?つ", 6, {U"順番を", U"待つ"}},
@@ -101,12 +110,24 @@ TEST(LineBreak, BreaksBetweenPhrasesWhereOneFits) {
 
 TEST(LineBreak, LastLineOfOneOrTwoCharactersTakesAPhraseFromTheLineAbove) {
     const WrapCase cases[] = {
-        {"a stray line gets the phrase before it", U"雪が|深くて|歩けない|だろう|ね。", 16, {U"雪が深くて", U"歩けない", U"だろうね。"}},
+        {"a stray line gets the phrase before it",
+         U"雪が|深くて|歩けない|だろう|ね。",
+         16,
+         {U"雪が深くて", U"歩けない", U"だろうね。"}},
         {"not when the two would not fit", U"abc|いいいいいいい|うう", 17, {U"abcいいいいいいい", U"うう"}},
-        {"not when the line above would turn into a stray", U"ああ|いいいいいい|うう", 16, {U"ああいいいいいい", U"うう"}},
+        {"not when the line above would turn into a stray",
+         U"ああ|いいいいいい|うう",
+         16,
+         {U"ああいいいいいい", U"うう"}},
         {"not inside a phrase", U"あいうえおかきくけ|こ。", 18, {U"あいうえおかきくけ", U"こ。"}},
-        {"per character where nothing is known", U"あ?い?う?え?お?か?き?く?け?こ", 16, {U"あいうえおかき", U"くけこ"}},
-        {"three characters are not a stray", U"あいうえおかきく|けこさ", 16, {U"あいうえおかきく", U"けこさ"}},
+        {"per character where nothing is known",
+         U"あ?い?う?え?お?か?き?く?け?こ",
+         16,
+         {U"あいうえおかき", U"くけこ"}},
+        {"three characters are not a stray",
+         U"あいうえおかきく|けこさ",
+         16,
+         {U"あいうえおかきく", U"けこさ"}},
         {"every paragraph's last line", U"ああああ|いい|う\nええ", 12, {U"ああああ", U"いいう", U"ええ"}},
     };
     for (const auto& c : cases) EXPECT_EQ(WrapPhrases(c.text, c.maxWidth), c.lines) << c.name;

@@ -1,5 +1,3 @@
-#include "engine/font/PhraseTable.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 
 #include "engine/content/ContentNode.h"
 #include "engine/content/PhraseTableFile.h"
+#include "engine/font/PhraseTable.h"
 
 namespace yuki {
 namespace {
@@ -46,9 +45,11 @@ TEST(PhraseTable, MarksHeldParagraphsAndLeavesOtherTextUnknown) {
     };
     const Case cases[] = {
         {"held whole", U"救助要請をするなら、", "-|--|----"},
-        {"a paragraph each side of a line feed", U"救助要請をするなら、\nを手に入れた。", "-|--|----??|-|---"},
+        {"a paragraph each side of a line feed", U"救助要請をするなら、\nを手に入れた。",
+         "-|--|----??|-|---"},
         {"a name before a held ending", U"薪を手に入れた。", "?|-|---"},
-        {"a generated number between held parts", U"救助要請をするなら、3を手に入れた。", "-|--|----??|-|---"},
+        {"a generated number between held parts", U"救助要請をするなら、3を手に入れた。",
+         "-|--|----??|-|---"},
         {"nothing held", U"順番です", "???"},
     };
     for (const Case& c : cases) EXPECT_EQ(MarksOf(table, c.text), c.marks) << c.name;
@@ -77,7 +78,8 @@ TEST(PhraseTable, NamesTheFaultyLine) {
 }
 
 TEST(PhraseTable, TheBuiltFileStopsStartUpWithItsNameWhenMissingOrMalformed) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("yuki-phrases-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("yuki-phrases-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / "phrases.txt").string();
     auto message = [&] {

@@ -17,7 +17,8 @@ std::string Joined(const std::vector<std::string>& phrases) {
 
 TEST(PhraseTool, CutsJapaneseIntoPhrasesWithIcu) {
     PhraseSplitter splitter;
-    EXPECT_EQ(Joined(splitter.Split("救助要請をするなら、一度だけにしよう。")), "救助|要請を|するなら、|一度だけに|しよう。");
+    EXPECT_EQ(Joined(splitter.Split("救助要請をするなら、一度だけにしよう。")),
+              "救助|要請を|するなら、|一度だけに|しよう。");
     EXPECT_EQ(Joined(splitter.Split("足を滑らせて、斜面を滑り落ちてしまったようだ。")),
               "足を|滑らせて、|斜面を|滑り|落ちてしまったようだ。");
     EXPECT_EQ(Joined(splitter.Split("")), "");
@@ -36,7 +37,7 @@ Log::Info("a \"quoted\" \\ \u3042");
 f("残り:\n" + std::to_string(n) + " 分");
 )src";
     std::vector<std::string> expected = {"救助要請を行った。", "順番\nです", "生の \"文字列\"",
-                                         "a \"quoted\" \\ あ", "残り:\n", " 分"};
+                                         "a \"quoted\" \\ あ", "残り:\n",    " 分"};
     EXPECT_EQ(CppStrings(source), expected);
 }
 
@@ -44,7 +45,8 @@ TEST(PhraseTool, ReadsEveryStringOfJsonAndKeepsShownParagraphs) {
     EXPECT_EQ(JsonStrings(R"({"a": ["救助", {"b": "順番"}], "n": 3, "c": "Compass"})"),
               (std::vector<std::string>{"救助", "順番", "Compass"}));
     EXPECT_THROW(JsonStrings("{\"a\": "), std::exception);
-    EXPECT_EQ(ShownParagraphs("動画広告（見本）\n\nあと \nCompass"), (std::vector<std::string>{"動画広告（見本）", "あと "}));
+    EXPECT_EQ(ShownParagraphs("動画広告（見本）\n\nあと \nCompass"),
+              (std::vector<std::string>{"動画広告（見本）", "あと "}));
     EXPECT_TRUE(ShownParagraphs("Compass_Part").empty());
 }
 

@@ -1,10 +1,10 @@
-#include "engine/font/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <random>
+
+#include "engine/font/TextLayout.h"
 
 namespace yuki {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr float kSize = 40;
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         font = Font::OpenDefault();
         ASSERT_NE(font, nullptr);
@@ -52,8 +52,8 @@ TEST_F(TextLayoutTest, AlignmentShiftsByTheFreeSpace) {
     ASSERT_EQ(topLeft.quads.size(), 3u);
     const AtlasGlyph& a = atlas->Glyph(U'あ', static_cast<int>(kSize));
     EXPECT_FLOAT_EQ(topLeft.quads[0].screen.x, box.x + static_cast<float>(a.bearingX));
-    EXPECT_FLOAT_EQ(topLeft.quads[0].screen.y, box.y + font->Metrics(static_cast<int>(kSize)).ascender -
-                                                   static_cast<float>(a.bearingY));
+    EXPECT_FLOAT_EQ(topLeft.quads[0].screen.y,
+                    box.y + font->Metrics(static_cast<int>(kSize)).ascender - static_cast<float>(a.bearingY));
     float freeX = box.width - topLeft.width, freeY = box.height - topLeft.height;
     const AlignCase cases[] = {
         {HorizontalAlign::Center, VerticalAlign::Top, 0.5f, 0},
@@ -159,7 +159,10 @@ TEST_F(TextLayoutTest, PixelScaleRasterisesAtWindowSizeOnWholePixels) {
 }
 
 TEST_F(TextLayoutTest, BadInputStillLaysOut) {
-    TextLayout t = Layout("a\xFF\xC3" "b", {0, 0, 1000, 500});
+    TextLayout t = Layout(
+        "a\xFF\xC3"
+        "b",
+        {0, 0, 1000, 500});
     EXPECT_EQ(t.charCount, 4);
     EXPECT_EQ(t.quads.size(), 4u) << "each invalid byte shows as U+FFFD";
 

@@ -1,8 +1,8 @@
-#include "engine/font/Utf8.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "engine/font/Utf8.h"
 
 namespace yuki {
 namespace {
@@ -23,16 +23,25 @@ TEST(Utf8, DecodesWellFormedAndReplacesEachInvalidSubpart) {
         {"minus sign", "\xE2\x88\x92", U"\u2212"},
         {"four byte", "\xF0\x9F\x8E\xB5", U"\U0001F3B5"},
         {"highest scalar", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
-        {"stray continuation", "a\x80" "b", U"a" + R + U"b"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         U"a" + R + U"b"},
         {"two stray continuations", "\x80\xBF", R + R},
-        {"lead without continuation", "\xC3" "a", R + U"a"},
+        {"lead without continuation",
+         "\xC3"
+         "a",
+         R + U"a"},
         {"truncated at end", "a\xE3\x81", U"a" + R},
         {"truncated then valid", "\xE3\x81\xE3\x81\x82", R + U"あ"},
         {"overlong two byte", "\xC0\xAF", R + R},
         {"overlong three byte", "\xE0\x80\xAF", R + R + R},
         {"surrogate", "\xED\xA0\x80", R + R + R},
         {"above U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
-        {"invalid lead F5", "\xF5" "a", R + U"a"},
+        {"invalid lead F5",
+         "\xF5"
+         "a",
+         R + U"a"},
         {"FF byte", "\xFF", R},
         {"embedded NUL kept", std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
     };
@@ -57,7 +66,9 @@ TEST(Utf8, EncodesEachLengthAndReplacesWhatIsNoScalarValue) {
         {U"\u00E9", "\xC3\xA9"},
         {U"\u3042", "\xE3\x81\x82"},
         {U"\U0001F600", "\xF0\x9F\x98\x80"},
-        {std::u32string{U'a', 0xD800, U'b'}, "a\xEF\xBF\xBD" "b"},
+        {std::u32string{U'a', 0xD800, U'b'},
+         "a\xEF\xBF\xBD"
+         "b"},
         {std::u32string{0x110000}, "\xEF\xBF\xBD"},
     };
     for (const auto& [text, bytes] : cases) EXPECT_EQ(EncodeUtf8(text), bytes);

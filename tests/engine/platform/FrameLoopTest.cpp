@@ -10,7 +10,7 @@ namespace yuki {
 namespace {
 
 class FrameLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Application::ResetQuit();
@@ -56,15 +56,15 @@ TEST_F(FrameLoopTest, QuitFromGameOrWindowEndsTheLoop) {
 }
 
 class Ticker : public ComponentOf<Ticker> {
-public:
+  public:
     int updates = 0;
     int routineSteps = 0;
     void Begin() { StartRoutine(Count()); }
 
-protected:
+  protected:
     void Update() override { ++updates; }
 
-private:
+  private:
     Routine Count() {
         for (;;) {
             co_await NextFrame();
@@ -79,7 +79,8 @@ TEST_F(FrameLoopTest, WhileInTheBackgroundTheGameHoldsAndOnlyDrawingGoesOn) {
     int draws = 0, inputs = 0;
     std::vector<bool> told;
     loop.SetRenderer([&] { ++draws; });
-    loop.SetInputHandler([&](const std::vector<InputEvent>& events) { inputs += static_cast<int>(events.size()); });
+    loop.SetInputHandler(
+        [&](const std::vector<InputEvent>& events) { inputs += static_cast<int>(events.size()); });
     loop.SetPauseListener([&](bool paused) { told.push_back(paused); });
     auto focus = [this](bool focused) {
         InputEvent e;
@@ -99,14 +100,16 @@ TEST_F(FrameLoopTest, WhileInTheBackgroundTheGameHoldsAndOnlyDrawingGoesOn) {
     EXPECT_NEAR(Time::time(), 1.0, Time::kEpsilon) << "the clock stands";
     EXPECT_EQ(ticker.updates, updates);
     EXPECT_EQ(ticker.routineSteps, steps);
-    EXPECT_EQ(inputs, 1) << "only the focus change; what the player does to a window in the background is dropped";
+    EXPECT_EQ(inputs, 1)
+        << "only the focus change; what the player does to a window in the background is dropped";
     EXPECT_EQ(draws, 60);
     focus(false);
     focus(true);
     loop.RunFrame();
     EXPECT_FALSE(loop.paused());
     EXPECT_EQ(ticker.updates, updates + 1);
-    EXPECT_NEAR(Time::time(), 1.0 + HeadlessBackend::kFrameSeconds, Time::kEpsilon) << "and goes on from there";
+    EXPECT_NEAR(Time::time(), 1.0 + HeadlessBackend::kFrameSeconds, Time::kEpsilon)
+        << "and goes on from there";
     EXPECT_EQ(told, (std::vector<bool>{true, false})) << "told once each way";
     focus(false);
     EXPECT_EQ(loop.RunFor(5.0), 1) << "a paused loop does not wait for ever";

@@ -1,9 +1,9 @@
-#include "engine/render/MeshPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "engine/render/MeshPicture.h"
 
 namespace yuki {
 namespace {
@@ -59,7 +59,8 @@ TEST(Halved, ABlockKeepsTheColourOfWhatCoversIt) {
     PixelImage half = Halved(picture);
     ASSERT_EQ(half.width, 2);
     ASSERT_EQ(half.height, 1);
-    EXPECT_EQ(PixelAt(half, 0, 0), (std::vector<int>{255, 0, 0, 64})) << "red, a quarter covered, not darkened";
+    EXPECT_EQ(PixelAt(half, 0, 0), (std::vector<int>{255, 0, 0, 64}))
+        << "red, a quarter covered, not darkened";
     EXPECT_EQ(PixelAt(half, 1, 0), (std::vector<int>{0, 0, 255, 255}));
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/DriverPin.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Renderer.h"
 
 namespace yuki {

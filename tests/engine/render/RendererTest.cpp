@@ -147,7 +147,8 @@ TEST_F(RendererTest, AGlowingItemKeepsItsColourWithoutLightOrHaze) {
     frame.ambient = Color::Black();
     frame.sun.intensity = 0;
     frame.fog = {true, {0.8f, 0.8f, 0.8f, 1.0f}, 0.0f};
-    frame.items.push_back({redBox.get(), Mat4::TRS({-6, 0, 30}, Quat::Identity(), {10, 30, 1}), Color::White()});
+    frame.items.push_back(
+        {redBox.get(), Mat4::TRS({-6, 0, 30}, Quat::Identity(), {10, 30, 1}), Color::White()});
     frame.items.push_back(
         {redBox.get(), Mat4::TRS({6, 0, 30}, Quat::Identity(), {10, 30, 1}), Color::White(), 1.0f});
     PixelImage image = Draw(frame);
@@ -259,11 +260,11 @@ TEST_F(RendererTest, PlainAndTexturedQuadsStackInOrderWhateverTheirBlending) {
         quad.texture = texture;
         frame.ui.push_back(quad);
     };
-    add({0, 0, 90, 160}, {1, 0, 0, 1}, atlas.get());   // red text under everything
-    add({0, 0, 60, 160}, {0, 0, 1, 1}, nullptr);       // an opaque blue panel over its left part
-    add({0, 0, 30, 160}, {1, 1, 1, 0.5f}, nullptr);    // half-white over the panel's left part
-    add({0, 0, 15, 160}, {0, 1, 0, 1}, atlas.get());   // green text on top of all
-    add({75, 0, 15, 160}, {0, 0, 0, 0.5f}, nullptr);   // half-black over the red alone
+    add({0, 0, 90, 160}, {1, 0, 0, 1}, atlas.get());  // red text under everything
+    add({0, 0, 60, 160}, {0, 0, 1, 1}, nullptr);      // an opaque blue panel over its left part
+    add({0, 0, 30, 160}, {1, 1, 1, 0.5f}, nullptr);   // half-white over the panel's left part
+    add({0, 0, 15, 160}, {0, 1, 0, 1}, atlas.get());  // green text on top of all
+    add({75, 0, 15, 160}, {0, 0, 0, 0.5f}, nullptr);  // half-black over the red alone
     PixelImage image = Draw(frame);
     EXPECT_TRUE(Near(image.At(7, 80), {0, 1, 0, 1})) << "the last quad on top";
     EXPECT_TRUE(Near(image.At(22, 80), {0.5f, 0.5f, 1, 1}, 0.02f)) << "half-white over blue";
@@ -435,7 +436,8 @@ TEST_F(RendererTest, AFrameDrawnStraightToTheWindowIsTheFrameItWouldKeep) {
             ASSERT_NEAR(window[i], keptRow[i], 1) << "row " << y << " byte " << i;
     }
     EXPECT_EQ(renderer->ReadPixels().width, 0);
-    EXPECT_FALSE(renderer->SaveScreenshot((std::filesystem::temp_directory_path() / "yuki_unkept.png").string()));
+    EXPECT_FALSE(
+        renderer->SaveScreenshot((std::filesystem::temp_directory_path() / "yuki_unkept.png").string()));
     // A picture the game draws for itself is read back all the same, and the frames after it still go
     // straight to the window.
     EXPECT_EQ(renderer->RenderPicture(frame).rgba, kept.rgba);

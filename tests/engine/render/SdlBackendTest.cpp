@@ -114,9 +114,15 @@ TEST_F(SdlBackendTest, KeysAndQuitComeThroughAndF11TogglesFullScreen) {
 
 TEST_F(SdlBackendTest, SdlKeysArriveAsTheEngineKeysAndOthersNotAtAll) {
     const std::pair<SDL_Keycode, Key> known[] = {
-        {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},          {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_SPACE, Key::Space},    {SDLK_ESCAPE, Key::Escape},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::KeypadEnter},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_ESCAPE, Key::Escape},
     };
     Pump();
     SDL_Event key{};
@@ -153,8 +159,9 @@ TEST_F(SdlBackendTest, FocusIsReportedOnlyWhenTheWindowGoesToTheBackgroundOrCome
     Pump();
     // Each window event and the focus the game is then told of; nothing when being in front did not change.
     const std::pair<SDL_WindowEventID, int> steps[] = {
-        {SDL_WINDOWEVENT_FOCUS_LOST, 0},   {SDL_WINDOWEVENT_MINIMIZED, -1}, {SDL_WINDOWEVENT_FOCUS_GAINED, -1},
-        {SDL_WINDOWEVENT_RESTORED, 1},     {SDL_WINDOWEVENT_FOCUS_GAINED, -1}, {SDL_WINDOWEVENT_MINIMIZED, 0},
+        {SDL_WINDOWEVENT_FOCUS_LOST, 0},    {SDL_WINDOWEVENT_MINIMIZED, -1},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, -1}, {SDL_WINDOWEVENT_RESTORED, 1},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, -1}, {SDL_WINDOWEVENT_MINIMIZED, 0},
         {SDL_WINDOWEVENT_MAXIMIZED, 1},
     };
     for (auto [event, told] : steps) {
@@ -166,7 +173,8 @@ TEST_F(SdlBackendTest, FocusIsReportedOnlyWhenTheWindowGoesToTheBackgroundOrCome
         std::vector<int> focus;
         for (const InputEvent& out : Pump())
             if (out.type == InputEvent::Type::Focus) focus.push_back(out.focused ? 1 : 0);
-        EXPECT_EQ(focus, told < 0 ? std::vector<int>{} : std::vector<int>{told}) << "window event " << int(event);
+        EXPECT_EQ(focus, told < 0 ? std::vector<int>{} : std::vector<int>{told})
+            << "window event " << int(event);
     }
 }
 

@@ -19,7 +19,8 @@ using FloatLimits = std::numeric_limits<float>;
 // Floats compare by their bits, so -0 and NaN payloads count.
 bool SameValue(const SaveValue& a, const SaveValue& b) {
     if (a.index() != b.index()) return false;
-    if (auto* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -79,7 +80,7 @@ enum class Kind { Memory, Sqlite };
 void PrintTo(Kind kind, std::ostream* out) { *out << (kind == Kind::Memory ? "Memory" : "Sqlite"); }
 
 class EveryStore : public ::testing::TestWithParam<Kind> {
-protected:
+  protected:
     void SetUp() override { store = _Make(); }
 
     // The SQLite store is closed and opened again, so what it answers comes from the file.
@@ -94,7 +95,7 @@ protected:
     TempDir dir;
     std::unique_ptr<SaveStore> store;
 
-private:
+  private:
     std::unique_ptr<SaveStore> _Make() {
         if (GetParam() == Kind::Memory) return std::make_unique<MemorySaveStore>();
         return std::make_unique<SqliteSaveStore>(dir.File("save.db"));
@@ -151,8 +152,9 @@ std::vector<TypedLoad> TypedLoads() {
 
 // One sample per SaveType, in SaveType order; the lists are empty where that makes types easiest to confuse.
 std::vector<SaveValue> OneOfEachType() {
-    return {std::int32_t{1},  1.0f,           true,          std::string("1"), IntList{},  BoolList{},
-            StringList{},     IntListList{},  StringListList{}, IntPairList{},  IntArray{{1}}};
+    return {std::int32_t{1},  1.0f,          true,         std::string("1"),
+            IntList{},        BoolList{},    StringList{}, IntListList{},
+            StringListList{}, IntPairList{}, IntArray{{1}}};
 }
 
 TEST_P(EveryStore, TypedLoadOfAnotherTypeIsMissingWithOneLogLine) {
@@ -188,7 +190,8 @@ TEST_P(EveryStore, MissingKeyReadsMissingWithoutLogLine) {
 }
 
 TEST_P(EveryStore, KeysKeepFirstSaveOrderThroughResavesAndDeletes) {
-    for (const char* key : {"SceneState", "OwnedItems", "CurrentTime"}) ASSERT_TRUE(store->Save(key, std::int32_t{1}));
+    for (const char* key : {"SceneState", "OwnedItems", "CurrentTime"})
+        ASSERT_TRUE(store->Save(key, std::int32_t{1}));
     ASSERT_TRUE(store->Save("OwnedItems", IntList{49}));
     EXPECT_EQ(store->Keys(), (std::vector<std::string>{"SceneState", "OwnedItems", "CurrentTime"}));
 

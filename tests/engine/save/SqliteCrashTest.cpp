@@ -111,7 +111,8 @@ TEST(SqliteSaveStoreCrash, KilledMidBurstLeavesEveryKeyOldOrNew) {
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own: " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child ended on its own: " << status;
 
         auto generations = Generations(file);
         ExpectOldOrNew(generations);

@@ -63,7 +63,8 @@ std::vector<fs::path> AsideFiles(const TempDir& dir) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         std::string name = entry.path().filename().string();
-        if (name.rfind("save.db.broken-", 0) != 0 || EndsWith(name, "-wal") || EndsWith(name, "-shm")) continue;
+        if (name.rfind("save.db.broken-", 0) != 0 || EndsWith(name, "-wal") || EndsWith(name, "-shm"))
+            continue;
         found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
@@ -94,7 +95,9 @@ std::vector<Damage> Damages() {
         {"OtherTableLayout",
          [](const fs::path& f) {
              fs::remove(f);
-             RunSql(f, "CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT); INSERT INTO save VALUES ('a', '1');");
+             RunSql(
+                 f,
+                 "CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT); INSERT INTO save VALUES ('a', '1');");
          }},
         {"TableWithoutRowids",
          [](const fs::path& f) {
@@ -199,7 +202,8 @@ TEST(SqliteSaveStore, RowThatDoesNotMatchItsTypeReadsMissingWithOneLogLine) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO save VALUES (?1, ?2, ?3)", -1, &insert, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO save VALUES (?1, ?2, ?3)", -1, &insert, nullptr),
+              SQLITE_OK);
     for (const auto& row : rows) {
         sqlite3_bind_text(insert, 1, row.key, -1, SQLITE_STATIC);
         sqlite3_bind_text(insert, 2, row.type, -1, SQLITE_STATIC);

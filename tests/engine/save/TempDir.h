@@ -9,7 +9,7 @@ namespace yuki {
 
 // A fresh folder under the system temp folder, removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "yuki-save-XXXXXX").string();
         if (mkdtemp(pattern.data())) _path = pattern;
@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path File(const std::string& name) const { return _path / name; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

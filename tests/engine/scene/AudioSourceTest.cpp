@@ -7,12 +7,18 @@ namespace yuki {
 namespace {
 
 class RecordingOutput : public AudioOutput {
-public:
+  public:
     std::vector<std::string> calls;
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override { calls.push_back("shot " + clip); }
+    void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
+        calls.push_back("shot " + clip);
+    }
     void StopOneShots(const AudioSource&) override { calls.push_back("stop shots"); }
-    void StartLoop(const AudioSource&, const std::string& clip, float) override { calls.push_back("loop " + clip); }
-    void SetLoopVolume(const AudioSource&, float v) override { calls.push_back("volume " + std::to_string(v)); }
+    void StartLoop(const AudioSource&, const std::string& clip, float) override {
+        calls.push_back("loop " + clip);
+    }
+    void SetLoopVolume(const AudioSource&, float v) override {
+        calls.push_back("volume " + std::to_string(v));
+    }
     void SetLoopPaused(const AudioSource&, bool p) override { calls.push_back(p ? "pause" : "resume"); }
     void StopLoop(const AudioSource&) override { calls.push_back("stop loop"); }
 };
@@ -35,8 +41,8 @@ TEST(AudioSource, HidingStopsAndShowingRestartsThePlayOnAwakeLoop) {
         field.SetActive(false);
         source.PlayOneShot("get");  // a hidden source is silent
         field.SetActive(true);
-        EXPECT_EQ(out.calls, (std::vector<std::string>{"loop wind", "pause", "shot get", "resume", "stop shots",
-                                                       "stop loop", "loop wind"}));
+        EXPECT_EQ(out.calls, (std::vector<std::string>{"loop wind", "pause", "shot get", "resume",
+                                                       "stop shots", "stop loop", "loop wind"}));
         out.calls.clear();
     }
     EXPECT_EQ(out.calls, (std::vector<std::string>{"stop shots", "stop loop"})) << "the scene's end stops it";

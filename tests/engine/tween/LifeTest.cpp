@@ -6,7 +6,7 @@ namespace yuki::test {
 namespace {
 
 class LifeTest : public TweenFixture {
-protected:
+  protected:
     void SetUp() override {
         TweenFixture::SetUp();
         world.RegisterScene("next", [] {});

@@ -8,7 +8,7 @@ namespace yuki::test {
 namespace {
 
 class MotionTest : public TweenFixture {
-protected:
+  protected:
     // The offsets of a 1 s shake (vibrato 10) from where it began, one per frame.
     std::vector<Vec3> Shake(const std::function<void()>& start) {
         const Vec3 origin = transform.localPosition;

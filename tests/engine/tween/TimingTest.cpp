@@ -11,7 +11,7 @@ namespace {
 using Journal = std::vector<std::pair<std::string, long>>;
 
 class TimingTest : public TweenFixture {
-protected:
+  protected:
     Tween::Callback Mark(std::string name) {
         return [this, name] { journal.emplace_back(name, Time::frameCount()); };
     }
@@ -69,11 +69,11 @@ TEST_F(TimingTest, TweenMadeInACallbackCountsFromTheNextTick) {
 
 // Starts a 1 s tween from its Update on one chosen frame.
 class Starter : public ComponentOf<Starter> {
-public:
+  public:
     long onFrame = 0;
     long completedAt = -1;
 
-protected:
+  protected:
     void Update() override {
         if (Time::frameCount() != onFrame) return;
         Tweens::Current().LocalMove(transform(), {1, 0, 0}, 1).OnComplete([this] {

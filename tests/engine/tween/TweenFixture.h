@@ -13,7 +13,7 @@ namespace yuki::test {
 constexpr double kFrame = 1.0 / 30.0;
 
 class TweenFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(7);

@@ -11,7 +11,7 @@ namespace yuki {
 namespace {
 
 class DrawList : public test::UiFixture {
-protected:
+  protected:
     std::vector<UiDrawList::Quad> Quads(Vec2 window = Canvas::kReferenceSize) {
         std::vector<UiDrawList::Quad> quads;
         for (const UiDrawList::Item& item : UiDrawList::Build(world, window).items)

@@ -9,7 +9,7 @@ namespace yuki {
 namespace {
 
 class Layout : public test::UiFixture {
-protected:
+  protected:
     Rect At(GameObject& o) { return o.GetComponent<RectTransform>()->CanvasRect(); }
     GameObject& Child(GameObject& parent, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
         GameObject& o = GameObject::Create("Child", &parent);

@@ -32,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnchorCase{"TopLeftCorner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {110, 220, 100, 50}},
         AnchorCase{"BottomRightCorner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {990, 2130, 100, 50}},
-        AnchorCase{"Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {100, 50}, {550, 1205, 100, 50}},
-        AnchorCase{"StretchWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -40}, {115, 220, 980, 1960}},
+        AnchorCase{
+            "Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {100, 50}, {550, 1205, 100, 50}},
+        AnchorCase{
+            "StretchWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -40}, {115, 220, 980, 1960}},
         AnchorCase{"TopStripe", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 120}, {100, 200, 1000, 120}},
         AnchorCase{"RightHalf", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {600, 200, 500, 2000}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -63,7 +65,8 @@ TEST_F(NestedRects, ChildrenFollowParentsAndTheirScale) {
 
     test::ExpectRect(panelRect.CanvasRect(), {290, 710, 500, 500});
     test::ExpectRect(inner.GetComponent<RectTransform>()->CanvasRect(), {300, 720, 480, 480});
-    test::ExpectRect(leafRect.CanvasRect(), {300, 720, 40, 20}, "an object without a RectTransform fills its parent");
+    test::ExpectRect(leafRect.CanvasRect(), {300, 720, 40, 20},
+                     "an object without a RectTransform fills its parent");
 
     panel.transform().localScale = {0.5f, 0.5f, 1};
     test::ExpectRect(panelRect.CanvasRect(), {415, 835, 250, 250}, "scaled about the pivot");

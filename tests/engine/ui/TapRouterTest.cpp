@@ -18,17 +18,22 @@ namespace yuki {
 namespace {
 
 class TapCounter : public ComponentOf<TapCounter>, public ITapHandler {
-public:
+  public:
     int taps = 0;
     void OnTap() override { ++taps; }
 };
 
 // The camera of these tests looks along +z; a window pixel (x, y) sees the world line (x, -y).
 class Taps : public test::UiFixture {
-protected:
+  protected:
     Taps() {
-        router.SetCamera([](Vec2 p) { return std::optional<Ray>(Ray{{p.x, -p.y, -100}, {0, 0, 1}}); },
-                         [](Vec3 w) { return std::optional<Vec2>(Vec2{w.x, -w.y}); });
+        router.SetCamera(
+            [](Vec2 p) {
+                return std::optional<Ray>(Ray{{p.x, -p.y, -100}, {0, 0, 1}});
+            },
+            [](Vec3 w) {
+                return std::optional<Vec2>(Vec2{w.x, -w.y});
+            });
     }
 
     struct Clickable {
@@ -115,13 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpoilCase{"Inactive", [](GameObject& b, GameObject&) { b.SetActive(false); }, true},
         SpoilCase{"ParentInactive", [](GameObject&, GameObject& p) { p.SetActive(false); }, true},
-        SpoilCase{"ImageHidden", [](GameObject& b, GameObject&) { b.GetComponent<Image>()->SetEnabled(false); }, true},
-        SpoilCase{"NotInteractable", [](GameObject& b, GameObject&) { b.GetComponent<Button>()->interactable = false; },
-                  false},
+        SpoilCase{"ImageHidden",
+                  [](GameObject& b, GameObject&) { b.GetComponent<Image>()->SetEnabled(false); }, true},
+        SpoilCase{"NotInteractable",
+                  [](GameObject& b, GameObject&) { b.GetComponent<Button>()->interactable = false; }, false},
         SpoilCase{"GroupNotInteractable",
-                  [](GameObject&, GameObject& p) { p.AddComponent<CanvasGroup>().interactable = false; }, false},
-        SpoilCase{"ButtonDisabled", [](GameObject& b, GameObject&) { b.GetComponent<Button>()->SetEnabled(false); },
-                  false}),
+                  [](GameObject&, GameObject& p) { p.AddComponent<CanvasGroup>().interactable = false; },
+                  false},
+        SpoilCase{"ButtonDisabled",
+                  [](GameObject& b, GameObject&) { b.GetComponent<Button>()->SetEnabled(false); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Taps, WorldTapGoesToNearestLiveColliderAndBubblesToAHandler) {
@@ -279,15 +286,15 @@ TEST_P(Flicks, TapTheButtonOfTheirSideOnlyWhenFastFarAndSidewaysOverTheView) {
     EXPECT_EQ(world->taps, 0) << "a flick is no tap on what lies under it";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Flicks,
-    ::testing::Values(FlickCase{"TowardsTheLeft", {800, 1000}, {400, 1000}, 0.2, 'L'},
-                      FlickCase{"TowardsTheRight", {300, 1000}, {700, 1100}, 0.2, 'R'},
-                      FlickCase{"ShortDrag", {540, 1000}, {400, 1000}, 0.2, 0},
-                      FlickCase{"SlowDrag", {800, 1000}, {400, 1000}, 1.0, 0},
-                      FlickCase{"Steep", {800, 800}, {500, 1000}, 0.2, 0},
-                      FlickCase{"StartedOnTheInterface", {800, 100}, {400, 100}, 0.2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Flicks,
+                         ::testing::Values(FlickCase{"TowardsTheLeft", {800, 1000}, {400, 1000}, 0.2, 'L'},
+                                           FlickCase{"TowardsTheRight", {300, 1000}, {700, 1100}, 0.2, 'R'},
+                                           FlickCase{"ShortDrag", {540, 1000}, {400, 1000}, 0.2, 0},
+                                           FlickCase{"SlowDrag", {800, 1000}, {400, 1000}, 1.0, 0},
+                                           FlickCase{"Steep", {800, 800}, {500, 1000}, 0.2, 0},
+                                           FlickCase{
+                                               "StartedOnTheInterface", {800, 100}, {400, 100}, 0.2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Taps, APressHeldWhileTheWindowWentAwayIsNoTap) {
     Clickable b = MakeButton("B", {0, 0, 200, 200});

@@ -10,16 +10,15 @@ namespace yuki {
 namespace {
 
 class TextGlyphs : public test::UiFixture {
-protected:
+  protected:
     void SetUp() override {
         font = Font::OpenDefault();
         ASSERT_NE(font, nullptr);
         atlas = std::make_unique<GlyphAtlas>(*font);
     }
     std::vector<UiDrawList::Quad> Flat() {
-        return UiTextGlyphs::Flatten(UiDrawList::Build(world, {540, 960}), *atlas, [](int page) {
-            return static_cast<TextureHandle>(100 + page);
-        });
+        return UiTextGlyphs::Flatten(UiDrawList::Build(world, {540, 960}), *atlas,
+                                     [](int page) { return static_cast<TextureHandle>(100 + page); });
     }
     std::unique_ptr<Font> font;
     std::unique_ptr<GlyphAtlas> atlas;
@@ -38,7 +37,8 @@ TEST_F(TextGlyphs, TextsBecomeGlyphQuadsInWindowPixelsInDrawOrder) {
     ASSERT_EQ(q.size(), 4u);
     EXPECT_EQ(q[1].texture, 100u);
     EXPECT_EQ(q[1].color, (Color{1, 0, 0}));
-    EXPECT_NEAR(q[2].rect.x - q[1].rect.x, 20, 1) << "a full-width glyph advances one em: 40 units, 20 pixels";
+    EXPECT_NEAR(q[2].rect.x - q[1].rect.x, 20, 1)
+        << "a full-width glyph advances one em: 40 units, 20 pixels";
     float middle = (q[1].rect.x + q[2].rect.xMax()) / 2;
     EXPECT_NEAR(middle, 150, 3);
     for (int i : {1, 2}) {

@@ -14,7 +14,7 @@ namespace yuki::test {
 // A world with one canvas in a window of the reference size, and a quick way
 // to put widgets at fixed rectangles of it.
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() { Time::Reset(); }
 
     // An object at `r` (canvas units, top-left origin) of its parent.

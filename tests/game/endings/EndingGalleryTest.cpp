@@ -134,7 +134,8 @@ TEST_F(Gallery, AReachedRowShowsThePictureOfItsMoment) {
     const Text& label = *row._endingNoText;
     EXPECT_GE(label.fontSize, 32.0f);
     EXPECT_GE(label.lineSpacing, 1.0f);
-    EXPECT_LE(2 * label.fontSize * label.lineSpacing, row._endingNoText->gameObject().GetComponent<RectTransform>()->sizeDelta.y);
+    EXPECT_LE(2 * label.fontSize * label.lineSpacing,
+              row._endingNoText->gameObject().GetComponent<RectTransform>()->sizeDelta.y);
 }
 
 TEST_F(Gallery, BuildingAgainKeepsTheOneSetOfRows) {

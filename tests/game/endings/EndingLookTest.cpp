@@ -10,7 +10,8 @@ namespace {
 
 class EndingLook : public UiPictureTest {
   protected:
-    // A field of snow behind the ending screen, and the screen of one ending revealed over it after `seconds`.
+    // A field of snow behind the ending screen, and the screen of one ending revealed over it after
+    // `seconds`.
     PixelImage ScreenOver(const Ending& ending, double seconds);
 };
 

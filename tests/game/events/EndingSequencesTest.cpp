@@ -110,8 +110,8 @@ TEST_F(EndingSequences, TheClosingPictureShowsTheDayGoingOut) {
 // picture never drew.
 TEST_F(EndingSequences, TheNightsBlizzardIsWhatFalls) {
     FirstPlay();
-    Tick({ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water,
-          ItemName::Fish, ItemName::Zelt});
+    Tick({ItemName::MakeHouse, ItemName::SleepingBag, ItemName::CallForHelp, ItemName::Water, ItemName::Fish,
+          ItemName::Zelt});
     clock->AddEventCost(Constants::limitTime);
     Seconds(9);
     ASSERT_TRUE(events->eventSnow->activeSelf());

@@ -11,7 +11,8 @@ std::string EventsJson(int count, int swapAt = -1, int badIdAt = -1) {
         int name = i == swapAt ? i + 1 : i;
         int id = i == badIdAt ? 99 : i;
         s += (i ? "," : "") + std::string("{\"eventName\": \"") +
-             std::string(EnumText(static_cast<EventName>(name))) + "\", \"eventID\": " + std::to_string(id) + "}";
+             std::string(EnumText(static_cast<EventName>(name))) + "\", \"eventID\": " + std::to_string(id) +
+             "}";
     }
     return s + "]}";
 }
@@ -62,9 +63,10 @@ TEST(ContentLists, ItemsReadWithDefaultsAndRefuseUnknownOrRepeatedNames) {
               }),
               "items.json: /itemList/0/itemName: unknown name \"Spoon\"");
     EXPECT_EQ(ErrorOf([] {
-                  ReadItemDataBase(ContentNode::Parse(R"({"itemList": [{"itemName": "Pot", "itemNameForDisplay": "a"},
+                  ReadItemDataBase(
+                      ContentNode::Parse(R"({"itemList": [{"itemName": "Pot", "itemNameForDisplay": "a"},
                       {"itemName": "Pot", "itemNameForDisplay": "b"}]})",
-                                                      "items.json"));
+                                         "items.json"));
               }),
               "items.json: /itemList/1: \"Pot\" appears twice");
 }
@@ -74,13 +76,15 @@ TEST(ContentLists, EndingNumbersAreDistinctFlagIndices) {
         return std::string("{\"endingName\": \"") + name + "\", \"endingNo\": " + std::to_string(no) +
                ", \"endingNameForDisplay\": \"t\", \"endingDescription\": \"d\", \"survivedEnding\": false}";
     };
+    EXPECT_EQ(
+        ErrorOf([&] {
+            ReadEndingDataBase(ContentNode::Parse(
+                "{\"endingList\": [" + ending("BadEnd1", 0) + "," + ending("BadEnd2", 0) + "]}", "e.json"));
+        }),
+        "e.json: /endingList/1: endingNo 0 appears twice");
     EXPECT_EQ(ErrorOf([&] {
-                  ReadEndingDataBase(ContentNode::Parse(
-                      "{\"endingList\": [" + ending("BadEnd1", 0) + "," + ending("BadEnd2", 0) + "]}", "e.json"));
-              }),
-              "e.json: /endingList/1: endingNo 0 appears twice");
-    EXPECT_EQ(ErrorOf([&] {
-                  ReadEndingDataBase(ContentNode::Parse("{\"endingList\": [" + ending("BadEnd1", 10) + "]}", "e.json"));
+                  ReadEndingDataBase(
+                      ContentNode::Parse("{\"endingList\": [" + ending("BadEnd1", 10) + "]}", "e.json"));
               }),
               "e.json: /endingList/0: endingNo out of range");
 }

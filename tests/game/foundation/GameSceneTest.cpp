@@ -3,15 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/save/MemorySaveStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/inventory/ItemBox.h"
-#include "game/ui/Dialogue.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
 #include "game/quiz/Quiz4.h"
+#include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
 
@@ -154,7 +154,8 @@ TEST(GameScene, StoryDialogueStaysInViewWhileTheMainInterfaceFadesOut) {
     story.mainUIHideFlag = true;
     Dialogue::instance()->StartDialogueEvent(story, nullptr, nullptr);
     for (int i = 0; i < 60; ++i) scene.world.Step(1.0 / 30);
-    EXPECT_EQ(ShownAlpha(*ItemBox::instance()->gameObject().parent()), 0.0f) << "the main interface is faded out";
+    EXPECT_EQ(ShownAlpha(*ItemBox::instance()->gameObject().parent()), 0.0f)
+        << "the main interface is faded out";
     EXPECT_EQ(ShownAlpha(*Dialogue::instance()->dialogueBox), 1.0f);
 }
 

@@ -25,14 +25,14 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/hints/HintPanel.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/title/Credits.h"
 #include "game/title/OmakeMode.h"
+#include "game/title/TitleScene.h"
 #include "game/ui/AlertDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/ExplainDialogue.h"
 #include "game/ui/PopUpParts.h"
 #include "game/ui/SettingPanel.h"
-#include "game/title/Credits.h"
-#include "game/title/TitleScene.h"
 #include "game/world/UpperUIButton.h"
 
 namespace yuki {
@@ -95,7 +95,8 @@ int ExpectBigEnoughToHit(const World& world, const char* screen) {
         if (!button || !tree.Interactable(*button) || Skipped(path)) continue;
         ++buttons;
         Rect r = Target(tree, i);
-        EXPECT_GE(std::min(r.width, r.height), kSmallestTarget) << path << " " << r.width << " x " << r.height;
+        EXPECT_GE(std::min(r.width, r.height), kSmallestTarget)
+            << path << " " << r.width << " x " << r.height;
     }
     return buttons;
 }
@@ -172,8 +173,8 @@ TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
     UiTree::Collect(world, Canvas::kReferenceSize);
     std::vector<Rect> row;
     std::vector<float> sizes;
-    for (const char* name : {"SettingButton", "ChecklistButton", "EndingGalleryButton", "HintButton",
-                             "TimeCounterPlate"}) {
+    for (const char* name :
+         {"SettingButton", "ChecklistButton", "EndingGalleryButton", "HintButton", "TimeCounterPlate"}) {
         SCOPED_TRACE(name);
         GameObject* object = Named(world, name);
         ASSERT_NE(object, nullptr);

@@ -1,8 +1,7 @@
-#include <variant>
-
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/font/Font.h"
@@ -17,8 +16,8 @@
 #include "game/services/AdmobReward.h"
 #include "game/services/PlaceholderAdView.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/game/hints/HintSceneFixture.h"
+#include "tests/game/ui/UiPicture.h"
 
 namespace yuki {
 namespace {
@@ -62,7 +61,8 @@ TEST_F(HintLook, AnEmptyListSaysThatNoHintAppliesNow) {
     auto lines = [&] {
         int n = 0;
         for (const UiDrawList::Item& item : UiDrawList::Build(scene.world, {kWidth, kHeight}).items)
-            if (auto* run = std::get_if<UiDrawList::TextRun>(&item)) n += run->text == "今はヒントがありません。";
+            if (auto* run = std::get_if<UiDrawList::TextRun>(&item))
+                n += run->text == "今はヒントがありません。";
         return n;
     };
     scene.panel->ShowHintPanel();
@@ -73,7 +73,8 @@ TEST_F(HintLook, AnEmptyListSaysThatNoHintAppliesNow) {
     GameObject* line = scene.world.Find("MainUICanvas/HintPanel/Window/NoHintLine");
     ASSERT_NE(line, nullptr);
     Rect r = CanvasRectOf(*line->GetComponent<RectTransform>());
-    EXPECT_GT(LightPixels(image, Px(r.x), Px(r.y), Px(r.xMax()), Px(r.yMax()), 0.7f), 200) << "drawn, and legible";
+    EXPECT_GT(LightPixels(image, Px(r.x), Px(r.y), Px(r.xMax()), Px(r.yMax()), 0.7f), 200)
+        << "drawn, and legible";
     scene.panel->CloseHintPanel();
 
     ItemBox::instance()->SetItem(ItemName::Quiz0Hint);

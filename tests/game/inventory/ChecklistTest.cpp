@@ -11,7 +11,7 @@ using enum ItemName;
 using Lines = std::vector<std::string>;
 
 class Checklist : public InventoryScene {
-protected:
+  protected:
     RequiredItemSlot& RowOf(std::size_t i) { return *checklist->_requiredItemSlots.at(i); }
     bool PanelOpen() const { return checklist->requiredItemsBox->activeSelf(); }
 };
@@ -27,7 +27,7 @@ TEST_F(Checklist, ATickIsSavedWithTheInventoryAndToldUnlessHidden) {
         {SleepingBag, {false, true, false, false}, {"寝袋を手に入れた。"}, 1},
         {FireTorch, {false, true, false, true}, {}, 1},
         {SleepingBag, {false, true, false, true}, {"寝袋を手に入れた。"}, 1},  // ticked again: all over again
-        {Compass, {false, true, false, true}, {}, 0},                      // no row carries it
+        {Compass, {false, true, false, true}, {}, 0},                          // no row carries it
     };
     box->SetItem(Knife);
     for (const Case& c : cases) {
@@ -44,7 +44,8 @@ TEST_F(Checklist, ATickIsSavedWithTheInventoryAndToldUnlessHidden) {
         EXPECT_EQ(store.LoadBoolList("OwnedRequiredItems"), saved ? std::optional(c.ticks) : std::nullopt);
         EXPECT_EQ(Saved(), saved ? (std::vector<ItemName>{Knife, NONE, NONE}) : std::vector<ItemName>{});
     }
-    EXPECT_EQ(box->GetOwnedItems(), (std::vector<ItemName>{Knife, NONE, NONE})) << "important items take no slot";
+    EXPECT_EQ(box->GetOwnedItems(), (std::vector<ItemName>{Knife, NONE, NONE}))
+        << "important items take no slot";
 }
 
 TEST_F(Checklist, ATickedRowLooksDone) {
@@ -70,7 +71,8 @@ TEST_F(Checklist, ARowTickedBeforeItWasEverShownStillLooksDone) {
 
 TEST_F(Checklist, IsHavingAnswersForTheFirstRowOfTheName) {
     checklist->SetItem(CallForHelp);
-    for (auto [name, having] : {std::pair{CallForHelp, true}, {SnowShoe, false}, {Compass, false}, {NONE, false}})
+    for (auto [name, having] :
+         {std::pair{CallForHelp, true}, {SnowShoe, false}, {Compass, false}, {NONE, false}})
         EXPECT_EQ(checklist->IsHaving(name), having) << EnumText(name);
 }
 

@@ -9,7 +9,7 @@ namespace {
 using enum ItemName;
 
 class FieldItems : public InventoryScene {
-protected:
+  protected:
     // One field item of each name under a scene parent, in the order of the saved list.
     void Lay(std::vector<ItemName> names) {
         GameObject& root = GameObject::Create("FieldItems");
@@ -51,7 +51,8 @@ TEST_F(FieldItems, APickUpGoesToTheBarOrTheChecklistAndLeavesTheField) {
         Build();
         store.Delete("FieldItemsState");
         Lay({Rope, c.name});
-        box->SetOwnedItems(c.barFull ? std::vector<ItemName>{Rope, Lighter, Shovel} : std::vector<ItemName>{Rope});
+        box->SetOwnedItems(c.barFull ? std::vector<ItemName>{Rope, Lighter, Shovel}
+                                     : std::vector<ItemName>{Rope});
         FieldItem& item = *FieldItemManager::instance()->fieldItems[1];
 
         TapField(item);
@@ -60,7 +61,8 @@ TEST_F(FieldItems, APickUpGoesToTheBarOrTheChecklistAndLeavesTheField) {
                   c.pickedUp ? std::optional(BoolList{true, false}) : std::nullopt);
         EXPECT_EQ(box->GetOwnedItems(), c.bar);
         EXPECT_EQ(checklist->IsHaving(c.name), c.ticked);
-        EXPECT_EQ(Log::Contains("clicked"), c.pickedUp && !ItemGenerator::instance()->GetItemImportance(c.name));
+        EXPECT_EQ(Log::Contains("clicked"),
+                  c.pickedUp && !ItemGenerator::instance()->GetItemImportance(c.name));
         if (!c.pickedUp) {
             EXPECT_EQ(DialogueLines(), (std::vector<std::string>{"これ以上持てない。"}));
         }

@@ -13,7 +13,8 @@ namespace {
 std::vector<int> Shape(const MeshData& mesh) {
     std::vector<int> shape;
     for (const MeshVertex& v : mesh.vertices)
-        for (float c : {v.position.x, v.position.y, v.position.z}) shape.push_back(static_cast<int>(c * 10000));
+        for (float c : {v.position.x, v.position.y, v.position.z})
+            shape.push_back(static_cast<int>(c * 10000));
     return shape;
 }
 

@@ -1,6 +1,6 @@
-#include "game/inventory/InventoryContent.h"
-
 #include <gtest/gtest.h>
+
+#include "game/inventory/InventoryContent.h"
 
 namespace yuki {
 namespace {
@@ -15,7 +15,8 @@ std::string Document(const std::string& slots, const std::string& rows) {
 TEST(InventoryContent, ReadsSlotsAndRowsInOrder) {
     std::string second =
         R"({"itemName": "Fish", "caption": "魚", "itemDescriptinHide": ["c", "d"], "itemDescriptinUnHide": ["e"]})";
-    auto content = ReadInventoryContent(ContentNode::Parse(Document("6", std::string(kRow) + "," + second), "inv.json"));
+    auto content =
+        ReadInventoryContent(ContentNode::Parse(Document("6", std::string(kRow) + "," + second), "inv.json"));
     EXPECT_EQ(content.slotOfNum, 6);
     ASSERT_EQ(content.requiredItems.size(), 2u);
     EXPECT_EQ(content.requiredItems[0].itemName, ItemName::SnowShoe);
@@ -35,7 +36,9 @@ TEST(InventoryContent, RefusesWhatTheGameCannotShowOrTick) {
         {"a row of an unknown need", Document("4", R"({"itemName": "Snowman"})"), "unknown name"},
         {"a row twice", Document("4", std::string(kRow) + "," + kRow), "appears twice"},
         {"a row without its sentences",
-         Document("4", R"({"itemName": "Fish", "caption": "魚", "itemDescriptinHide": [], "itemDescriptinUnHide": ["x"]})"),
+         Document(
+             "4",
+             R"({"itemName": "Fish", "caption": "魚", "itemDescriptinHide": [], "itemDescriptinUnHide": ["x"]})"),
          "at least one sentence"},
     };
     for (const Case& c : cases) {

@@ -31,10 +31,12 @@ namespace yuki::test {
 
 // Keeps the names of the one-shot clips the game asks for.
 class SoundLog : public AudioOutput {
-public:
+  public:
     std::vector<std::string> oneShots;
     long Count(const std::string& clip) const { return std::count(oneShots.begin(), oneShots.end(), clip); }
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override { oneShots.push_back(clip); }
+    void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
+        oneShots.push_back(clip);
+    }
     void StopOneShots(const AudioSource&) override {}
     void StartLoop(const AudioSource&, const std::string&, float) override {}
     void SetLoopVolume(const AudioSource&, float) override {}
@@ -60,7 +62,7 @@ inline RequiredItemRow Row(ItemName name, std::string caption) {
 // A game scene of the inventory's own: catalogue, bar, checklist, dialogue,
 // sound and save data on the in-memory store.
 class InventoryScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kSlots = 3;
 
     InventoryScene() {
@@ -93,10 +95,9 @@ protected:
             Record(ItemName::Compass, "方位磁石", true),
         }});
         box = &BuildItemBox(*canvas, kSlots);
-        checklist = &BuildRequiredItemBox(*canvas, {Row(ItemName::SnowShoe, "かんじき"),
-                                                    Row(ItemName::SleepingBag, "寝袋"),
-                                                    Row(ItemName::CallForHelp, "救助の連絡"),
-                                                    Row(ItemName::FireTorch, "たいまつ")});
+        checklist = &BuildRequiredItemBox(
+            *canvas, {Row(ItemName::SnowShoe, "かんじき"), Row(ItemName::SleepingBag, "寝袋"),
+                      Row(ItemName::CallForHelp, "救助の連絡"), Row(ItemName::FireTorch, "たいまつ")});
         dialogue = &BuildDialogue(*canvas);
         save = &GameObject::Create("SaveData").AddComponent<SaveDataManager>();
         save->store = &store;
@@ -113,7 +114,8 @@ protected:
         if (!dialogue->dialogueBox->activeSelf()) return {};
         Steps(45);
         std::vector<std::string> lines{dialogue->dialogueText->text};
-        for (auto queued = dialogue->sentences; !queued.empty(); queued.pop()) lines.push_back(queued.front());
+        for (auto queued = dialogue->sentences; !queued.empty(); queued.pop())
+            lines.push_back(queued.front());
         return lines;
     }
     void CloseDialogue() {

@@ -16,8 +16,8 @@
 namespace yuki {
 namespace {
 
-constexpr float kTouch = 132;        // the smallest comfortable target on a phone
-constexpr float kBannerTop = 1760;   // the advert banner's strip below it
+constexpr float kTouch = 132;       // the smallest comfortable target on a phone
+constexpr float kBannerTop = 1760;  // the advert banner's strip below it
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -26,7 +26,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 Rect CanvasRectOf(const GameObject& object) { return object.GetComponent<RectTransform>()->CanvasRect(); }
 
 class InventoryLayout : public ::testing::Test {
-protected:
+  protected:
     // A canvas of its own per count: each builds its bar and arrows afresh.
     std::vector<Rect> SlotRects(std::int32_t slotOfNum) {
         GameObject& canvas = GameObject::Create("Canvas" + std::to_string(slotOfNum));

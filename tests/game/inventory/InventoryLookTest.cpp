@@ -35,7 +35,7 @@ Item Named(ItemName name, std::string display) {
 
 // Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
 class InventoryLook : public test::UiPictureTest {
-protected:
+  protected:
     void BuildScene() {
         Time::Reset();
         canvas.AddComponent<Canvas>();

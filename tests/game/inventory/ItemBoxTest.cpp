@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "game/inventory/ItemSprites.h"
-
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace yuki::test {
@@ -31,20 +30,32 @@ TEST_F(ItemBoxTest, HandsOutTakesAndExchangesInSlotOrder) {
         long gets;
     };
     const Case cases[] = {
-        {"hand-out fills from the left", [](ItemBox& b) { b.SetItem(Knife), b.SetItem(Rope); }, {Knife, Rope, NONE}, 2},
+        {"hand-out fills from the left",
+         [](ItemBox& b) { b.SetItem(Knife), b.SetItem(Rope); },
+         {Knife, Rope, NONE},
+         2},
         {"an emptied slot is filled first",
-         [](ItemBox& b) { b.SetItem(Knife), b.SetItem(Rope), b.RemoveItemInSlots(Knife), b.SetItem(Lighter); },
-         {Lighter, Rope, NONE}, 3},
+         [](ItemBox& b) {
+             b.SetItem(Knife), b.SetItem(Rope), b.RemoveItemInSlots(Knife), b.SetItem(Lighter);
+         },
+         {Lighter, Rope, NONE},
+         3},
         {"only the first copy goes",
-         [](ItemBox& b) { b.SetItem(Knife), b.SetItem(Knife), b.RemoveItemInSlots(Knife); }, {NONE, Knife, NONE}, 2},
+         [](ItemBox& b) { b.SetItem(Knife), b.SetItem(Knife), b.RemoveItemInSlots(Knife); },
+         {NONE, Knife, NONE},
+         2},
         {"exchange in place, first copy only",
          [](ItemBox& b) { b.SetItem(Rope), b.SetItem(Knife), b.SetItem(Knife), b.ChangeItem(Knife, Shovel); },
-         {Rope, Shovel, Knife}, 4},
+         {Rope, Shovel, Knife},
+         4},
         {"what is not held is neither taken nor exchanged",
          [](ItemBox& b) { b.SetItem(Rope), b.RemoveItemInSlots(Knife), b.ChangeItem(Knife, Shovel); },
-         {Rope, NONE, NONE}, 1},
+         {Rope, NONE, NONE},
+         1},
         {"a name without a record is not handed out or swapped in",
-         [](ItemBox& b) { b.SetItem(Saw), b.SetItem(Rope), b.ChangeItem(Rope, Saw); }, {Rope, NONE, NONE}, 1},
+         [](ItemBox& b) { b.SetItem(Saw), b.SetItem(Rope), b.ChangeItem(Rope, Saw); },
+         {Rope, NONE, NONE},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +150,8 @@ TEST_F(ItemBoxTest, ASecondTapOnTheSelectedItemTellsItsDescription) {
     TapSlot(0);
     EXPECT_EQ(DialogueLines(), (std::vector<std::string>{})) << "the first tap only selects";
     TapSlot(1);
-    EXPECT_EQ(DialogueLines(), (std::vector<std::string>{})) << "a tap on another slot only moves the selection";
+    EXPECT_EQ(DialogueLines(), (std::vector<std::string>{}))
+        << "a tap on another slot only moves the selection";
     TapSlot(1);
     EXPECT_EQ(DialogueLines(), (std::vector<std::string>{"ロープの説明。", "二行目。"}));
     EXPECT_EQ(SelectedIndex(), 1);

@@ -1,9 +1,8 @@
-#include "game/inventory/ItemGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/inventory/ItemGenerator.h"
 
 namespace yuki {
 namespace {

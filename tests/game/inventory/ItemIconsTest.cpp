@@ -1,5 +1,3 @@
-#include "game/inventory/ItemIcons.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "game/foundation/GameContent.h"
+#include "game/inventory/ItemIcons.h"
 #include "game/inventory/ItemSprites.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -75,7 +74,8 @@ TEST_F(ItemIconsTest, PicturesAreShapesThatDifferFromOneAnother) {
         EXPECT_GT(coverage, 0.03f);
         EXPECT_LT(coverage, 0.85f);
         EXPECT_EQ(picture.At(0, 0).a, 0.0f) << "the corners are background";
-        EXPECT_TRUE(seen.insert(std::string(picture.rgba.begin(), picture.rgba.end())).second) << "looks like another item";
+        EXPECT_TRUE(seen.insert(std::string(picture.rgba.begin(), picture.rgba.end())).second)
+            << "looks like another item";
     }
 }
 

@@ -166,7 +166,8 @@ void Over(PixelImage& sheet, const PixelImage& picture, int x0, int y0) {
             const auto* src = &picture.rgba[static_cast<std::size_t>(y * picture.width + x) * 4];
             auto* dst = &sheet.rgba[static_cast<std::size_t>((y0 + y) * sheet.width + x0 + x) * 4];
             float a = src[3] / 255.0f;
-            for (int i = 0; i < 3; ++i) dst[i] = static_cast<std::uint8_t>(std::lround(src[i] * a + dst[i] * (1 - a)));
+            for (int i = 0; i < 3; ++i)
+                dst[i] = static_cast<std::uint8_t>(std::lround(src[i] * a + dst[i] * (1 - a)));
         }
 }
 

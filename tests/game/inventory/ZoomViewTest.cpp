@@ -24,10 +24,10 @@
 #include "game/events/EventObject.h"
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
+#include "game/inventory/FieldItem.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
-#include "game/inventory/FieldItem.h"
 #include "game/inventory/ZoomedModels.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/ui/Dialogue.h"
@@ -175,7 +175,8 @@ TEST_F(ZoomView, TheSecondTapOnTheSelectedItemOpensItAndCloseRestoresTheScene) {
 TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
     auto sheets = [&] {
         int n = 0;
-        for (MeshRenderer* r : CameraController::instance()->gameObject().GetComponentsInChildren<MeshRenderer>())
+        for (MeshRenderer* r :
+             CameraController::instance()->gameObject().GetComponentsInChildren<MeshRenderer>())
             n += r->tint.a < 1 && r->transform().localPosition.z > view().targetHierarchy->localPosition.z;
         return n;
     };
@@ -334,21 +335,20 @@ TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
     };
     struct Field {
         std::vector<Change> changes;
-        std::vector<int> scenes;  // the scenes the changes touch; none: all
+        std::vector<int> scenes;        // the scenes the changes touch; none: all
         std::set<std::string> covered;  // spots kept out of reach on purpose
     };
-    const std::vector<Field> fields = {
-        {{}, {}, {"world/7/event/CheckFire/0"}},
-        {{{ItemName::DropRock, false},
-         {ItemName::GimicIce, false},
-         {ItemName::RiverWater, true},
-         {ItemName::Fish, true},
-         {ItemName::EventBivouacCollider, false},
-         {ItemName::Terrain_NoBase, false},
-         {ItemName::Terrain_Base, true},
-         {ItemName::Zoom_SnowCaveCollider, true}},
-         {7, 8},
-         {}}};
+    const std::vector<Field> fields = {{{}, {}, {"world/7/event/CheckFire/0"}},
+                                       {{{ItemName::DropRock, false},
+                                         {ItemName::GimicIce, false},
+                                         {ItemName::RiverWater, true},
+                                         {ItemName::Fish, true},
+                                         {ItemName::EventBivouacCollider, false},
+                                         {ItemName::Terrain_NoBase, false},
+                                         {ItemName::Terrain_Base, true},
+                                         {ItemName::Zoom_SnowCaveCollider, true}},
+                                        {7, 8},
+                                        {}}};
     CameraController& camera = *CameraController::instance();
     for (const Field& field : fields) {
         for (const Change& change : field.changes)
@@ -381,7 +381,8 @@ TEST_F(ZoomView, EveryItemToPickUpShowsOnTheSnowInSomePictureOfItsScene) {
     std::vector<FieldItem*> pickups;
     const auto& kinds = Shipped().items.itemList;
     auto carried = [&](ItemName name) {
-        return std::any_of(kinds.begin(), kinds.end(), [&](const Item& kind) { return kind.itemName == name; });
+        return std::any_of(kinds.begin(), kinds.end(),
+                           [&](const Item& kind) { return kind.itemName == name; });
     };
     for (FieldItem* item : FieldItemManager::instance()->fieldItems) {
         if (!item->enabled() || !item->gameObject().activeSelf() || !carried(item->itemName)) continue;

@@ -1,11 +1,10 @@
-#include "game/quiz/ArithmeticRoute.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/quiz/ArithmeticRoute.h"
 
 namespace yuki {
 namespace {
@@ -14,7 +13,7 @@ constexpr Cell kStart{4, 4};
 const std::string kMinus = "\u2212";
 
 class ArithmeticRouteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -37,8 +36,10 @@ TEST_F(ArithmeticRouteTest, GeneratedGridsAlternateNumbersAndSignsLikeAChessboar
                 if ((x == 1 && y == 0) || (x == 0 && y == 1) || (x == 4 && y == 4)) continue;
                 const std::string& text = map[y][x];
                 seen.insert(text);
-                if ((x + y) % 2 == 1) EXPECT_TRUE(text == "+" || text == kMinus) << text;
-                else EXPECT_TRUE(text.size() == 1 && text[0] >= '1' && text[0] <= '9') << text;
+                if ((x + y) % 2 == 1)
+                    EXPECT_TRUE(text == "+" || text == kMinus) << text;
+                else
+                    EXPECT_TRUE(text.size() == 1 && text[0] >= '1' && text[0] <= '9') << text;
             }
         }
     }
@@ -58,7 +59,8 @@ TEST_F(ArithmeticRouteTest, PathsRunSevenCellsUpOrLeftToBesideAnEqualCell) {
         }
         lastCells.insert({path.back().x, path.back().y});
     }
-    EXPECT_EQ(lastCells, (std::set<std::pair<int, int>>{{2, 0}, {1, 1}, {0, 2}})) << "each next to an \"=\" cell";
+    EXPECT_EQ(lastCells, (std::set<std::pair<int, int>>{{2, 0}, {1, 1}, {0, 2}}))
+        << "each next to an \"=\" cell";
     EXPECT_FALSE(Log::Contains("max reached"));
 }
 

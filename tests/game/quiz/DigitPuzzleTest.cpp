@@ -1,5 +1,3 @@
-#include "game/quiz/DigitPuzzle.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/quiz/DigitPattern.h"
+#include "game/quiz/DigitPuzzle.h"
 
 namespace yuki {
 namespace {
@@ -51,7 +50,8 @@ TEST(DigitPuzzleTest, TheCluedCellsAreExactlyTheLastDigitsShape) {
         const DigitPuzzle puzzle = DigitPuzzle::Generate();
         const std::set<std::int32_t> clues(puzzle.fillingNum.begin(), puzzle.fillingNum.end());
         ASSERT_EQ(clues.size(), 3u) << "three distinct clue digits";
-        ASSERT_TRUE(DigitPuzzle::IsValid({puzzle.answer.begin(), puzzle.answer.end()}, puzzle.quiz4Map, puzzle.fillingNum));
+        ASSERT_TRUE(DigitPuzzle::IsValid({puzzle.answer.begin(), puzzle.answer.end()}, puzzle.quiz4Map,
+                                         puzzle.fillingNum));
         std::set<std::pair<int, int>> painted;
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 5; ++column)
@@ -69,7 +69,8 @@ TEST(DigitPuzzleTest, TextsKeepLeadingZeros) {
         const char* codeLine;
     };
     for (const auto& [answer, answerString, codeLine] :
-         {Case{{0, 0, 7, 1}, "0071", "007?"}, Case{{9, 9, 9, 9}, "9999", "999?"}, Case{{0, 1, 2, 3}, "0123", "012?"}}) {
+         {Case{{0, 0, 7, 1}, "0071", "007?"}, Case{{9, 9, 9, 9}, "9999", "999?"},
+          Case{{0, 1, 2, 3}, "0123", "012?"}}) {
         DigitPuzzle puzzle;
         puzzle.answer = answer;
         EXPECT_EQ(puzzle.AnswerString(), answerString);
@@ -90,9 +91,10 @@ TEST(DigitPuzzleTest, SavedPartsOfTheWrongShapeAreInvalid) {
         DigitMap map;
         std::vector<std::int32_t> clues;
     };
-    for (const auto& [answer, m, clues] : {Case{{1, 2, 3}, map, {5, 6, 7}}, Case{{1, 2, 3, -1}, map, {5, 6, 7}},
-                                           Case{{1, 2, 3, 4}, ragged, {5, 6, 7}}, Case{{1, 2, 3, 4}, notDigit, {5, 6, 7}},
-                                           Case{{1, 2, 3, 4}, map, {5, 6}}, Case{{1, 2, 3, 4}, DigitMap{}, {5, 6, 7}}})
+    for (const auto& [answer, m, clues] :
+         {Case{{1, 2, 3}, map, {5, 6, 7}}, Case{{1, 2, 3, -1}, map, {5, 6, 7}},
+          Case{{1, 2, 3, 4}, ragged, {5, 6, 7}}, Case{{1, 2, 3, 4}, notDigit, {5, 6, 7}},
+          Case{{1, 2, 3, 4}, map, {5, 6}}, Case{{1, 2, 3, 4}, DigitMap{}, {5, 6, 7}}})
         EXPECT_FALSE(DigitPuzzle::IsValid(answer, m, clues));
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 // The quiz panel on its own canvas, all contents created as at start-up.
 class PuzzleBoard {
-public:
+  public:
     explicit PuzzleBoard(const QuizContent& content, std::uint64_t seed = 5, bool started = true) {
         Time::Reset();
         Random::Seed(seed);

@@ -1,9 +1,8 @@
-#include "game/quiz/LeastRouteSum.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/quiz/LeastRouteSum.h"
 #include "game/quiz/RouteMap.h"
 #include "tests/game/quiz/ShortestRoute.h"
 
@@ -21,7 +20,7 @@ IntMap Filled(std::int32_t value) {
 }
 
 class LeastRouteSumTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -70,7 +69,8 @@ TEST_F(LeastRouteSumTest, AStepLimitReachedStillAnswersTheTrueLeastSum) {
         LeastRouteSum calculation(5, kStart, limit);
         EXPECT_EQ(calculation.StartCalcAns(map, kGoal), test::ShortestRoute(map, kStart, kGoal)) << limit;
         EXPECT_TRUE(Log::Contains("max reached")) << limit;
-        EXPECT_TRUE(Log::Contains("最小コストは" + std::to_string(test::ShortestRoute(map, kStart, kGoal)))) << limit;
+        EXPECT_TRUE(Log::Contains("最小コストは" + std::to_string(test::ShortestRoute(map, kStart, kGoal))))
+            << limit;
     }
 }
 

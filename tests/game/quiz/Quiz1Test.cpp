@@ -1,5 +1,3 @@
-#include "game/quiz/Quiz1.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,13 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/quiz/Quiz1.h"
 #include "tests/game/quiz/ShortestRoute.h"
 
 namespace yuki {
 namespace {
 
 class Quiz1Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -36,8 +35,10 @@ TEST_F(Quiz1Test, GeneratedGridsHoldOneToTwentyNineWithZerosAtStartAndGoal) {
             ASSERT_EQ(map[y].size(), 5u);
             for (int x = 0; x < 5; ++x) {
                 const bool end = (x == 4 && y == 4) || (x == 0 && y == 0);
-                if (end) EXPECT_EQ(map[y][x], 0);
-                else seen.insert(map[y][x]);
+                if (end)
+                    EXPECT_EQ(map[y][x], 0);
+                else
+                    seen.insert(map[y][x]);
             }
         }
         Log::Clear();
@@ -71,8 +72,8 @@ TEST_F(Quiz1Test, AnySelectionWithTheLeastSumIsRight) {
         bool right;
     };
     // Seven cells of a route, then one off it and back, then cells that form no route at all.
-    const Step steps[] = {{9, false}, {9, false}, {9, false}, {9, false}, {9, false}, {9, false}, {9, true},
-                          {9, false}, {-9, true}, {-27, false}, {27, true}};
+    const Step steps[] = {{9, false}, {9, false}, {9, false}, {9, false},   {9, false}, {9, false},
+                          {9, true},  {9, false}, {-9, true}, {-27, false}, {27, true}};
     for (const auto& [change, right] : steps) {
         quiz.ChangeCost(change);
         EXPECT_EQ(quiz.CheckAnswer(), right) << "total " << quiz.totalCost();

@@ -1,11 +1,10 @@
-#include "game/quiz/Quiz2.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/quiz/Quiz2.h"
 
 namespace yuki {
 namespace {
@@ -15,16 +14,13 @@ const std::string kMinus = "\u2212";
 // Numbers where x + y is even, signs where it is odd; row 0 at the top.
 StringMap Grid() {
     return {
-        {"4", "=", "2", kMinus, "6"},
-        {"=", "8", "+", "3", "+"},
-        {"7", kMinus, "1", "+", "9"},
-        {"+", "5", kMinus, "2", kMinus},
-        {"6", "+", "9", kMinus, "10"},
+        {"4", "=", "2", kMinus, "6"},    {"=", "8", "+", "3", "+"},     {"7", kMinus, "1", "+", "9"},
+        {"+", "5", kMinus, "2", kMinus}, {"6", "+", "9", kMinus, "10"},
     };
 }
 
 class Quiz2Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -37,7 +33,8 @@ protected:
     void TearDown() override { Log::SetEcho(true); }
 
     void Load(std::int32_t target) {
-        ASSERT_TRUE(quiz.SetQuiz2Data(Grid(), {{4, 4}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {1, 2}, {1, 1}}, target));
+        ASSERT_TRUE(
+            quiz.SetQuiz2Data(Grid(), {{4, 4}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {1, 2}, {1, 1}}, target));
     }
     void TapAll(std::initializer_list<Cell> cells) {
         for (Cell c : cells) quiz.TapCell(c);
@@ -75,9 +72,12 @@ TEST_F(Quiz2Test, OnlyTheStartTakesTheFirstTapThenTheCellsAboveAndLeft) {
 }
 
 TEST_F(Quiz2Test, EitherEqualCellSubmitsTheRunningValueAgainstTheTarget) {
-    const std::vector<Cell> toTopRow{{4, 4}, {3, 4}, {3, 3}, {2, 3}, {2, 2}, {2, 1}, {2, 0}, {1, 0}};   // 10−2−1+2
-    const std::vector<Cell> toLeftColumn{{4, 4}, {4, 3}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};  // 10−9+1−7
-    const std::vector<Cell> toZero{{4, 4}, {3, 4}, {3, 3}, {2, 3}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};       // 10−2−1−7
+    const std::vector<Cell> toTopRow{{4, 4}, {3, 4}, {3, 3}, {2, 3},
+                                     {2, 2}, {2, 1}, {2, 0}, {1, 0}};  // 10−2−1+2
+    const std::vector<Cell> toLeftColumn{{4, 4}, {4, 3}, {4, 2}, {3, 2},
+                                         {2, 2}, {1, 2}, {0, 2}, {0, 1}};  // 10−9+1−7
+    const std::vector<Cell> toZero{{4, 4}, {3, 4}, {3, 3}, {2, 3},
+                                   {2, 2}, {1, 2}, {0, 2}, {0, 1}};  // 10−2−1−7
     struct Case {
         const std::vector<Cell>* path;
         std::int32_t target;

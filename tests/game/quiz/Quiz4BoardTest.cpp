@@ -16,7 +16,7 @@ namespace yuki {
 namespace {
 
 class Quiz4Board : public test::QuizBoardFixture {
-protected:
+  protected:
     Quiz4Board() {
         GameObject& dials = MakeQuizGrid(panel, "Dials", {200, 200}, {10, 10}, 4, 1);
         for (int i = 0; i < 4; ++i) {
@@ -47,7 +47,8 @@ protected:
     }
     // A generated puzzle whose code ends in `digit`.
     void GenerateEndingIn(int digit) {
-        for (std::uint64_t seed = 1; quiz.GetQuiz4MapData().empty() || quiz.GetQuiz4Answer()[3] != digit; ++seed) {
+        for (std::uint64_t seed = 1; quiz.GetQuiz4MapData().empty() || quiz.GetQuiz4Answer()[3] != digit;
+             ++seed) {
             Random::Seed(seed);
             quiz.CreateQuiz4Map();
         }

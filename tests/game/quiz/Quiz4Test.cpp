@@ -1,20 +1,20 @@
-#include "game/quiz/Quiz4.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/quiz/Quiz4.h"
 #include "game/quiz/Quiz4Button.h"
 
 namespace yuki {
 namespace {
 
 class Quiz4Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < 4; ++i)
-            quiz.buttoms.push_back(&GameObject::Create("Dial" + std::to_string(i)).AddComponent<Quiz4Button>());
+            quiz.buttoms.push_back(
+                &GameObject::Create("Dial" + std::to_string(i)).AddComponent<Quiz4Button>());
     }
     void Dial(std::array<int, 4> digits) {
         for (int i = 0; i < 4; ++i)

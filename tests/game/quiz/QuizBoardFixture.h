@@ -17,7 +17,7 @@ namespace yuki::test {
 // A canvas in a window of the reference size with a panel in its middle;
 // taps go through the engine's tap routing at the cells' laid-out places.
 class QuizBoardFixture : public ::testing::Test {
-protected:
+  protected:
     QuizBoardFixture() {
         Time::Reset();
         Log::SetEcho(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTextGlyphs.h"
+#include "game/quiz/DigitPattern.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz1Button.h"
 #include "game/quiz/Quiz2.h"
@@ -26,7 +27,6 @@
 #include "game/quiz/Quiz4Gimic.h"
 #include "game/quiz/Quiz4GimicButton.h"
 #include "game/quiz/QuizBoardParts.h"
-#include "game/quiz/DigitPattern.h"
 
 namespace yuki {
 namespace {
@@ -58,7 +58,8 @@ Text& Label(GameObject& parent, Vec2 at, Vec2 size) {
 }
 
 // The UI quads on a hidden window, written to a PNG.
-bool Draw(const std::vector<UiDrawList::Quad>& quads, const GlyphAtlas& atlas, Vec2 window, const char* path) {
+bool Draw(const std::vector<UiDrawList::Quad>& quads, const GlyphAtlas& atlas, Vec2 window,
+          const char* path) {
     SdlBackendOptions options;
     options.width = static_cast<int>(window.x);
     options.height = static_cast<int>(window.y);
@@ -103,26 +104,31 @@ int Run(const char* path) {
     auto cell1 = MakeQuizCellTemplate<Quiz1Button>({96, 96}, 44);
     Quiz1& quiz1 = area1.AddComponent<Quiz1>();
     quiz1.buttonTemplate = cell1.get();
-    quiz1.parentTransform = &MakeQuizGrid(Line(area1, {10, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
+    quiz1.parentTransform =
+        &MakeQuizGrid(Line(area1, {10, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
     quiz1.CreateQuiz();
     for (int i : {9, 14, 19}) quiz1.buttons()[i]->TapButton();
     Text& total1 = Label(area1, {10, 10}, {500, 60});
-    total1.text = "answer " + std::to_string(quiz1.GetQuiz1Answer()) + "  total " + std::to_string(quiz1.totalCost());
+    total1.text =
+        "answer " + std::to_string(quiz1.GetQuiz1Answer()) + "  total " + std::to_string(quiz1.totalCost());
 
     GameObject& area2 = Area(canvasObject, "Quiz2", {560, 20}, {500, 600});
     auto cell2 = MakeQuizCellTemplate<Quiz2Button>({96, 96}, 44);
     Quiz2& quiz2 = area2.AddComponent<Quiz2>();
     quiz2.buttonTemplate = cell2.get();
-    quiz2.parentTransform = &MakeQuizGrid(Line(area2, {0, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
+    quiz2.parentTransform =
+        &MakeQuizGrid(Line(area2, {0, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
     quiz2.CreateQuiz();
     for (int k = 0; k < 3; ++k) quiz2.TapCell(quiz2.GetAnswerCells()[k]);
-    Label(area2, {10, 10}, {480, 60}).text = quiz2.GetAnswerString() + " = " + std::to_string(quiz2.GetAnswerCost());
+    Label(area2, {10, 10}, {480, 60}).text =
+        quiz2.GetAnswerString() + " = " + std::to_string(quiz2.GetAnswerCost());
 
     GameObject& area4 = Area(canvasObject, "Quiz4", {20, 660}, {1040, 1200});
     Quiz4& quiz4 = area4.AddComponent<Quiz4>();
     auto dial = MakeQuizCellTemplate<Quiz4Button>({160, 160}, 100);
     GameObject& dials = MakeQuizGrid(Line(area4, {20, 20}, {700, 160}), "Dials", {160, 160}, {20, 20}, 4, 1);
-    for (int i = 0; i < 4; ++i) quiz4.buttoms.push_back(Instantiate(*dial, &dials).GetComponent<Quiz4Button>());
+    for (int i = 0; i < 4; ++i)
+        quiz4.buttoms.push_back(Instantiate(*dial, &dials).GetComponent<Quiz4Button>());
     quiz4.CreateQuiz4Map();
     for (int i = 0; i < 3; ++i) quiz4.buttoms[0]->TapButton();
 
@@ -131,13 +137,16 @@ int Run(const char* path) {
     auto& gimic = board.AddComponent<Quiz4Gimic>();
     auto boardCell = MakeQuizCellTemplate<Quiz4GimicButton>({110, 110}, 70);
     for (int row = 0; row < 5; ++row) {
-        GameObject& rowObject = MakeQuizGrid(Line(board, {0, row * 120.0f}, {600, 110}), "Row", {110, 110}, {10, 10}, 5, 1);
+        GameObject& rowObject =
+            MakeQuizGrid(Line(board, {0, row * 120.0f}, {600, 110}), "Row", {110, 110}, {10, 10}, 5, 1);
         for (int column = 0; column < 5; ++column) Instantiate(*boardCell, &rowObject);
         gimic.buttonsParent.push_back(&rowObject);
     }
-    for (int line = 0; line < 4; ++line) gimic.hintsText.push_back(&Label(board, {640, line * 120.0f}, {360, 110}));
+    for (int line = 0; line < 4; ++line)
+        gimic.hintsText.push_back(&Label(board, {640, line * 120.0f}, {360, 110}));
     board.SetActive(true);
-    for (const PatternCell& cell : GetPosOfNum(quiz4.GetQuiz4Answer()[3])) gimic.buttonsMap()[cell[0]][cell[1]]->TapText();
+    for (const PatternCell& cell : GetPosOfNum(quiz4.GetQuiz4Answer()[3]))
+        gimic.buttonsMap()[cell[0]][cell[1]]->TapText();
     Label(board, {0, 640}, {1000, 80}).text = "code " + quiz4.GetQuiz4AnswerString();
 
     const Vec2 window{540, 960};

@@ -18,7 +18,7 @@ bool IsYellow(const Image* image) { return image->color == quizYellow; }
 bool IsWhite(const Image* image) { return image->color == Color::White(); }
 
 class Quiz1Board : public test::QuizBoardFixture {
-protected:
+  protected:
     Quiz1Board() {
         quiz.buttonTemplate = cellTemplate.get();
         quiz.parentTransform = &grid.transform();
@@ -105,7 +105,7 @@ TEST_F(Quiz1Board, EachRouteWithTheLeastSumIsAccepted) {
 }
 
 class Quiz2Board : public test::QuizBoardFixture {
-protected:
+  protected:
     Quiz2Board() {
         quiz.buttonTemplate = cellTemplate.get();
         quiz.parentTransform = &grid.transform();
@@ -130,11 +130,8 @@ const std::string kMinus = "\u2212";
 
 StringMap Grid() {
     return {
-        {"4", "=", "2", kMinus, "6"},
-        {"=", "8", "+", "3", "+"},
-        {"7", kMinus, "1", "+", "9"},
-        {"+", "5", kMinus, "2", kMinus},
-        {"6", "+", "9", kMinus, "10"},
+        {"4", "=", "2", kMinus, "6"},    {"=", "8", "+", "3", "+"},     {"7", kMinus, "1", "+", "9"},
+        {"+", "5", kMinus, "2", kMinus}, {"6", "+", "9", kMinus, "10"},
     };
 }
 

@@ -40,7 +40,8 @@ TEST(QuizContentTest, AGoodFileReadsInOrder) {
 }
 
 TEST(QuizContentTest, AFileWithoutRulesShowsNone) {
-    const std::string text = Replace(kGood, ",\n  \"rules\": [\"r0\", \"r1\", \"r2\", \"r3\", \"r4\", \"r5\", \"r6\"]", "");
+    const std::string text =
+        Replace(kGood, ",\n  \"rules\": [\"r0\", \"r1\", \"r2\", \"r3\", \"r4\", \"r5\", \"r6\"]", "");
     EXPECT_TRUE(ReadQuizContent(ContentNode::Parse(text, "quizzes.json")).rules.empty());
     EXPECT_EQ(LoadQuizContent(YUKI_SHIPPED_CONTENT).rules.size(), 7u);
 }

@@ -29,7 +29,7 @@ void TapTimes(Button& button, int times) {
 }
 
 class QuizOutcomeTest : public QuizPanelFixture {
-protected:
+  protected:
     // Sets the entries of quiz n to its answer, or to something else.
     void Enter(int quiz, bool right) {
         const int off = right ? 0 : 1;

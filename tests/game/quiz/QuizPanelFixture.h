@@ -45,7 +45,7 @@ constexpr double kFrame = 1.0 / 30.0;
 
 // The one-shot clips that reached the speakers.
 class ClipRecorder : public AudioOutput {
-public:
+  public:
     std::vector<std::string> clips;
     void PlayOneShot(const AudioSource&, const std::string& clip, float) override { clips.push_back(clip); }
     void StopOneShots(const AudioSource&) override {}
@@ -58,9 +58,7 @@ public:
     }
 };
 
-inline QuizPicture Picture(const char* name, const char* mark) {
-    return {name, mark, Color::White()};
-}
+inline QuizPicture Picture(const char* name, const char* mark) { return {name, mark, Color::White()}; }
 
 // Three dials, two shapes of four, two hills of three, two notes.
 inline QuizContent FixtureQuizzes() {
@@ -79,7 +77,7 @@ inline QuizContent FixtureQuizzes() {
 // leaves it: all quizzes created (1, 2 and 4 generated), the panel closed, the
 // clock at 40 at scene 0, and the opening fade-in over.
 class QuizPanelFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(5);
@@ -160,7 +158,7 @@ protected:
     EventManager* events = nullptr;
     QuizPanel* panel = nullptr;
 
-private:
+  private:
     static EventDataBase _Events() {
         EventDataBase records;
         for (int i = 0; i < EnumCount<EventName>() - 1; ++i) {

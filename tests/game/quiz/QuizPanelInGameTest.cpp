@@ -128,7 +128,8 @@ TEST_F(QuizPanelInGame, TheRuleStaysOnThePanelAndTheMessageWindowCoversNoneOfThe
     Dialogue& dialogue = *Dialogue::instance();
     for (int quiz = 0; quiz < QuizPanel::quizCount; ++quiz) {
         SCOPED_TRACE("quiz " + std::to_string(quiz));
-        dialogue.StartDialogue({"一番下(●)から一番上(★)までの経路で、経路上の数字の合計が最小の経路を考えよう!"});
+        dialogue.StartDialogue(
+            {"一番下(●)から一番上(★)までの経路で、経路上の数字の合計が最小の経路を考えよう!"});
         OpenZoomed(quiz);
         Frames(15);
         Transform* rule = Content(quiz).transform().Find("Rule");
@@ -207,8 +208,8 @@ TEST_F(QuizPanelInGame, OnePanelTakesTapsAtATime) {
         {"checklist", [] { RequiredItemBox::instance()->ShowRequiredItemsPanel(); },
          [] { RequiredItemBox::instance()->CloseRequiredItemsPanel(); },
          [] { return RequiredItemBox::instance()->requiredItemsBox; }},
-        {"hints", [] { HintPanel::instance()->ShowHintPanel(); }, [] { HintPanel::instance()->CloseHintPanel(); },
-         [] { return HintPanel::instance()->hintPanel; }},
+        {"hints", [] { HintPanel::instance()->ShowHintPanel(); },
+         [] { HintPanel::instance()->CloseHintPanel(); }, [] { return HintPanel::instance()->hintPanel; }},
         {"gallery", [] { EndingScrollView::instance()->ShowEndingScrollView(); },
          [] { EndingScrollView::instance()->CloseEndingScrollView(); },
          [] { return EndingScrollView::instance()->scrollView; }},

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         total += double(count) * n;
         if (count > LeastRouteSum::defaultStepLimit) over += n;
     }
-    std::printf("grids %ld, mean %.2f steps, min %d, max %d, over the limit of %d: %ld, wrong answers: %ld\n", grids,
-                total / grids, steps.begin()->first, steps.rbegin()->first, LeastRouteSum::defaultStepLimit, over, wrong);
+    std::printf("grids %ld, mean %.2f steps, min %d, max %d, over the limit of %d: %ld, wrong answers: %ld\n",
+                grids, total / grids, steps.begin()->first, steps.rbegin()->first,
+                LeastRouteSum::defaultStepLimit, over, wrong);
     return wrong == 0 ? 0 : 1;
 }

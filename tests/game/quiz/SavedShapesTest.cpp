@@ -15,7 +15,7 @@ namespace {
 // The generated puzzles go to the store under their keys and come back
 // unchanged into a new game session.
 class SavedShapesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Random::Seed(8);
@@ -73,7 +73,8 @@ TEST_F(SavedShapesTest, Quiz2MapPathAndTarget) {
     for (const IntPair& pair : cells) path.push_back({pair[0], pair[1]});
     World world;
     Quiz2& loaded = GameObject::Create("Quiz2").AddComponent<Quiz2>();
-    ASSERT_TRUE(loaded.SetQuiz2Data(*store.LoadStringListList("Quiz2Data"), path, *store.LoadInt("Quiz2AnswerCost")));
+    ASSERT_TRUE(
+        loaded.SetQuiz2Data(*store.LoadStringListList("Quiz2Data"), path, *store.LoadInt("Quiz2AnswerCost")));
     EXPECT_EQ(loaded.GetAnswerString(), answerString);
     EXPECT_EQ(loaded.GetAnswerCost(), target);
     EXPECT_EQ(loaded.GetQuiz2Map()[4][4], "10");
@@ -95,7 +96,8 @@ TEST_F(SavedShapesTest, Quiz4CodeMapAndClues) {
     }
     World world;
     Quiz4& loaded = GameObject::Create("Quiz4").AddComponent<Quiz4>();
-    ASSERT_TRUE(loaded.SetQuiz4Datas(*store.LoadIntArray("Quiz4Answer"), *store.LoadIntListList("Quiz4MapData"),
+    ASSERT_TRUE(loaded.SetQuiz4Datas(*store.LoadIntArray("Quiz4Answer"),
+                                     *store.LoadIntListList("Quiz4MapData"),
                                      *store.LoadIntList("Quiz4FillingNumbers")));
     EXPECT_EQ(loaded.GetQuiz4Answer(), generated.answer);
     EXPECT_EQ(loaded.GetQuiz4MapData(), generated.quiz4Map);

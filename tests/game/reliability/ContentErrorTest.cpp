@@ -69,7 +69,7 @@ std::string FaultOf(const ContentFile& file, const fs::path& folder) {
 }
 
 class BrokenContent : public ::testing::TestWithParam<std::size_t> {
-protected:
+  protected:
     void SetUp() override {
         for (const auto& entry : fs::directory_iterator(YUKI_CONTENT_DIR))
             fs::copy_file(entry.path(), dir.File(entry.path().filename().string()));

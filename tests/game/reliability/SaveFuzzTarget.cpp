@@ -32,7 +32,7 @@ namespace {
 
 // A store whose rows are written as they come, so the fuzzer reaches rows no save would write.
 class RowStore final : public SaveStore {
-public:
+  public:
     void Put(std::string key, std::string type, std::string json) {
         for (auto& entry : _rows) {
             if (entry.first == key) {
@@ -43,14 +43,16 @@ public:
         _rows.emplace_back(std::move(key), Row{std::move(type), std::move(json)});
     }
     bool HasKey(std::string_view key) const override { return _Find(key) != nullptr; }
-    void Delete(std::string_view key) override { std::erase_if(_rows, [&](const auto& e) { return e.first == key; }); }
+    void Delete(std::string_view key) override {
+        std::erase_if(_rows, [&](const auto& e) { return e.first == key; });
+    }
     std::vector<std::string> Keys() const override {
         std::vector<std::string> keys;
         for (const auto& entry : _rows) keys.push_back(entry.first);
         return keys;
     }
 
-protected:
+  protected:
     bool _WriteRow(std::string_view key, const Row& row) override {
         Put(std::string(key), row.type, row.json);
         return true;
@@ -60,7 +62,7 @@ protected:
         return row ? std::optional<Row>(*row) : std::nullopt;
     }
 
-private:
+  private:
     const Row* _Find(std::string_view key) const {
         for (const auto& entry : _rows)
             if (entry.first == key) return &entry.second;
@@ -94,7 +96,8 @@ void RoundTrip(SaveType type, std::string_view json) {
 void FuzzDecode(std::string_view input) {
     auto newline = input.find('\n');
     std::string_view name = input.substr(0, newline);
-    std::string_view json = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    std::string_view json =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     if (auto type = TypeFromName(name)) {
         RoundTrip(*type, json);
         return;
@@ -166,9 +169,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 #endif
     switch (data[0]) {
-        case 's': FuzzRows(input); break;
-        case 'f': FuzzFile(input); break;
-        default: FuzzDecode(input); break;
+        case 's':
+            FuzzRows(input);
+            break;
+        case 'f':
+            FuzzFile(input);
+            break;
+        default:
+            FuzzDecode(input);
+            break;
     }
     return 0;
 }

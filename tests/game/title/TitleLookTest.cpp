@@ -71,10 +71,12 @@ TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
     // The notes: a dark panel with the page's light text, the view above it.
     EXPECT_GT(Count(notes, 40, 330, 500, 700, dark), 40000);
     EXPECT_GT(Count(notes, 40, 330, 500, 700, light), 3000);
-    EXPECT_GT(Count(notes, 0, 160, kWidth, 270, [](Color c) { return Brightness(c) > 0.5f; }), kWidth * 110 / 2);
+    EXPECT_GT(Count(notes, 0, 160, kWidth, 270, [](Color c) { return Brightness(c) > 0.5f; }),
+              kWidth * 110 / 2);
     // With the notes closed the morning fills the screen: bright beside the tree, and no longer dimmed by the
     // evening clock.
-    EXPECT_GT(Count(view, 340, 160, kWidth, 780, [](Color c) { return Brightness(c) > 0.5f; }), 200 * 620 * 8 / 10);
+    EXPECT_GT(Count(view, 340, 160, kWidth, 780, [](Color c) { return Brightness(c) > 0.5f; }),
+              200 * 620 * 8 / 10);
     // The view is named after the big tree, and its needles stand in the picture.
     EXPECT_GT(Count(view, 0, 160, kWidth, 780, [](Color c) { return c.g > c.r + 0.05f && c.g > c.b; }),
               kWidth * 620 / 10);

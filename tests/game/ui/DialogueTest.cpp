@@ -1,5 +1,3 @@
-#include "game/ui/Dialogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +13,7 @@
 #include "game/events/EventManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemGenerator.h"
+#include "game/ui/Dialogue.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 
@@ -28,7 +27,7 @@ constexpr Vec2 kFieldPoint{540, 400};    // above it, on the main interface
 // The game screen: a main interface with one full-screen button, the screen
 // manager and the clock, and the dialogue on a canvas of its own above them.
 class DialogueTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Log::Clear();
@@ -193,7 +192,8 @@ TEST_F(DialogueTest, SecondOptionClosesAndRunsNothing) {
 
 TEST_F(DialogueTest, FirstOptionSpendsTheCostAndRunsTheCallbackWithTheWindowOpen) {
     int yes = 0, no = 0;
-    dialogue->StartDialogueEvent(Question(false), [&] { ++yes; }, [&] { ++no; });
+    dialogue->StartDialogueEvent(
+        Question(false), [&] { ++yes; }, [&] { ++no; });
     ReachOptions();
     Log::Clear();
     TapYes();
@@ -252,7 +252,8 @@ TEST_F(DialogueTest, NoCallbackRunsAtOnceWithoutWaitingForTheClose) {
 
 TEST_F(DialogueTest, NewDialogueReplacesShownOptionsAndTheirCallbacks) {
     int oldYes = 0, oldNo = 0;
-    dialogue->StartDialogueEvent(Question(false), [&] { ++oldYes; }, [&] { ++oldNo; });
+    dialogue->StartDialogueEvent(
+        Question(false), [&] { ++oldYes; }, [&] { ++oldNo; });
     ReachOptions();
     dialogue->StartDialogue({"別の話。"});
     EXPECT_FALSE(OptionsShown());
@@ -313,7 +314,8 @@ TEST_F(DialogueTest, ObtainedItemSentence) {
         ItemName item;
         std::string sentence;
     };
-    for (const Case& c : {Case{ItemName::Knife, "ナイフを手に入れた。"}, Case{ItemName::Rope, "を手に入れた。"}}) {
+    for (const Case& c :
+         {Case{ItemName::Knife, "ナイフを手に入れた。"}, Case{ItemName::Rope, "を手に入れた。"}}) {
         dialogue->StartGetItemDialogue(c.item);
         EXPECT_EQ(Typed(), c.sentence);
     }

@@ -165,7 +165,8 @@ TEST_F(PopUps, AnAnswerWithoutAPictureShowsTheTextAlone) {
 
 // A button by its path in the settings box, or by its whole path.
 void Click(World& world, std::string name) {
-    if (!name.starts_with("PopUpCanvas/")) name = "PopUpCanvas/SettingPanelManager/SettingPanel/SettingBox/" + name;
+    if (!name.starts_with("PopUpCanvas/"))
+        name = "PopUpCanvas/SettingPanelManager/SettingPanel/SettingBox/" + name;
     GameObject* object = world.Find(name);
     ASSERT_NE(object, nullptr) << name;
     object->GetComponent<Button>()->Click();
@@ -177,7 +178,8 @@ TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
     settings.LoadPreferences(store);
     EXPECT_EQ(SoundMix::Current().EffectsGain(), 1.0f);
     EXPECT_TRUE(store.Keys().empty()) << "nothing is written until the player changes something";
-    for (const char* button : {"EffectsBar/EffectsLevel3", "EffectsDown", "FieldUp", "MuteButton", "TextSpeedInstant"})
+    for (const char* button :
+         {"EffectsBar/EffectsLevel3", "EffectsDown", "FieldUp", "MuteButton", "TextSpeedInstant"})
         Click(world, button);
     const PlayerPreferences& p = settings.preferences();
     EXPECT_EQ(p.effectsVolume, 2);

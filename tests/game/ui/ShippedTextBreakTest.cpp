@@ -27,17 +27,18 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
+#include "game/title/Credits.h"
+#include "game/title/TitleScene.h"
 #include "game/ui/AlertDialogue.h"
 #include "game/ui/AnswerDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/SimpleDialogue.h"
-#include "game/title/Credits.h"
-#include "game/title/TitleScene.h"
 
 namespace yuki {
 namespace {
 
-// The default window, and a phone at the reference size, whose whole-pixel glyph widths break lines elsewhere.
+// The default window, and a phone at the reference size, whose whole-pixel glyph widths break lines
+// elsewhere.
 constexpr Vec2 kWindows[] = {{540, 960}, {1080, 1920}};
 
 const GameContent& Content() {
@@ -62,7 +63,7 @@ std::vector<std::string> FromSource(const std::string& origin) {
 }
 
 class ShippedTextBreaks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UsePhraseTable(LoadPhraseTable(YUKI_PHRASE_TABLE));
         Time::Reset();
@@ -72,7 +73,8 @@ protected:
     // Shows `text` in `widget` (opening what holds it), draws the UI and checks how the text broke.
     // `open`: the widget must be shown at full size; else what a closing animation has shrunk to nothing (the
     // closed message window's arrow) is passed over.
-    void Check(World& world, Text& widget, const std::string& text, const std::string& where, bool open = true) {
+    void Check(World& world, Text& widget, const std::string& text, const std::string& where,
+               bool open = true) {
         if (text.empty()) return;
         widget.text = text;
         widget.visibleCharacters = -1;
@@ -85,11 +87,13 @@ protected:
             UiDrawList::TextRun run = UiDrawList::RunOf(tree.nodes()[static_cast<std::size_t>(node)], widget);
             if (!open && run.pixelScale == 0) return;
             ASSERT_NEAR(run.pixelScale, window.x / 1080, 0.01) << where << " is drawn scaled: " << text;
-            CheckLines(UiTextGlyphs::Layout(atlas, run), run, where + " at " + std::to_string(static_cast<int>(window.x)));
+            CheckLines(UiTextGlyphs::Layout(atlas, run), run,
+                       where + " at " + std::to_string(static_cast<int>(window.x)));
         }
     }
 
-    void CheckAll(World& world, Text& widget, const std::vector<std::string>& texts, const std::string& where) {
+    void CheckAll(World& world, Text& widget, const std::vector<std::string>& texts,
+                  const std::string& where) {
         for (const std::string& text : texts) Check(world, widget, text, where);
     }
 
@@ -100,7 +104,8 @@ protected:
             for (Text* text : root->GetComponentsInChildren<Text>(true))
                 if (!text->text.empty()) built.emplace_back(text, text->text);
         ASSERT_GT(built.size(), 5u) << where;
-        for (auto& [widget, text] : built) Check(world, *widget, text, where + " " + widget->gameObject().name(), false);
+        for (auto& [widget, text] : built)
+            Check(world, *widget, text, where + " " + widget->gameObject().name(), false);
     }
 
     static std::string Shown(const std::u32string& text, const TextLine& line) {
@@ -115,7 +120,8 @@ protected:
         ++texts;
         auto phraseEdge = [&](int from, int to) {
             for (int q = to; q > from; --q)
-                if (LineBreak::CanBreakBetween(text[q - 1], text[q]) && marks[q] != BreakMark::Inside) return q;
+                if (LineBreak::CanBreakBetween(text[q - 1], text[q]) && marks[q] != BreakMark::Inside)
+                    return q;
             return -1;
         };
         auto shown = [&](int from, int to) {
@@ -146,7 +152,8 @@ protected:
     void ExpectClean() {
         RecordProperty("texts", texts);
         RecordProperty("breaks", breaks);
-        std::printf("%d texts, %d breaks, %zu inside a phrase, %zu stray last lines\n", texts, breaks, faults.size(), strays.size());
+        std::printf("%d texts, %d breaks, %zu inside a phrase, %zu stray last lines\n", texts, breaks,
+                    faults.size(), strays.size());
         EXPECT_GT(breaks, 50) << "the check saw few broken lines: is it looking at the shipped texts?";
         std::string list;
         for (const std::string& f : faults) list += "\n  " + f;
@@ -174,13 +181,15 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
     dialogue.StartDialogue({"…"});
     for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
     std::vector<std::string> said;
-    for (const Event& event : Content().events.eventList) said.insert(said.end(), event.sentences.begin(), event.sentences.end());
+    for (const Event& event : Content().events.eventList)
+        said.insert(said.end(), event.sentences.begin(), event.sentences.end());
     for (const Item& item : Content().items.itemList) {
         said.insert(said.end(), item.itemDescription.begin(), item.itemDescription.end());
         said.push_back(item.itemNameForDisplay + "を手に入れた。");
     }
-    for (const char* origin : {"game/events/EndingSequences.cpp", "game/events/EventBehaviours.cpp",
-                               "game/events/FieldActions.cpp", "game/quiz/QuizManager.cpp", "game/inventory/ItemBox.cpp"})
+    for (const char* origin :
+         {"game/events/EndingSequences.cpp", "game/events/EventBehaviours.cpp",
+          "game/events/FieldActions.cpp", "game/quiz/QuizManager.cpp", "game/inventory/ItemBox.cpp"})
         for (const std::string& text : FromSource(origin)) said.push_back(text);
     CheckAll(world, *dialogue.dialogueText, said, "message window");
     for (const Event& event : Content().events.eventList) {

@@ -15,17 +15,19 @@ namespace yuki::test {
 // Draws a world's UI as the game does, texts through the glyph atlas with
 // each atlas page a texture, on a 540 x 960 portrait window.
 class UiPictureTest : public GlTest {
-protected:
+  protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 
     PixelImage DrawUi(const World& world) {
-        std::vector<UiDrawList::Quad> quads = UiTextGlyphs::Flatten(
-            UiDrawList::Build(world, {kWidth, kHeight}), atlas, [](int page) { return TextureHandle(page + 1); });
+        std::vector<UiDrawList::Quad> quads =
+            UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
+                                  [](int page) { return TextureHandle(page + 1); });
         pages.clear();
         for (int i = 0; i < atlas.PageCount(); ++i) {
             const AtlasPage& page = atlas.Page(i);
-            pages.push_back(Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
+            pages.push_back(
+                Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));
         }
         RenderFrame frame;
         frame.width = kWidth;

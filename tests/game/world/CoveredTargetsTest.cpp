@@ -83,7 +83,8 @@ class CoveredTargets : public ::testing::Test {
         const Aabb b = target.WorldBounds();
         float left = kWindow.x, top = kWindow.y, right = 0, bottom = 0;
         for (int corner = 0; corner < 8; ++corner) {
-            Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+            Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                   corner & 4 ? b.max.z : b.min.z};
             Vec4 clip = camera->ViewProjection(kWindow.x / kWindow.y) * Vec4{p.x, p.y, p.z, 1};
             if (clip.w <= 0) continue;
             Vec2 s{(clip.x / clip.w + 1) * 0.5f * kWindow.x, (1 - clip.y / clip.w) * 0.5f * kWindow.y};
@@ -96,7 +97,8 @@ class CoveredTargets : public ::testing::Test {
         if (right <= left || bottom <= top) return {0, 0};
         for (int iy = 0; iy < kSamples; ++iy)
             for (int ix = 0; ix < kSamples; ++ix) {
-                Vec2 at{left + (right - left) * (ix + 0.5f) / kSamples, top + (bottom - top) * (iy + 0.5f) / kSamples};
+                Vec2 at{left + (right - left) * (ix + 0.5f) / kSamples,
+                        top + (bottom - top) * (iy + 0.5f) / kSamples};
                 auto clear = Cast(at, false);
                 if (!clear || clear->collider != &target) continue;
                 ++shown;
@@ -133,14 +135,15 @@ TEST_F(CoveredTargets, NoObjectWithoutAnItemRecordHidesAnEventOrAnItemFromAnyVie
             for (Collider* collider : Physics::LiveColliders(world)) {
                 if (mute.count(collider) || TapRouter::HandlersFor(collider->gameObject()).empty()) continue;
                 const std::string path = ObjectPath(collider->gameObject());
-                if (path.find("/event/") == std::string::npos && path.find("/items/") == std::string::npos) continue;
+                if (path.find("/event/") == std::string::npos && path.find("/items/") == std::string::npos)
+                    continue;
                 coveredBy.clear();
                 auto [shown, covered] = ShownAndCovered(*collider);
                 if (shown == 0) continue;
                 std::string by;
                 for (const std::string& name : coveredBy) by += " " + name;
-                EXPECT_EQ(covered, 0) << path << " from scene " << scene << " view " << view << ": " << covered
-                                      << " of the " << shown << " places where it shows, by" << by;
+                EXPECT_EQ(covered, 0) << path << " from scene " << scene << " view " << view << ": "
+                                      << covered << " of the " << shown << " places where it shows, by" << by;
             }
         }
     }

@@ -20,7 +20,7 @@ constexpr double kFrame = 1.0 / 30.0;
 // A game screen with a main interface that holds one full-screen button, and
 // the screen manager over it, past the scene's opening fade-in.
 class PresentationFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(11);

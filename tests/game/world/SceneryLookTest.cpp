@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
-#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/platform/sdl/DriverPin.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -63,8 +63,8 @@ float Spread(const PixelImage& cell) {
 
 // The field as it stands late in a good play: the cave dug, the fire lit, the rock dropped, the tree sawn.
 void ShowTheLaterStory(const WorldObjects& objects) {
-    const std::set<ItemName> gone{ItemName::Terrain_NoBase, ItemName::EventBivouacCollider, ItemName::DropRock,
-                                  ItemName::GimicIce, ItemName::Obstacle_tree};
+    const std::set<ItemName> gone{ItemName::Terrain_NoBase, ItemName::EventBivouacCollider,
+                                  ItemName::DropRock, ItemName::GimicIce, ItemName::Obstacle_tree};
     for (FieldItem* item : objects.fieldItems) item->gameObject().SetActive(!gone.count(item->itemName));
 }
 

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/world/LiveProps.h"
-#include "game/world/TimeController.h"
 #include "game/events/CompassGimic.h"
 #include "game/inventory/FieldItem.h"
+#include "game/world/LiveProps.h"
 #include "game/world/SceneryBuilder.h"
+#include "game/world/TimeController.h"
 #include "game/world/WorldBuilder.h"
 #include "game/world/WorldContent.h"
 
@@ -47,7 +46,8 @@ json World(json scenery, json model) {
     for (int n = 0; n < 10; ++n) scenes.push_back({{"scene", n}, {"views", {{{"position", {0, 1, 0}}}}}});
     scenes[6]["zooms"] = {{{"position", {0, 1, 1}}}};
     scenes[1]["scenery"] = std::move(scenery);
-    return {{"scenes", scenes}, {"fieldItems", {{{"item", "Fish"}, {"scene", 1}, {"model", std::move(model)}}}}};
+    return {{"scenes", scenes},
+            {"fieldItems", {{{"item", "Fish"}, {"scene", 1}, {"model", std::move(model)}}}}};
 }
 
 std::string ErrorOf(const json& w) {
@@ -66,14 +66,16 @@ TEST(Scenery, FaultsNameTheirPlace) {
               "w.json: /scenes/1/scenery/terrain/cells: must be 2 to 200");
     EXPECT_EQ(ErrorOf(World(json::object(), {{{"kind", "fish"}, {"scale", {1, 0, 1}}}})),
               "w.json: /fieldItems/0/model/0/scale: must be above 0");
-    EXPECT_EQ(ErrorOf(World({{"trees", 3}}, json::array())), "w.json: /scenes/1/scenery: unknown field \"trees\"");
+    EXPECT_EQ(ErrorOf(World({{"trees", 3}}, json::array())),
+              "w.json: /scenes/1/scenery: unknown field \"trees\"");
 }
 
 // A prop stands on the ground, drawn as part of the ground's tiles; an item's model goes with the item,
 // so hiding the item hides it.
 TEST(Scenery, PropsStandOnTheGroundAndModelsFollowTheirItem) {
     yuki::World world;
-    json w = World({{"terrain", {{"roughness", 0}, {"base", 2}}}, {"props", {{{"kind", "rock"}, {"position", {3, 0.5, 4}}}}}},
+    json w = World({{"terrain", {{"roughness", 0}, {"base", 2}}},
+                    {"props", {{{"kind", "rock"}, {"position", {3, 0.5, 4}}}}}},
                    {{{"kind", "fish"}}});
     WorldObjects objects = BuildWorld(ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")));
     Transform* terrain = objects.root->transform().Find("1/scenery/terrain");
@@ -101,7 +103,8 @@ TEST(Scenery, PropsStandOnTheGroundAndModelsFollowTheirItem) {
 TEST(Scenery, TheOrientationStandTakesThePartAndShowsTheFieldsModelOfIt) {
     yuki::World world;
     json w = World(json::object(), json::array());
-    w["scenes"][7]["event"] = {{{"event", "CompassPart_Set"}, {"shapes", {{{"kind", "box"}, {"size", {1, 1, 1}}}}}}};
+    w["scenes"][7]["event"] = {
+        {{"event", "CompassPart_Set"}, {"shapes", {{{"kind", "box"}, {"size", {1, 1, 1}}}}}}};
     w["fieldItems"].push_back({{"item", "Compass_Part_Set"}, {"scene", 7}, {"active", false}});
     WorldObjects objects = BuildWorld(ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")));
     Transform* stand = objects.root->transform().Find("7/event/CompassPart_Set/0");

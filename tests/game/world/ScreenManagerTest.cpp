@@ -112,8 +112,8 @@ TEST_F(ScreenManagerTest, DarkModeWaitsForTheCameraAndYieldsToTheTorch) {
         bool liftActive;
     };
     auto& camera = GameObject::Create("Camera").AddComponent<CameraController>();
-    auto& checklist =
-        BuildRequiredItemBox(mainUI->gameObject(), {RequiredItemRow{ItemName::FireTorch, "たいまつ", {}, {}}});
+    auto& checklist = BuildRequiredItemBox(mainUI->gameObject(),
+                                           {RequiredItemRow{ItemName::FireTorch, "たいまつ", {}, {}}});
     // The torch, once ticked, stays ticked: the cases run in this order.
     for (const Case& c : {Case{"dark", false, false, 0.3f, true}, Case{"cooldown", true, true, 0.05f, true},
                           Case{"torch", false, true, 0.15f, false}}) {

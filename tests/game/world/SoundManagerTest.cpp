@@ -14,21 +14,25 @@ namespace {
 
 // What reached the speakers, source by source.
 class RecordingOutput : public AudioOutput {
-public:
+  public:
     std::vector<std::string> calls;
-    void PlayOneShot(const AudioSource& s, const std::string& clip, float) override { _Add(s, "shot " + clip); }
+    void PlayOneShot(const AudioSource& s, const std::string& clip, float) override {
+        _Add(s, "shot " + clip);
+    }
     void StopOneShots(const AudioSource& s) override { _Add(s, "stop shots"); }
     void StartLoop(const AudioSource& s, const std::string& clip, float) override { _Add(s, "loop " + clip); }
     void SetLoopVolume(const AudioSource& s, float v) override { _Add(s, "volume " + std::to_string(v)); }
     void SetLoopPaused(const AudioSource& s, bool p) override { _Add(s, p ? "pause" : "resume"); }
     void StopLoop(const AudioSource& s) override { _Add(s, "stop loop"); }
 
-private:
-    void _Add(const AudioSource& s, const std::string& what) { calls.push_back(s.gameObject().name() + ": " + what); }
+  private:
+    void _Add(const AudioSource& s, const std::string& what) {
+        calls.push_back(s.gameObject().name() + ": " + what);
+    }
 };
 
 class SoundManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(3);

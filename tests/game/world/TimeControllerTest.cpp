@@ -1,5 +1,3 @@
-#include "game/world/TimeController.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +18,7 @@
 #include "game/world/DebagMaster.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
+#include "game/world/TimeController.h"
 
 namespace yuki {
 namespace {
@@ -29,7 +28,7 @@ constexpr double kFrame = 1.0 / 30.0;
 // A game session with what the clock drives: the screen, the sound, the
 // checklist with its snowshoe row, the save data on an in-memory store.
 class Session {
-public:
+  public:
     explicit Session(MemorySaveStore& store) {
         GameObject& canvas = GameObject::Create("MainUI");
         canvas.AddComponent<Canvas>();
@@ -59,7 +58,7 @@ public:
 };
 
 class TimeControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Log::Clear();
@@ -77,11 +76,19 @@ TEST_F(TimeControllerTest, SampleTimesSetSunDarknessSnowWindAndText) {
         const char* text;
     };
     const float p40 = 40.0f / 500;
-    for (const Case& c : {Case{40, {70 * std::sin(kPi * p40) - 10, -104, 0}, -0.0000016384f, 3.072f, 0.000512f,
+    for (const Case& c : {Case{40,
+                               {70 * std::sin(kPi * p40) - 10, -104, 0},
+                               -0.0000016384f,
+                               3.072f,
+                               0.000512f,
                                "残り:\n460 分"},
                           Case{250, {60, -20, 0}, -0.015625f, 750, 0.125f, "残り:\n250 分"},
-                          Case{437.5f, {70 * std::sin(kPi * 0.875f) - 10, 55, 0}, -0.5f * std::pow(0.875f, 5.0f),
-                               6000 * std::pow(0.875f, 3.0f), std::pow(0.875f, 3.0f), "残り:\n62.5 分"}}) {
+                          Case{437.5f,
+                               {70 * std::sin(kPi * 0.875f) - 10, 55, 0},
+                               -0.5f * std::pow(0.875f, 5.0f),
+                               6000 * std::pow(0.875f, 3.0f),
+                               std::pow(0.875f, 3.0f),
+                               "残り:\n62.5 分"}}) {
         SCOPED_TRACE(c.minutes);
         Session s(store);
         s.clock->SetCurrentTime(c.minutes);
@@ -144,10 +151,11 @@ TEST_F(TimeControllerTest, OnceTheGameIsOverOnlyTheSunObservationSaves) {
         std::function<void(TimeController&)> change;
         bool saved;
     };
-    for (const Case& c : {Case{"move", [](TimeController& t) { t.AddMoveTime(); }, false},
-                          Case{"event cost", [](TimeController& t) { t.AddEventCost(30); }, false},
-                          Case{"set", [](TimeController& t) { t.SetCurrentTime(500); }, false},
-                          Case{"sun move", [](TimeController& t) { t.AddEventCostWithSunMove(30, true); }, true}}) {
+    for (const Case& c :
+         {Case{"move", [](TimeController& t) { t.AddMoveTime(); }, false},
+          Case{"event cost", [](TimeController& t) { t.AddEventCost(30); }, false},
+          Case{"set", [](TimeController& t) { t.SetCurrentTime(500); }, false},
+          Case{"sun move", [](TimeController& t) { t.AddEventCostWithSunMove(30, true); }, true}}) {
         SCOPED_TRACE(c.name);
         Session s(store);
         s.clock->SetCurrentTime(480);
@@ -198,7 +206,8 @@ TEST_F(TimeControllerTest, DebuggingControlsMoveAQuarterHourInsideTheDayWithoutS
         bool add;
         float end;
     };
-    for (const Case& c : {Case{490, true, 490}, Case{480, true, 495}, Case{15, false, 15}, Case{16, false, 1}}) {
+    for (const Case& c :
+         {Case{490, true, 490}, Case{480, true, 495}, Case{15, false, 15}, Case{16, false, 1}}) {
         SCOPED_TRACE(std::to_string(c.start) + (c.add ? " +" : " -"));
         Session s(store);
         DebagMaster& debug = BuildDebagMaster(GameObject::Create("DebugCanvas"));

@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/platform/sdl/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/audio/AudioDevice.h"
 
 namespace yuki {
 

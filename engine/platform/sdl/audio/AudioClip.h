@@ -11,7 +11,7 @@ class AudioDevice;
 
 // One decoded sound, converted to the device's format. A default clip is silent: playing it does nothing.
 class AudioClip {
-public:
+  public:
     AudioClip() = default;
     // A missing or unreadable file logs one line and gives a silent clip; so does a closed device, quietly,
     // since the device has already said it has no sound.
@@ -21,7 +21,7 @@ public:
     double Seconds() const { return _seconds; }
     Mix_Chunk* Chunk() const { return _chunk.get(); }
 
-private:
+  private:
     struct FreeChunk {
         void operator()(Mix_Chunk* chunk) const;
     };

@@ -10,7 +10,7 @@ namespace yuki {
 // everything built on it then does nothing, quietly. The mixer is process-wide, so only one device is open
 // at a time: a second one stays closed. Clips and channels must not outlive their device.
 class AudioDevice {
-public:
+  public:
     struct Settings {
         int frequency = 44100;
         int oneShotChannels = 16;
@@ -44,7 +44,7 @@ public:
     void SetSuspended(bool suspended);
     bool IsSuspended() const { return _suspended; }
 
-private:
+  private:
     bool _Open(const Settings& settings);
 
     bool _open = false;

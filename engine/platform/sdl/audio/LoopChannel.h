@@ -8,7 +8,7 @@ class AudioDevice;
 // One of the device's reserved channels playing a clip round and round: the field sound, the title music.
 // Its volume is kept across plays.
 class LoopChannel {
-public:
+  public:
     LoopChannel(const AudioDevice& device, int channel) : _device(device), _channel(channel) {}
 
     // Starts `clip` from its beginning, replacing whatever this channel played; a silent clip just stops it.
@@ -25,7 +25,7 @@ public:
     bool IsPlaying() const;
     bool IsPaused() const;
 
-private:
+  private:
     const AudioDevice& _device;
     int _channel;
     int _MixerLevel() const;

@@ -2,8 +2,8 @@
 
 #include <SDL_mixer.h>
 
-#include "engine/platform/sdl/audio/MixerVolume.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/audio/MixerVolume.h"
 #include "engine/scene/SoundMix.h"
 
 namespace yuki {
@@ -24,7 +24,8 @@ void MixerOutput::_ApplyMix() {
     for (LoopChannel& loop : _loops) loop.SetGain(mix.LoopsGain());
     if (!_device.IsOpen()) return;
     // Effects already sounding follow the new level too, not only the next ones.
-    for (const auto& [channel, volume] : _shotVolumes) Mix_Volume(channel, MixerVolume(volume * mix.EffectsGain()));
+    for (const auto& [channel, volume] : _shotVolumes)
+        Mix_Volume(channel, MixerVolume(volume * mix.EffectsGain()));
 }
 
 void MixerOutput::PlayOneShot(const AudioSource& source, const std::string& clip, float volume) {

@@ -15,7 +15,7 @@ namespace yuki {
 // Plays the scene's audio sources on the mixer: one-shots on the shared pool,
 // and each looping source on one of the device's two reserved loop channels.
 class MixerOutput : public AudioOutput {
-public:
+  public:
     // Follows the player's SoundMix from now on, until destroyed.
     MixerOutput(AudioDevice& device, std::filesystem::path clipDirectory);
     ~MixerOutput() override;
@@ -31,7 +31,7 @@ public:
 
     SoundBank& bank() { return _bank; }
 
-private:
+  private:
     LoopChannel* _LoopOf(const AudioSource& source);
     void _ApplyMix();
 

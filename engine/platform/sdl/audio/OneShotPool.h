@@ -10,7 +10,7 @@ class AudioDevice;
 
 // Overlapping one-shot sounds on the device's pool of channels.
 class OneShotPool {
-public:
+  public:
     explicit OneShotPool(const AudioDevice& device);
 
     // Plays `clip` once at `volume` (0..1) on a free pool channel; when every channel is busy, the sound that
@@ -21,7 +21,7 @@ public:
     // Pool channels sounding now.
     int PlayingCount() const;
 
-private:
+  private:
     int _FreeOrOldestSlot() const;
 
     const AudioDevice& _device;
