@@ -21,6 +21,17 @@ namespace {
 
 constexpr const char* kWhoa = "うわっ!";
 
+// Both rescues by helicopter close on the same thoughts after the crew's first words.
+std::vector<std::string> RescueLines(std::vector<std::string> firstWords) {
+    for (const char* line :
+         {"久々に人の声を聞いた気がする。", "後で聞いた話によると、この日は他にも遭難者がいたみたいだ。",
+          "今回は救援を呼んで、早く発見してもらえたので運がよかった。",
+          "もしもこの状況で、１週間以上発見されなかったらと思うと背筋が凍る思いだ。",
+          "救急隊員の方へは感謝しかない。", "なんとか生き残ることができた。"})
+        firstWords.emplace_back(line);
+    return firstWords;
+}
+
 ScreenManager* Screen() { return ScreenManager::instance(); }
 CameraController* Rig() { return CameraController::instance(); }
 
@@ -345,14 +356,7 @@ void EventManager::SurvivedEnd2NextScene2() {
 
 void EventManager::SurvivedEnd2NextScene3() {
     Play(OneShotAudioName::helicopter);
-    _content = {"「もしもし！」",
-                "「意識はありますか！？」",
-                "久々に人の声を聞いた気がする。",
-                "後で聞いた話によると、この日は他にも遭難者がいたみたいだ。",
-                "今回は救援を呼んで、早く発見してもらえたので運がよかった。",
-                "もしもこの状況で、１週間以上発見されなかったらと思うと背筋が凍る思いだ。",
-                "救急隊員の方へは感謝しかない。",
-                "なんとか生き残ることができた。"};
+    _content = RescueLines({"「もしもし！」", "「意識はありますか！？」"});
     PlayScene(gameObject(), Opening::FadeOut,
               [this] { _ShowContent([] { End(EndingName::SurviveEnd2, false); }); });
 }
@@ -382,15 +386,8 @@ void EventManager::SurvivedEnd3NextScene2() {
 
 void EventManager::SurvivedEnd3NextScene3() {
     Play(OneShotAudioName::helicopter);
-    _content = {"「大丈夫ですか！」",
-                "「自力で歩けるみたいですね」",
-                "「ヘリコプターまではご自身でお願いします」",
-                "久々に人の声を聞いた気がする。",
-                "後で聞いた話によると、この日は他にも遭難者がいたみたいだ。",
-                "今回は救援を呼んで、早く発見してもらえたので運がよかった。",
-                "もしもこの状況で、１週間以上発見されなかったらと思うと背筋が凍る思いだ。",
-                "救急隊員の方へは感謝しかない。",
-                "なんとか生き残ることができた。"};
+    _content = RescueLines(
+        {"「大丈夫ですか！」", "「自力で歩けるみたいですね」", "「ヘリコプターまではご自身でお願いします」"});
     PlayScene(gameObject(), Opening::FadeOut,
               [this] { _ShowContent([] { End(EndingName::SurviveEnd3, false); }); });
 }

@@ -196,6 +196,21 @@ Holder& AddPictureButton(GameObject& row, Image*& image, Text*& mark) {
     return holder;
 }
 
+// A row of picture buttons, one for each answer, each captioned from its place in the row when the
+// content gives captions; `attach` hands each button its answer, picture and mark.
+template <class Holder, class Answer, class Attach>
+void AddPictureRow(GameObject& content, const std::vector<Answer>& answers,
+                   const std::vector<std::string>& captions, Attach attach) {
+    GameObject& row = AddRow(content, kPictureSize.y);
+    for (std::size_t place = 0; place < answers.size(); ++place) {
+        Image* image = nullptr;
+        Text* mark = nullptr;
+        auto& button = AddPictureButton<Holder>(row, image, mark);
+        if (place < captions.size()) AddPictureCaption(button.gameObject(), captions[place]);
+        attach(button, answers[place], *image, *mark);
+    }
+}
+
 // A grid of generated cells, copied from a template that sits in a holder that is never shown.
 template <class Cell>
 void AddGeneratedBoard(GameObject& content, GameObject*& buttonTemplate, Transform*& parentTransform) {
@@ -263,22 +278,17 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, content, 3, "雪洞の掘り方");
     auto& quiz = object.AddComponent<Quiz3>();
     quiz.sprites = content.quiz3Pictures;
-    GameObject& row = AddRow(object, kPictureSize.y);
-    std::size_t place = 0;
-    for (Quiz3ImageType answer : content.quiz3Answers) {
-        Image* image = nullptr;
-        Text* mark = nullptr;
-        auto& button = AddPictureButton<Quiz3Button>(row, image, mark);
-        if (place < content.quiz3Captions.size())
-            AddPictureCaption(button.gameObject(), content.quiz3Captions[place++]);
-        button.correctImageType = answer;
-        button.image = image;
-        button.mark = mark;
-        // The holder starts on the first picture, which is what value 0 stands for.
-        if (!quiz.sprites.empty()) ShowQuizPicture(*image, mark, quiz.sprites.front());
-        button.gameObject().GetComponent<Button>()->AddListener([&button] { button.TapButton(); });
-        quiz.buttons.push_back(&button);
-    }
+    AddPictureRow<Quiz3Button>(
+        object, content.quiz3Answers, content.quiz3Captions,
+        [&quiz](Quiz3Button& button, Quiz3ImageType answer, Image& image, Text& mark) {
+            button.correctImageType = answer;
+            button.image = &image;
+            button.mark = &mark;
+            // The holder starts on the first picture, which is what value 0 stands for.
+            if (!quiz.sprites.empty()) ShowQuizPicture(image, &mark, quiz.sprites.front());
+            button.gameObject().GetComponent<Button>()->AddListener([&button] { button.TapButton(); });
+            quiz.buttons.push_back(&button);
+        });
     AddAnswerButton(object, &QuizManager::CheckQuiz3Answer);
 }
 
@@ -297,19 +307,13 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, content, 5, "丘の形");
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
-    GameObject& row = AddRow(object, kPictureSize.y);
-    std::size_t place = 0;
-    for (HillType answer : content.quiz5Answers) {
-        Image* image = nullptr;
-        Text* mark = nullptr;
-        auto& button = AddPictureButton<Quiz5Button>(row, image, mark);
-        if (place < content.quiz5Captions.size())
-            AddPictureCaption(button.gameObject(), content.quiz5Captions[place++]);
-        button._answer = answer;
-        button._buttonImage = image;
-        button._buttonMark = mark;
-        quiz._buttons.push_back(&button);
-    }
+    AddPictureRow<Quiz5Button>(object, content.quiz5Answers, content.quiz5Captions,
+                               [&quiz](Quiz5Button& button, HillType answer, Image& image, Text& mark) {
+                                   button._answer = answer;
+                                   button._buttonImage = &image;
+                                   button._buttonMark = &mark;
+                                   quiz._buttons.push_back(&button);
+                               });
     AddAnswerButton(object, &QuizManager::CheckQuiz5Answer);
 }
 

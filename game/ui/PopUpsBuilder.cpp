@@ -40,15 +40,16 @@ Text& AddBody(GameObject& panel, std::string name, float top, float bottom) {
     return AddText(body, {}, 46, TextAnchor::UpperLeft);
 }
 
-// A button centred `dx` from the panel's middle, its bottom 48 above the panel's bottom.
+// A button centred `dx` from the panel's middle, its bottom 48 above the panel's bottom; a row of
+// three passes a narrower width.
 Button& AddBottomButton(GameObject& panel, std::string name, std::string caption, float dx,
-                        Button::Listener onTap) {
+                        Button::Listener onTap, float width = kButtonSize.x) {
     Button& button = AddCaptionButton(panel, std::move(name), std::move(caption), std::move(onTap));
     auto& r = *button.gameObject().GetComponent<RectTransform>();
     r.anchorMin = r.anchorMax = {0.5f, 1};
     r.pivot = {0.5f, 1};
     r.anchoredPosition = {dx, -48};
-    r.sizeDelta = kButtonSize;
+    r.sizeDelta = {width, kButtonSize.y};
     return button;
 }
 
@@ -111,19 +112,12 @@ ExplainDialogue& BuildExplainDialogue(GameObject& canvas, const std::vector<Expl
     explain.explainDialoguePanel = &panel;
     for (std::size_t i = 0; i < pages.size(); ++i)
         explain._contents.push_back(&BuildExplainPage(panel, pages[i], i, pages.size()));
-    AddBottomButton(panel, "ExplainPreviousButton", "前へ", -320,
-                    [&explain] { explain.PushPreviousButton(); })
-        .gameObject()
-        .GetComponent<RectTransform>()
-        ->sizeDelta.x = 280;
-    AddBottomButton(panel, "ExplainCloseButton", "閉じる", 0, [&explain] { explain.CloseExplainDialogue(); })
-        .gameObject()
-        .GetComponent<RectTransform>()
-        ->sizeDelta.x = 280;
-    AddBottomButton(panel, "ExplainNextButton", "次へ", 320, [&explain] { explain.PushNextButton(); })
-        .gameObject()
-        .GetComponent<RectTransform>()
-        ->sizeDelta.x = 280;
+    AddBottomButton(
+        panel, "ExplainPreviousButton", "前へ", -320, [&explain] { explain.PushPreviousButton(); }, 280);
+    AddBottomButton(
+        panel, "ExplainCloseButton", "閉じる", 0, [&explain] { explain.CloseExplainDialogue(); }, 280);
+    AddBottomButton(
+        panel, "ExplainNextButton", "次へ", 320, [&explain] { explain.PushNextButton(); }, 280);
     root.SetActive(true);
     return explain;
 }
