@@ -19,6 +19,11 @@ namespace yuki {
 namespace {
 
 using PopUpParts::AddImage;
+using PopUpParts::AddLabelText;
+using PopUpParts::AddPanelButton;
+using PopUpParts::kDimColor;
+using PopUpParts::kRowColor;
+using PopUpParts::kWindowColor;
 using PopUpParts::PlaceTopLeft;
 using PopUpParts::UiObject;
 
@@ -31,34 +36,11 @@ constexpr float kFooterHeight = 200;
 constexpr float kRowHeight = 170;
 constexpr Vec2 kThumbnailSize{176, 110};
 
-constexpr Color kDimColor{0, 0, 0, 0.6f};
-constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
-constexpr Color kRowColor{0.16f, 0.20f, 0.28f, 1};
-constexpr Color kButtonColor{0.22f, 0.36f, 0.55f, 1};
 constexpr Color kUnreachedMark{0.38f, 0.40f, 0.46f, 1};
 constexpr Color kReachedMark{1.00f, 0.78f, 0.18f, 1};
 constexpr Color kNumberColor{0.75f, 0.80f, 0.90f, 1};
 
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
-Text& AddText(GameObject& object, std::string text, float size, TextAnchor alignment, Color color) {
-    auto& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = alignment;
-    label.color = color;
-    return label;
-}
-
-Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption) {
-    GameObject& object = UiObject(parent, std::move(name));
-    AddImage(object, kButtonColor, true);
-    auto& button = object.AddComponent<Button>();
-    GameObject& label = UiObject(object, "Text");
-    RectOf(label).Stretch(12, 8, 12, 8);
-    AddText(label, std::move(caption), 44, TextAnchor::MiddleCenter, Color::White());
-    return button;
-}
 
 // A small painting of the ending's moment: sky, the glow at the horizon, the snow, the low sun of a
 // survival's dawn, the driving snow of a storm. Coloured per ending when the rows are made.
@@ -107,12 +89,12 @@ GameObject& BuildRowTemplate(GameObject& parent) {
     // Two lines of a size that reads at a glance: "Ending", then the number.
     GameObject& number = UiObject(object, "EndingNoText");
     PlaceTopLeft(number, {276, 0}, {200, kRowHeight});
-    row._endingNoText = &AddText(number, "", 40, TextAnchor::MiddleLeft, kNumberColor);
+    row._endingNoText = &AddLabelText(number, "", 40, TextAnchor::MiddleLeft, kNumberColor);
     row._endingNoText->lineSpacing = 1.2f;
 
     GameObject& title = UiObject(object, "TitleText");
     RectOf(title).Stretch(470, 0, 24, 0);
-    Text& text = AddText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
+    Text& text = AddLabelText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
     text.bestFitMinSize = 26;
     text.bestFitMaxSize = 46;
@@ -160,7 +142,7 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
     AddImage(window, kWindowColor, true);
     GameObject& title = UiObject(window, "Title");
     PlaceTopLeft(title, {40, 30}, {1080 - 2 * kWindowMargin - 80, 100});
-    AddText(title, "エンディング一覧", 56, TextAnchor::MiddleCenter, Color::White());
+    AddLabelText(title, "エンディング一覧", 56, TextAnchor::MiddleCenter, Color::White());
 
     gallery.endingContainerPrefab = &BuildRowTemplate(window);
     gallery.parentTransform = &BuildRowColumn(window);
@@ -172,9 +154,9 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
     moreRect.pivot = {0.5f, 1};
     moreRect.anchoredPosition = {0, -kFooterHeight + 4};
     moreRect.sizeDelta = {0, 44};
-    AddText(more, "▼", 40, TextAnchor::MiddleCenter, kNumberColor);
+    AddLabelText(more, "▼", 40, TextAnchor::MiddleCenter, kNumberColor);
 
-    Button& close = AddCaptionButton(window, "EndingCloseButton", "閉じる");
+    Button& close = AddPanelButton(window, "EndingCloseButton", "閉じる");
     RectTransform& r = RectOf(close.gameObject());
     r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1};
     r.anchoredPosition = {0, -30};
@@ -187,7 +169,7 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 
 Button& BuildEndingGalleryButton(GameObject& parent, EndingScrollView& gallery) {
     Button& button =
-        FitUpperButton(AddCaptionButton(parent, "EndingGalleryButton", "エンディング"), kGalleryButtonWidth);
+        FitUpperButton(AddPanelButton(parent, "EndingGalleryButton", "エンディング"), kGalleryButtonWidth);
     button.AddListener([&gallery] { gallery.ShowEndingScrollView(); });
     return button;
 }

@@ -16,6 +16,9 @@ namespace yuki {
 namespace {
 
 using PopUpParts::AddImage;
+using PopUpParts::kDimColor;
+using PopUpParts::kRowColor;
+using PopUpParts::kWindowColor;
 using PopUpParts::UiObject;
 
 // Reference canvas units.
@@ -26,11 +29,8 @@ constexpr float kHeaderHeight = 150;
 constexpr float kRowHeight = 300;
 constexpr float kRowButtonHeight = 130;
 
-constexpr Color kDimColor{0, 0, 0, 0.6f};
-constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
 constexpr Color kNoHintColor{0.78f, 0.84f, 0.94f, 1};
-constexpr Color kRowColor{0.16f, 0.20f, 0.28f, 1};
-constexpr Color kHintButtonColor{0.22f, 0.36f, 0.55f, 1};
+constexpr Color kHintButtonColor = PopUpParts::kPanelButtonColor;
 constexpr Color kAnswerButtonColor{0.62f, 0.40f, 0.16f, 1};
 constexpr Color kCloseColor{0.35f, 0.38f, 0.44f, 1};
 
@@ -39,12 +39,7 @@ RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTran
 Text& AddText(GameObject& parent, std::string text, float size, TextAnchor alignment) {
     GameObject& object = UiObject(parent, "Text");
     RectOf(object).Stretch(16, 8, 16, 8);
-    auto& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = alignment;
-    label.color = Color::White();
-    return label;
+    return PopUpParts::AddLabelText(object, std::move(text), size, alignment, Color::White());
 }
 
 Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Color color) {

@@ -25,6 +25,10 @@ namespace yuki {
 namespace {
 
 using PopUpParts::AddImage;
+using PopUpParts::AddLabelText;
+using PopUpParts::AddPanelButton;
+using PopUpParts::kDimColor;
+using PopUpParts::kWindowColor;
 using PopUpParts::PlaceTopLeft;
 using PopUpParts::UiObject;
 
@@ -43,34 +47,12 @@ constexpr Color kSlotColor{0.20f, 0.26f, 0.34f, 1};
 constexpr Color kFrameColor{1.00f, 0.78f, 0.18f, 1};
 constexpr Color kBackingColor{0.84f, 0.88f, 0.93f, 1};
 constexpr Color kCaptionColor{0.10f, 0.12f, 0.16f, 1};
-constexpr Color kDimColor{0, 0, 0, 0.6f};
-constexpr Color kWindowColor{0.09f, 0.12f, 0.18f, 0.97f};
 constexpr Color kRowOpenColor{0.45f, 0.50f, 0.58f, 1};
 constexpr Color kRowInnerColor{0.12f, 0.15f, 0.22f, 1};
 constexpr Color kMarkOpenColor{0.70f, 0.72f, 0.78f, 1};
-constexpr Color kButtonColor{0.22f, 0.36f, 0.55f, 1};
 constexpr Color kAlertButtonColor{0.68f, 0.22f, 0.20f, 1};
 
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
-Text& AddText(GameObject& object, std::string text, float size, TextAnchor alignment, Color color) {
-    auto& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = alignment;
-    label.color = color;
-    return label;
-}
-
-Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Color color) {
-    GameObject& object = UiObject(parent, std::move(name));
-    AddImage(object, color, true);
-    auto& button = object.AddComponent<Button>();
-    GameObject& label = UiObject(object, "Text");
-    RectOf(label).Stretch(12, 8, 12, 8);
-    AddText(label, std::move(caption), 44, TextAnchor::MiddleCenter, Color::White());
-    return button;
-}
 
 int Columns(std::int32_t slotOfNum) { return std::clamp(slotOfNum, 1, kSlotsPerRow); }
 
@@ -117,7 +99,7 @@ GameObject& BuildSlotTemplate(GameObject& parent, float size) {
 
     GameObject& caption = UiObject(object, "Caption");
     RectOf(caption).Stretch(kPictureInset + 4, kPictureInset + 4, kPictureInset + 4, kPictureInset + 4);
-    auto& text = AddText(caption, "", 32, TextAnchor::MiddleCenter, kCaptionColor);
+    auto& text = AddLabelText(caption, "", 32, TextAnchor::MiddleCenter, kCaptionColor);
     text.bestFit = true;
     text.bestFitMinSize = 32;
     text.bestFitMaxSize = 32;
@@ -136,10 +118,10 @@ void BuildRow(GameObject& parent, const RequiredItemRow& authored, RequiredItemB
     // The mark comes first, so it is the text the row ticks.
     GameObject& mark = UiObject(row, "Mark");
     RectOf(mark).Stretch(0, 0, 24, 0);
-    AddText(mark, "未", 60, TextAnchor::MiddleRight, kMarkOpenColor);
+    AddLabelText(mark, "未", 60, TextAnchor::MiddleRight, kMarkOpenColor);
     GameObject& caption = UiObject(row, "Caption");
     RectOf(caption).Stretch(28, 0, 110, 0);
-    auto& text = AddText(caption, authored.caption, 40, TextAnchor::MiddleLeft, Color::White());
+    auto& text = AddLabelText(caption, authored.caption, 40, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
     text.bestFitMinSize = 32;
     text.bestFitMaxSize = 40;
@@ -210,7 +192,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
 
     GameObject& title = UiObject(window, "Title");
     PlaceTopLeft(title, {40, 30}, {width - 80, 100});
-    AddText(title, "生きのびるために必要なこと", 56, TextAnchor::MiddleCenter, Color::White());
+    AddLabelText(title, "生きのびるために必要なこと", 56, TextAnchor::MiddleCenter, Color::White());
 
     GameObject& list = UiObject(window, "Rows");
     PlaceTopLeft(list, {30, 150}, {width - 60, listHeight});
@@ -222,7 +204,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     for (const RequiredItemRow& row : rows) BuildRow(list, row, checklist);
 
     float buttonsTop = 150 + listHeight + 40;
-    Button& gameOver = AddCaptionButton(window, "GameOverButton", "救助を待つ", kAlertButtonColor);
+    Button& gameOver = AddPanelButton(window, "GameOverButton", "救助を待つ", kAlertButtonColor);
     PlaceTopLeft(gameOver.gameObject(), {140, buttonsTop}, {width - 280, 150});
     gameOver.gameObject().SetActive(false);
     // Ending the day early asks first: the GameOver event's own question leads to the night.
@@ -232,7 +214,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     });
     checklist.gameOverButton = &gameOver.gameObject();
 
-    Button& close = AddCaptionButton(window, "ChecklistCloseButton", "閉じる", kButtonColor);
+    Button& close = AddPanelButton(window, "ChecklistCloseButton", "閉じる");
     PlaceTopLeft(close.gameObject(), {140, buttonsTop + 180}, {width - 280, 150});
     close.AddListener([&checklist] { checklist.CloseRequiredItemsPanel(); });
 
@@ -245,8 +227,8 @@ float SlotPictureSize() { return SlotSize(InventoryContent::maxSlots) - 2 * kPic
 float InventoryBarReach() { return kBannerStrip + BarHeight(InventoryContent::maxSlots); }
 
 Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist) {
-    Button& button = FitUpperButton(AddCaptionButton(parent, "ChecklistButton", "必要なもの", kButtonColor),
-                                    kChecklistButtonWidth);
+    Button& button =
+        FitUpperButton(AddPanelButton(parent, "ChecklistButton", "必要なもの"), kChecklistButtonWidth);
     RectTransform& r = RectOf(button.gameObject());
     r.anchorMin = r.anchorMax = {1, 0};
     r.pivot = {1, 0};

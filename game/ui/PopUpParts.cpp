@@ -33,14 +33,29 @@ Image& AddImage(GameObject& object, Color color, bool catchesTaps) {
     return image;
 }
 
-Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, Color color) {
+Text& AddLabelText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, Color color) {
     auto& label = object.AddComponent<Text>();
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.alignment = alignment;
     label.color = color;
+    return label;
+}
+
+Text& AddText(GameObject& object, std::string text, float fontSize, TextAnchor alignment, Color color) {
+    Text& label = AddLabelText(object, std::move(text), fontSize, alignment, color);
     label.lineSpacing = 1.25f;
     return label;
+}
+
+Button& AddPanelButton(GameObject& parent, std::string name, std::string caption, Color color) {
+    GameObject& object = UiObject(parent, std::move(name));
+    AddImage(object, color, true);
+    auto& button = object.AddComponent<Button>();
+    GameObject& label = UiObject(object, "Text");
+    label.GetComponent<RectTransform>()->Stretch(12, 8, 12, 8);
+    AddLabelText(label, std::move(caption), 44, TextAnchor::MiddleCenter, Color::White());
+    return button;
 }
 
 Button& AddCaptionButton(GameObject& parent, std::string name, std::string caption, Button::Listener onTap,
