@@ -12,6 +12,7 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/services/StoreReviewManager.h"
+#include "game/ui/Dialogue.h"
 #include "game/world/DayLight.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -130,6 +131,7 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
     ChangeEndingFlagById(ending.endingNo, true);
     SetEndingInfo(ending);
     _ShowMoment(ending);
+    if (Dialogue* dialogue = Dialogue::instance()) dialogue->Dismiss();
     if (endingPanel) endingPanel->SetActive(true);
     FadeIn();
     if (!ending.survivedEnding) return;

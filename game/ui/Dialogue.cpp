@@ -168,6 +168,14 @@ void Dialogue::EndDialogue() {
         .OnComplete([this] { _OnClosed(); });
 }
 
+void Dialogue::Dismiss() {
+    InitAllCache();
+    ToggleDialogueUI(false);
+    if (!dialogueBox) return;
+    Tweens::Current().Kill(*dialogueBox);
+    dialogueBox->transform().localScale = Vec3::Zero();
+}
+
 void Dialogue::_OnClosed() {
     ToggleDialogueUI(false);
     bool noOptions = !_eventCache || !_eventCache->hasBranchEvent;

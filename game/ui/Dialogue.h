@@ -46,6 +46,9 @@ class Dialogue : public ComponentOf<Dialogue>, public SingleInstance<Dialogue> {
     void TapYesButton();
     void TapNoButton();
     void EndDialogue();
+    // Takes the window away at once, running nothing that waited on it: the ending screen has taken
+    // the player on, and its card would show the last line through.
+    void Dismiss();
 
   protected:
     void Awake() override;

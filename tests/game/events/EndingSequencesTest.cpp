@@ -163,6 +163,8 @@ TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
         for (const auto& [text, at] : end.lines) EXPECT_EQ(line.At(text), at) << text;
         EXPECT_TRUE(Reached(end.ending));
         EXPECT_EQ(mainUI->alpha, 0.0f);
+        EXPECT_FALSE(Dialogue::instance()->dialogueBox->activeInHierarchy())
+            << "the card would show the last line through";
     }
 }
 
