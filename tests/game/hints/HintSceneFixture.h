@@ -7,8 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/GameContent.h"
-#include "game/foundation/GameScene.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/hints/HintsBuilder.h"
@@ -17,6 +15,8 @@
 #include "game/services/AdvertSettings.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/session/GameContent.h"
+#include "game/session/GameScene.h"
 #include "game/world/FieldItemManager.h"
 
 namespace yuki::test {

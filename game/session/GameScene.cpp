@@ -1,4 +1,4 @@
-#include "game/foundation/GameScene.h"
+#include "game/session/GameScene.h"
 
 #include "engine/scene/Light.h"
 #include "engine/ui/Canvas.h"
