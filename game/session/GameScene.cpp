@@ -10,10 +10,11 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/hints/HintsBuilder.h"
 #include "game/inventory/InventoryBuilder.h"
-#include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/session/WorldBuilder.h"
+#include "game/session/ZoomPanelBuilder.h"
 #include "game/title/OmakeModeBuilder.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PlayerSettings.h"
@@ -25,7 +26,6 @@
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
-#include "game/world/WorldBuilder.h"
 
 namespace yuki {
 namespace {

@@ -10,13 +10,13 @@
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/hints/HintsBuilder.h"
-#include "game/inventory/FieldItem.h"
 #include "game/services/AdvertService.h"
 #include "game/services/AdvertSettings.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 
 namespace yuki::test {

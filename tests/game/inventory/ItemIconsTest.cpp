@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "game/inventory/ItemIcons.h"
-#include "game/inventory/ItemSprites.h"
 #include "game/session/GameContent.h"
+#include "game/ui/ItemSprites.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace yuki {

@@ -17,11 +17,11 @@
 #include "engine/render/Geometry.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/ObjectPath.h"
-#include "game/inventory/FieldItem.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
 #include "game/world/CameraController.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "tests/game/ShippedGameScene.h"
 

@@ -20,13 +20,13 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/session/WorldBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
-#include "game/world/WorldBuilder.h"
 
 namespace yuki::test {
 
