@@ -28,6 +28,7 @@
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/services/ReviewService.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
@@ -151,6 +152,7 @@ class EndingsFixture : public ::testing::Test {
     void BuildSession() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         GameObject& canvasObject = GameObject::Create("Canvas");
         canvasObject.AddComponent<Canvas>();
         canvasObject.AddComponent<RectTransform>().Stretch();

@@ -23,6 +23,7 @@
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/Slot.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
@@ -180,6 +181,7 @@ class EventsFixture : public ::testing::Test {
     void _BuildSave() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
     }
     void _BuildInventory() {
         ItemDataBase items;

@@ -31,6 +31,7 @@
 #include "game/quiz/QuizContent.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
@@ -86,6 +87,7 @@ class QuizPanelFixture : public ::testing::Test {
         AudioSource::SetOutput(&sound);
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         GameObject& canvasObject = GameObject::Create("Canvas");
         canvasObject.AddComponent<Canvas>();
         canvasObject.AddComponent<RectTransform>().Stretch();
