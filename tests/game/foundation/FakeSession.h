@@ -9,9 +9,10 @@
 
 namespace yuki {
 
-// Stand-ins for the managers the save data talks to: each holds its piece of state and notes every
-// call in one trace, interleaved with the log lines written since the previous call, so a test sees
-// the order of steps and diagnostics together. The generators save themselves, as the puzzles do.
+// A stand-in for every subsystem's save seam, in place of the managers behind them: it holds each
+// piece of state and notes every call in one trace, interleaved with the log lines written since the
+// previous call, so a test sees the order of steps and diagnostics together. The generators save
+// themselves, as the puzzles do.
 struct FakeSession : WorldSeam, InventorySeam, EventSeam, QuizSeam, EndingSeam, HintSeam {
     // Scenes 0..7, each with directions 0..3.
     int scenes = 8, directions = 4;
