@@ -3,8 +3,8 @@
 #include "app/PlayerShortcuts.h"
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
-#include "game/foundation/GameScene.h"
 #include "game/inventory/ZoomTouchInput.h"
+#include "game/session/GameScene.h"
 #include "game/title/TitleScene.h"
 
 namespace yuki {

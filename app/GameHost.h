@@ -6,7 +6,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/TapRouter.h"
-#include "game/foundation/GameContent.h"
+#include "game/session/GameContent.h"
 
 namespace yuki {
 

@@ -21,10 +21,10 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/endings/EndingPictures.h"
-#include "game/foundation/GameScene.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/ZoomTouchInput.h"
+#include "game/session/GameScene.h"
 #include "game/title/TitleScene.h"
 
 namespace yuki {

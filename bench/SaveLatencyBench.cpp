@@ -31,8 +31,16 @@ void SaveEventFlagList(benchmark::State& state) {
     World world;
     auto& save = GameObject::Create("SaveData").AddComponent<SaveDataManager>();
     save.store = &store;
-    int round = 0;
-    save.links.getEventFlagList = [&round]() -> std::optional<BoolList> { return EventFlags(round); };
+    // The owner of the event flags, answering this round's list.
+    struct Events final : EventSeam {
+        int round = 0;
+        std::optional<BoolList> GetEventFlagList() override { return EventFlags(round); }
+        void SetEventFlagList(const BoolList&) override {}
+        void CheckSceneEvent(const IntList&) override {}
+        void CheckHaveTorch() override {}
+    } events;
+    save.seams.events = &events;
+    int& round = events.round;
     for (auto _ : state) {
         save.SaveEventFlagList();
         ++round;

@@ -12,10 +12,10 @@
 #include "engine/render/SceneCamera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
-#include "game/foundation/GameScene.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/ZoomTouchInput.h"
+#include "game/session/GameScene.h"
 #include "game/title/TitleScene.h"
 
 namespace yuki {

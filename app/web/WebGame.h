@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/TapRouter.h"
-#include "game/foundation/GameContent.h"
+#include "game/session/GameContent.h"
 
 namespace yuki {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/foundation/Records.h"
 
 namespace yuki {
@@ -17,8 +18,12 @@ namespace yuki {
 // any of them was a survival, both kept across plays. At the day's end it
 // picks the night's sequence from the checklist, and when a sequence has
 // played out it shows the ending screen and records the ending.
-class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<EndingManager> {
+class EndingManager : public ComponentOf<EndingManager>,
+                      public SingleInstance<EndingManager>,
+                      public EndingCalls {
   public:
+    // Its own record, not the one it also keeps as the calls it answers.
+    using SingleInstance<EndingManager>::instance;
     // Seconds the card takes to fade and rise in, and how far below its place it starts.
     static constexpr double kCardEntrySeconds = 1.6;
     static constexpr float kCardRise = 90;
@@ -44,8 +49,8 @@ class EndingManager : public ComponentOf<EndingManager>, public SingleInstance<E
     void SetEndingFlagList(const BoolList& _data, bool _survivedFlag);
     void ChangeEndingFlagById(std::int32_t _endingId, bool _flag);
     // The ending screen appears 3 s later, after a short fade to black when `_fadeOutFlag` is set.
-    void StartEnding(EndingName endingName, bool _fadeOutFlag);
-    void CheckEndingType();
+    void StartEnding(EndingName endingName, bool _fadeOutFlag) override;
+    void CheckEndingType() override;
     // The ending screen's way on: the finished play is erased, the endings reached stay, and the
     // title comes back after a fade to black.
     void BackToTitle();

@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
@@ -56,7 +56,7 @@ void Walk() {
 }
 
 void End(EndingName ending, bool fadeOut) {
-    if (EndingManager* endings = EndingManager::instance()) endings->StartEnding(ending, fadeOut);
+    if (EndingCalls* endings = EndingCalls::instance()) endings->StartEnding(ending, fadeOut);
 }
 
 // The play is over once its ending begins: whether the player then reads the ending, goes back to
@@ -159,7 +159,7 @@ void EventManager::GameOver() {
         .AppendInterval(Constants::tweenTime)
         .OnComplete([] {
             if (CameraController* camera = Rig()) camera->ZoomCameraOnImmediately(0);
-            if (EndingManager* endings = EndingManager::instance()) endings->CheckEndingType();
+            if (EndingCalls* endings = EndingCalls::instance()) endings->CheckEndingType();
         });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/save/SaveValue.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/foundation/Records.h"
 
 namespace yuki {
@@ -18,8 +19,12 @@ class GameObject;
 // The story's switchboard: one flag per event, the triggers from taps and
 // from arriving at a view, the common opening of every event and each
 // event's own behaviour. It also holds the two switches of the day's end.
-class EventManager : public ComponentOf<EventManager>, public SingleInstance<EventManager> {
+class EventManager : public ComponentOf<EventManager>,
+                     public SingleInstance<EventManager>,
+                     public EventCalls {
   public:
+    // Its own record, not the one it also keeps as the calls it answers.
+    using SingleInstance<EventManager>::instance;
     // Authored: the event records, and the objects the endings and the torch show.
     EventDataBase eventDataBase;
     GameObject* gameOverObject = nullptr;
@@ -31,21 +36,23 @@ class EventManager : public ComponentOf<EventManager>, public SingleInstance<Eve
     // Only ever go from false to true within one game scene.
     bool gameOverFlag = false;
     bool nowEndingFlag = false;
+    bool IsGameOver() const override { return gameOverFlag; }
+    bool IsEnding() const override { return nowEndingFlag; }
 
     const BoolList& GetEventFlagList() const { return eventFlagList; }
     // Adopts a loaded list, cut or padded to the number of records.
     void SetEventFlagList(const BoolList& _data);
-    void ChangeEventFlag(EventName _eventName, bool _flag);
+    void ChangeEventFlag(EventName _eventName, bool _flag) override;
     void ChangeEventFlagById(std::int32_t _eventId, bool _flag);
-    bool GetEventFlagState(EventName _eventName) const;
-    void StartEvent(EventName eventName, std::int32_t _subType);
+    bool GetEventFlagState(EventName _eventName) const override;
+    void StartEvent(EventName eventName, std::int32_t _subType) override;
     void DoEvet(const Event& _event);
     // With [scene, direction] on arriving at a view.
-    void CheckSceneEvent(const IntList& _sceneState);
+    void CheckSceneEvent(const IntList& _sceneState) override;
     void CheckHaveTorch();
     void CloseDialogue();
     // The day's end: the closing picture, the night scene and the ending decision.
-    void GameOver();
+    void GameOver() override;
 
   protected:
     void Awake() override;

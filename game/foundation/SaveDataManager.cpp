@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -13,21 +14,22 @@
 namespace yuki {
 namespace {
 
-// A link the session lacks does nothing.
-template <class F, class... A>
-void Run(const F& link, A&&... args) {
-    if (link) link(std::forward<A>(args)...);
+// A call on a seam the session has not registered does nothing.
+template <class S, class M, class... A>
+void Run(S* seam, M method, A&&... args) {
+    if (seam) (seam->*method)(std::forward<A>(args)...);
 }
 
-// An owner the session lacks cannot refuse.
-template <class F, class... A>
-bool Offer(const F& link, A&&... args) {
-    return !link || link(std::forward<A>(args)...);
+// A subsystem the session lacks cannot refuse.
+template <class S, class M, class... A>
+bool Offer(S* seam, M method, A&&... args) {
+    return !seam || (seam->*method)(std::forward<A>(args)...);
 }
 
-template <class T>
-std::optional<T> Ask(const std::function<std::optional<T>()>& link) {
-    return link ? link() : std::nullopt;
+template <class S, class M>
+auto Ask(S* seam, M method) -> decltype((seam->*method)()) {
+    if (!seam) return std::nullopt;
+    return (seam->*method)();
 }
 
 void Distrust(std::string_view key, const std::string& reason) {
@@ -39,15 +41,13 @@ constexpr int kRefreshRate = 30;
 
 }  // namespace
 
-void SaveDataManager::Awake() { links = LinkSessionManagers(); }
-
 void SaveDataManager::StartUp() {
     _ClampResolution();
     bool bonus = _ReadBonusMarker();
-    Run(links.turnAudioSwitch, false);
+    Run(seams.world, &WorldSeam::TurnAudioSwitch, false);
     LoadOwnedItems();
     LoadSceneState();
-    Run(links.allQuizOpen);
+    Run(seams.quizzes, &QuizSeam::AllQuizOpen);
     LoadQuiz1Data();
     LoadQuiz2Data();
     Loadquiz4Data();
@@ -55,15 +55,16 @@ void SaveDataManager::StartUp() {
     LoadEventFlagList();
     LoadFieldItemsState();
     LoadEndingState();
-    Run(links.createHintContainerPrefab);
-    Run(links.showEndingScrollView);
-    Run(links.setEndingFlagState);
+    Run(seams.hints, &HintSeam::CreateHintContainerPrefab);
+    Run(seams.endings, &EndingSeam::ShowEndingScrollView);
+    Run(seams.endings, &EndingSeam::SetEndingFlagState);
     // Bonus mode only looks: a scene's opening may not start, nor its flag be spent, behind it.
-    if (auto state = Ask(links.getSceneState); state && !bonus) Run(links.checkSceneEvent, *state);
-    Run(links.checkHaveTorch);
+    if (auto state = Ask(seams.world, &WorldSeam::GetSceneState); state && !bonus)
+        Run(seams.events, &EventSeam::CheckSceneEvent, *state);
+    Run(seams.events, &EventSeam::CheckHaveTorch);
     _CloseBuildPanels();
     _EnterPlay(bonus);
-    Run(links.turnAudioSwitch, true);
+    Run(seams.world, &WorldSeam::TurnAudioSwitch, true);
 }
 
 void SaveDataManager::_ClampResolution() {
@@ -75,31 +76,31 @@ void SaveDataManager::_ClampResolution() {
 bool SaveDataManager::_ReadBonusMarker() { return _Load<std::int32_t>(SaveKeys::TitleSceneButton) == 1; }
 
 void SaveDataManager::_CloseBuildPanels() {
-    Run(links.closeRequiredItemsPanel);
-    Run(links.closeQuizPanel);
-    Run(links.closeEndingScrollView);
+    Run(seams.inventory, &InventorySeam::CloseRequiredItemsPanel);
+    Run(seams.quizzes, &QuizSeam::CloseQuizPanel);
+    Run(seams.endings, &EndingSeam::CloseEndingScrollView);
 }
 
 void SaveDataManager::_EnterPlay(bool bonus) {
     if (!bonus) {
-        Run(links.switchToMainCanvas);
+        Run(seams.world, &WorldSeam::SwitchToMainCanvas);
         return;
     }
     // Bonus mode is granted for one start only: a restart from the settings panel plays normally.
     _Save(SaveKeys::TitleSceneButton, std::int32_t{0});
-    Run(links.switchToOmakeCanvas);
-    Run(links.changeCameraPositionForOmake, 6);
-    Run(links.zoomCameraOnImmediately, 0);
+    Run(seams.world, &WorldSeam::SwitchToOmakeCanvas);
+    Run(seams.world, &WorldSeam::ChangeCameraPositionForOmake, 6);
+    Run(seams.world, &WorldSeam::ZoomCameraOnImmediately, 0);
 }
 
 void SaveDataManager::SaveSceneState() {
-    if (auto state = Ask(links.getSceneState)) _Save(SaveKeys::SceneState, *state);
+    if (auto state = Ask(seams.world, &WorldSeam::GetSceneState)) _Save(SaveKeys::SceneState, *state);
 }
 
 void SaveDataManager::LoadSceneState() {
     auto state = _Load<IntList>(SaveKeys::SceneState);
-    if (state && !(state->size() == 2 && links.hasSceneDirection &&
-                   links.hasSceneDirection((*state)[0], (*state)[1]))) {
+    if (state &&
+        !(state->size() == 2 && seams.world && seams.world->HasSceneDirection((*state)[0], (*state)[1]))) {
         Distrust(SaveKeys::SceneState, "names a place this world lacks");
         state.reset();
     }
@@ -112,20 +113,21 @@ void SaveDataManager::LoadSceneState() {
 }
 
 void SaveDataManager::_PlaceAt(int scene, int direction) {
-    Run(links.setSceneState, scene, direction);
-    Run(links.disableAllColliders);
-    Run(links.abledCollider, scene);
-    Run(links.disableAllFieldItemColliders);
-    Run(links.ableSceneCollider, scene);
+    Run(seams.world, &WorldSeam::SetSceneState, scene, direction);
+    Run(seams.world, &WorldSeam::DisableAllColliders);
+    Run(seams.world, &WorldSeam::AbledCollider, scene);
+    Run(seams.world, &WorldSeam::DisableAllFieldItemColliders);
+    Run(seams.world, &WorldSeam::AbleSceneCollider, scene);
 }
 
 void SaveDataManager::SaveOwnedItems() {
-    if (auto items = Ask(links.getOwnedItems)) {
+    if (auto items = Ask(seams.inventory, &InventorySeam::GetOwnedItems)) {
         IntList values;
         for (ItemName item : *items) values.push_back(static_cast<std::int32_t>(item));
         _Save(SaveKeys::OwnedItems, values);
     }
-    if (auto ticks = Ask(links.getOwnedRequiredItems)) _Save(SaveKeys::OwnedRequiredItems, *ticks);
+    if (auto ticks = Ask(seams.inventory, &InventorySeam::GetOwnedRequiredItems))
+        _Save(SaveKeys::OwnedRequiredItems, *ticks);
 }
 
 void SaveDataManager::LoadOwnedItems() {
@@ -135,38 +137,41 @@ void SaveDataManager::LoadOwnedItems() {
         if (!items) Distrust(SaveKeys::OwnedItems, "holds a number that is no item");
     }
     if (items)
-        Run(links.setOwnedItems, *items);
+        Run(seams.inventory, &InventorySeam::SetOwnedItems, *items);
     else
         Log::Info("OwnedItemsKeyがないためロードできません");
 
     if (auto ticks = _Load<BoolList>(SaveKeys::OwnedRequiredItems))
-        Run(links.setOwnedRequiredItems, *ticks);
+        Run(seams.inventory, &InventorySeam::SetOwnedRequiredItems, *ticks);
     else
         Log::Info("OwnedRequiredItemsがないためロードできません");
 }
 
 void SaveDataManager::SaveFieldItemsState() {
-    if (auto shown = Ask(links.getFieldItemsState)) _Save(SaveKeys::FieldItemsState, *shown);
+    if (auto shown = Ask(seams.world, &WorldSeam::GetFieldItemsState))
+        _Save(SaveKeys::FieldItemsState, *shown);
 }
 
 void SaveDataManager::LoadFieldItemsState() {
     if (auto shown = _Load<BoolList>(SaveKeys::FieldItemsState))
-        Run(links.setFieldItemsState, *shown);
+        Run(seams.world, &WorldSeam::SetFieldItemsState, *shown);
     else
         Log::Info("FieldItemsStateKeyがないためロードできません");
 }
 
 void SaveDataManager::SaveEventFlagList() {
-    if (auto flags = Ask(links.getEventFlagList)) _Save(SaveKeys::EventFlagList, *flags);
+    if (auto flags = Ask(seams.events, &EventSeam::GetEventFlagList)) _Save(SaveKeys::EventFlagList, *flags);
 }
 
 void SaveDataManager::LoadEventFlagList() {
-    if (auto flags = _Load<BoolList>(SaveKeys::EventFlagList)) Run(links.setEventFlagList, *flags);
+    if (auto flags = _Load<BoolList>(SaveKeys::EventFlagList))
+        Run(seams.events, &EventSeam::SetEventFlagList, *flags);
 }
 
 void SaveDataManager::SaveQuiz1Data() {
-    if (auto map = Ask(links.getQuiz1MapData)) _Save(SaveKeys::Quiz1Data, *map);
-    if (auto answer = Ask(links.getQuiz1Answer)) _Save(SaveKeys::Quiz1Answer, std::int32_t{*answer});
+    if (auto map = Ask(seams.quizzes, &QuizSeam::GetQuiz1MapData)) _Save(SaveKeys::Quiz1Data, *map);
+    if (auto answer = Ask(seams.quizzes, &QuizSeam::GetQuiz1Answer))
+        _Save(SaveKeys::Quiz1Answer, std::int32_t{*answer});
 }
 
 void SaveDataManager::LoadQuiz1Data() {
@@ -180,16 +185,19 @@ void SaveDataManager::LoadQuiz1Data() {
     }
     if (map && answer) {
         Log::Info("Quiz1Dataがロードされました");
-        if (_Offered(Offer(links.setQuiz1MapData, *map, *answer), SaveKeys::Quiz1Data)) return;
+        if (_Offered(Offer(seams.quizzes, &QuizSeam::SetQuiz1MapData, *map, *answer), SaveKeys::Quiz1Data))
+            return;
     }
     Log::Info("Quiz1Dataがないため自動生成する");
-    Run(links.createQuiz1);
+    Run(seams.quizzes, &QuizSeam::CreateQuiz1);
 }
 
 void SaveDataManager::SaveQuiz2Data() {
-    if (auto map = Ask(links.getQuiz2Map)) _Save(SaveKeys::Quiz2Data, *map);
-    if (auto cells = Ask(links.getAnswerCells)) _Save(SaveKeys::Quiz2AnswerCells, _ConvertCellToList(*cells));
-    if (auto cost = Ask(links.getAnswerCost)) _Save(SaveKeys::Quiz2AnswerCost, std::int32_t{*cost});
+    if (auto map = Ask(seams.quizzes, &QuizSeam::GetQuiz2Map)) _Save(SaveKeys::Quiz2Data, *map);
+    if (auto cells = Ask(seams.quizzes, &QuizSeam::GetAnswerCells))
+        _Save(SaveKeys::Quiz2AnswerCells, _ConvertCellToList(*cells));
+    if (auto cost = Ask(seams.quizzes, &QuizSeam::GetAnswerCost))
+        _Save(SaveKeys::Quiz2AnswerCost, std::int32_t{*cost});
 }
 
 void SaveDataManager::LoadQuiz2Data() {
@@ -204,17 +212,20 @@ void SaveDataManager::LoadQuiz2Data() {
     }
     if (map && cells && cost) {
         Log::Info("Quiz2Dataがロードされました");
-        if (_Offered(Offer(links.setQuiz2Data, *map, _ConvertListToCell(*cells), *cost), SaveKeys::Quiz2Data))
+        if (_Offered(Offer(seams.quizzes, &QuizSeam::SetQuiz2Data, *map, _ConvertListToCell(*cells), *cost),
+                     SaveKeys::Quiz2Data))
             return;
     }
     Log::Info("Quiz2Dataがないため自動生成する");
-    Run(links.createQuiz2);
+    Run(seams.quizzes, &QuizSeam::CreateQuiz2);
 }
 
 void SaveDataManager::SaveQuiz4Data() {
-    if (auto answer = Ask(links.getQuiz4Answer)) _Save(SaveKeys::Quiz4Answer, IntArray{*answer});
-    if (auto map = Ask(links.getQuiz4MapData)) _Save(SaveKeys::Quiz4MapData, *map);
-    if (auto filling = Ask(links.getFillingNumbers)) _Save(SaveKeys::Quiz4FillingNumbers, *filling);
+    if (auto answer = Ask(seams.quizzes, &QuizSeam::GetQuiz4Answer))
+        _Save(SaveKeys::Quiz4Answer, IntArray{*answer});
+    if (auto map = Ask(seams.quizzes, &QuizSeam::GetQuiz4MapData)) _Save(SaveKeys::Quiz4MapData, *map);
+    if (auto filling = Ask(seams.quizzes, &QuizSeam::GetFillingNumbers))
+        _Save(SaveKeys::Quiz4FillingNumbers, *filling);
 }
 
 void SaveDataManager::Loadquiz4Data() {
@@ -229,15 +240,16 @@ void SaveDataManager::Loadquiz4Data() {
     }
     if (answer && map && filling) {
         Log::Info("Quiz4Dataがロードされました");
-        if (_Offered(Offer(links.setQuiz4Datas, answer->values, *map, *filling), SaveKeys::Quiz4Answer))
+        if (_Offered(Offer(seams.quizzes, &QuizSeam::SetQuiz4Datas, answer->values, *map, *filling),
+                     SaveKeys::Quiz4Answer))
             return;
     }
     Log::Info("Quiz4Dataがないため自動生成する");
-    Run(links.createQuiz4Map);
+    Run(seams.quizzes, &QuizSeam::CreateQuiz4Map);
 }
 
 void SaveDataManager::SaveCurrentTime() {
-    if (auto minutes = Ask(links.getCurrentTime)) _Save(SaveKeys::CurrentTime, *minutes);
+    if (auto minutes = Ask(seams.world, &WorldSeam::GetCurrentTime)) _Save(SaveKeys::CurrentTime, *minutes);
 }
 
 void SaveDataManager::LoadCurrentTime() {
@@ -247,19 +259,21 @@ void SaveDataManager::LoadCurrentTime() {
         minutes.reset();
     }
     if (minutes) {
-        Run(links.setCurrentTime, *minutes);
+        Run(seams.world, &WorldSeam::SetCurrentTime, *minutes);
         return;
     }
     Log::Info("CurrentTimeがないため初期値を設定する");
-    Run(links.setCurrentTime, static_cast<float>(Constants::startTime));
+    Run(seams.world, &WorldSeam::SetCurrentTime, static_cast<float>(Constants::startTime));
 }
 
 void SaveDataManager::SaveEndingState() {
-    if (auto flags = Ask(links.getEndingFlagList)) _Save(SaveKeys::EndingFlagList, *flags);
+    if (auto flags = Ask(seams.endings, &EndingSeam::GetEndingFlagList))
+        _Save(SaveKeys::EndingFlagList, *flags);
 }
 
 void SaveDataManager::SaveSurvivedFlagState() {
-    if (auto survived = Ask(links.getSurvivedFlag)) _Save(SaveKeys::SurvivedFlag, *survived);
+    if (auto survived = Ask(seams.endings, &EndingSeam::GetSurvivedFlag))
+        _Save(SaveKeys::SurvivedFlag, *survived);
 }
 
 void SaveDataManager::LoadEndingState() {
@@ -269,7 +283,7 @@ void SaveDataManager::LoadEndingState() {
         return;
     }
     bool survived = _Load<bool>(SaveKeys::SurvivedFlag).value_or(false);
-    Run(links.setEndingFlagList, *flags, survived);
+    Run(seams.endings, &EndingSeam::SetEndingFlagList, *flags, survived);
 }
 
 void SaveDataManager::RemoveAllData() {

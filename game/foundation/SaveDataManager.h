@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/save/SaveStore.h"
-#include "game/foundation/SessionLinks.h"
+#include "game/foundation/SaveSeams.h"
 
 namespace yuki {
 
@@ -17,8 +17,8 @@ class SaveDataManager : public ComponentOf<SaveDataManager>, public SingleInstan
   public:
     // Set by the scene builder.
     SaveStore* store = nullptr;
-    // Filled from the session's managers when created; tests may replace single links.
-    SessionLinks links;
+    // Registered by the session (LinkSaveSeams); tests may register their own.
+    SaveSeams seams;
 
     // Restores every piece of state and chooses between normal play and bonus mode. Runs once per
     // load of the game scene, after every manager has recorded its instance.
@@ -51,9 +51,6 @@ class SaveDataManager : public ComponentOf<SaveDataManager>, public SingleInstan
     // The puzzle's answer path (a queue, front first) as [x, y] pairs, and back.
     static IntPairList _ConvertCellToList(const std::deque<Cell>& cells);
     static std::deque<Cell> _ConvertListToCell(const IntPairList& pairs);
-
-  protected:
-    void Awake() override;
 
   private:
     void _ClampResolution();

@@ -11,13 +11,14 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/events/EventManager.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "game/ui/PopUpParts.h"
+#include "game/world/BottomUIButton.h"
 #include "game/world/UpperUIButton.h"
 
 namespace yuki {
@@ -210,7 +211,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     // Ending the day early asks first: the GameOver event's own question leads to the night.
     gameOver.AddListener([&checklist] {
         checklist.CloseRequiredItemsPanel();
-        if (auto* events = EventManager::instance()) events->StartEvent(EventName::GameOver, 0);
+        if (auto* events = EventCalls::instance()) events->StartEvent(EventName::GameOver, 0);
     });
     checklist.gameOverButton = &gameOver.gameObject();
 
@@ -225,6 +226,10 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
 float SlotPictureSize() { return SlotSize(InventoryContent::maxSlots) - 2 * kPictureInset; }
 
 float InventoryBarReach() { return kBannerStrip + BarHeight(InventoryContent::maxSlots); }
+
+BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
+    return BuildBottomUIButton(canvas, InventoryBarReach());
+}
 
 Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist) {
     Button& button =

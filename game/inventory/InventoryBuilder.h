@@ -8,6 +8,7 @@
 
 namespace yuki {
 
+class BottomUIButton;
 class Button;
 class GameObject;
 class ItemBox;
@@ -25,6 +26,8 @@ ItemBox& BuildItemBox(GameObject& canvas, std::int32_t slotOfNum);
 // How far up from the bottom edge the largest bar reaches, the banner's strip included:
 // buttons placed above it never hide a slot.
 float InventoryBarReach();
+// The field's arrows (world), placed above the largest bar.
+BottomUIButton& BuildBottomUIButton(GameObject& canvas);
 // The side of a slot's picture in canvas units, for pictures drawn to fit it.
 float SlotPictureSize();
 

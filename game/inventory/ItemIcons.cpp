@@ -8,8 +8,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPicture.h"
 #include "engine/render/Texture.h"
-#include "game/inventory/ItemSprites.h"
 #include "game/inventory/ZoomedModels.h"
+#include "game/ui/ItemSprites.h"
 
 namespace yuki {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/ItemBox.h"
-#include "game/inventory/ItemSprites.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/ui/Dialogue.h"
+#include "game/ui/ItemSprites.h"
 #include "game/world/SoundManager.h"
 
 namespace yuki {

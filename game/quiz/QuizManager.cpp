@@ -3,10 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
-#include "game/inventory/ItemBox.h"
-#include "game/inventory/RequiredItemBox.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/quiz/Quiz0.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
@@ -31,28 +29,28 @@ void AddMinutes(int minutes) {
 }
 
 bool Holds(ItemName item) {
-    const ItemBox* box = ItemBox::instance();
+    const ItemBoxCalls* box = ItemBoxCalls::instance();
     return box && box->IsHaving(item);
 }
 
 void Take(ItemName item) {
-    if (ItemBox* box = ItemBox::instance()) box->RemoveItemInSlots(item);
+    if (ItemBoxCalls* box = ItemBoxCalls::instance()) box->RemoveItemInSlots(item);
 }
 
 void Give(ItemName item) {
-    if (ItemBox* box = ItemBox::instance()) box->SetItem(item);
+    if (ItemBoxCalls* box = ItemBoxCalls::instance()) box->SetItem(item);
 }
 
 void Tick(ItemName need) {
-    if (RequiredItemBox* checklist = RequiredItemBox::instance()) checklist->SetItem(need);
+    if (ChecklistCalls* checklist = ChecklistCalls::instance()) checklist->SetItem(need);
 }
 
 void SetFlag(EventName name) {
-    if (EventManager* events = EventManager::instance()) events->ChangeEventFlag(name, true);
+    if (EventCalls* events = EventCalls::instance()) events->ChangeEventFlag(name, true);
 }
 
 bool FlagSet(EventName name) {
-    const EventManager* events = EventManager::instance();
+    const EventCalls* events = EventCalls::instance();
     return events && events->GetEventFlagState(name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/foundation/ManagerCalls.h"
 
 namespace yuki {
 
@@ -12,8 +13,10 @@ class RectTransform;
 
 // The one panel the seven puzzles are shown on, one at a time. Hiding a
 // puzzle keeps its entries, so reopening shows them as they were left.
-class QuizPanel : public ComponentOf<QuizPanel>, public SingleInstance<QuizPanel> {
+class QuizPanel : public ComponentOf<QuizPanel>, public SingleInstance<QuizPanel>, public QuizPanelCalls {
   public:
+    // Its own record, not the one it also keeps as the calls it answers.
+    using SingleInstance<QuizPanel>::instance;
     static constexpr int quizCount = 7;
 
     // Authored: entry n is the content of quiz n; the panel that holds them.
@@ -28,7 +31,7 @@ class QuizPanel : public ComponentOf<QuizPanel>, public SingleInstance<QuizPanel
     void AllQuizOpen();
     // A number outside 0..6 changes nothing.
     void ShowSelectQuizPanel(int quizOfNum);
-    void CloseQuizPanel();
+    void CloseQuizPanel() override;
     // The quiz shown now, or -1 while the panel is closed.
     int OpenQuiz() const;
 

@@ -7,7 +7,6 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/VisualEffect.h"
 #include "game/world/SceneryBuilder.h"
-#include "game/world/WorldBuilder.h"
 
 namespace yuki {
 namespace {

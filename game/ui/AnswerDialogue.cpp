@@ -1,6 +1,6 @@
 #include "game/ui/AnswerDialogue.h"
 
-#include "game/inventory/ItemSprites.h"
+#include "game/ui/ItemSprites.h"
 
 namespace yuki {
 

@@ -4,9 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
-#include "game/inventory/ItemGenerator.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 
@@ -35,13 +34,13 @@ int CharactersPerFrame(TextSpeed speed) {
 }
 
 bool IsGameOver() {
-    EventManager* events = EventManager::instance();
-    return events && events->gameOverFlag;
+    EventCalls* events = EventCalls::instance();
+    return events && events->IsGameOver();
 }
 
 bool IsEnding() {
-    EventManager* events = EventManager::instance();
-    return events && events->nowEndingFlag;
+    EventCalls* events = EventCalls::instance();
+    return events && events->IsEnding();
 }
 
 void TakeAndRun(OrderMethod& callback) {
@@ -114,7 +113,7 @@ void Dialogue::StartDialogueEvent(const Event& _event, OrderMethod _yesMethod, O
 }
 
 void Dialogue::StartGetItemDialogue(ItemName itemName) {
-    ItemGenerator* items = ItemGenerator::instance();
+    ItemCatalogueCalls* items = ItemCatalogueCalls::instance();
     std::string name = items ? items->GetItemNameForDisplay(itemName) : std::string();
     StartDialogue({name + "を手に入れた。"});
 }

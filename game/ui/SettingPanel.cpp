@@ -2,9 +2,8 @@
 
 #include "engine/core/World.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
-#include "game/inventory/RequiredItemBox.h"
-#include "game/inventory/ZoomPanel.h"
 #include "game/ui/AlertDialogue.h"
 #include "game/world/ScreenManager.h"
 
@@ -25,8 +24,8 @@ void AfterFadeOut(ReceiveMethod then) {
 }  // namespace
 
 void SettingPanel::ShowSettingPanel() {
-    if (auto* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
-    if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
+    if (auto* checklist = ChecklistCalls::instance()) checklist->CloseRequiredItemsPanel();
+    if (auto* zoom = ZoomPanelCalls::instance()) zoom->ClosePanel();
     if (settingPanel) settingPanel->SetActive(true);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/inventory/InventoryBuilder.h"
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
 
@@ -113,11 +112,11 @@ GameObject& CameraButton(GameObject& group, std::string name, Vec2 anchor, Vec2 
 
 }  // namespace
 
-BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
+BottomUIButton& BuildBottomUIButton(GameObject& canvas, float barReach) {
     auto& buttons = GameObject::Create("BottomUIButton", &canvas).AddComponent<BottomUIButton>();
     GameObject& move = Group(canvas, "MoveButtons");
     buttons.moveButtons = &move;
-    const float bottom = InventoryBarReach() + kAboveBar;
+    const float bottom = barReach + kAboveBar;
     buttons.turnLeftButton = &CameraButton(move, "TurnLeft", {0, 1}, {kMargin, -bottom}, kArrowSize, "◀", 128,
                                            &CameraController::TurnLeft);
     buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -bottom}, kArrowSize, "▶",

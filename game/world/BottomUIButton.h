@@ -35,9 +35,9 @@ class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance
     static void _Show(GameObject* object, bool shown);
 };
 
-// The field's turn arrows at the bottom corners and the way back from a zoom
-// point at the top, under `canvas`; the zoomed item view puts its own buttons
-// into the empty zoomedObjectButtons group.
-BottomUIButton& BuildBottomUIButton(GameObject& canvas);
+// The field's turn arrows at the bottom corners, just above `barReach` (how far up from the bottom
+// edge the interface under them reaches), and the way back from a zoom point at the top, under
+// `canvas`; the zoomed item view puts its own buttons into the empty zoomedObjectButtons group.
+BottomUIButton& BuildBottomUIButton(GameObject& canvas, float barReach);
 
 }  // namespace yuki

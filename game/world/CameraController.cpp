@@ -6,11 +6,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ObjectPath.h"
-#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
-#include "game/inventory/RequiredItemBox.h"
-#include "game/quiz/QuizPanel.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/ColliderManager.h"
@@ -95,7 +93,7 @@ void CameraController::TapZoomOffButton() {
     if (screen) screen->TurnDarkModeOff();
     _inDark = false;
     ZoomCameraOffImmediately();
-    if (QuizPanel* quiz = QuizPanel::instance()) quiz->CloseQuizPanel();
+    if (QuizPanelCalls* quiz = QuizPanelCalls::instance()) quiz->CloseQuizPanel();
     if (screen) screen->TurnLiftOn();
     // Back at a view of the dark place itself, it stays dark (or lit by the torch).
     if (_currentSceneTransForm) _ApplyDarkness(*_currentSceneTransForm);
@@ -155,7 +153,7 @@ void CameraController::_TransFormCameraPosition() {
     _initSetting();
     if (ColliderManager* colliders = ColliderManager::instance()) colliders->DisabelCurrentSceneCollider();
     _TweenTo(*_currentSceneTransForm, true);
-    if (RequiredItemBox* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
+    if (ChecklistCalls* checklist = ChecklistCalls::instance()) checklist->CloseRequiredItemsPanel();
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSceneState();
 }
 
@@ -164,7 +162,7 @@ void CameraController::_TransFormCameraPositionImmediately() {
     if (SoundManager* sound = SoundManager::instance()) sound->WalkSound();
     _initSetting();
     _PlaceAt(*_currentSceneTransForm);
-    if (RequiredItemBox* checklist = RequiredItemBox::instance()) checklist->CloseRequiredItemsPanel();
+    if (ChecklistCalls* checklist = ChecklistCalls::instance()) checklist->CloseRequiredItemsPanel();
     if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSceneState();
 }
 
@@ -224,7 +222,7 @@ void CameraController::_ChangeScene(int scene) {
 }
 
 void CameraController::_CheckSceneEvent() {
-    if (EventManager* events = EventManager::instance()) events->CheckSceneEvent(GetSceneState());
+    if (EventCalls* events = EventCalls::instance()) events->CheckSceneEvent(GetSceneState());
 }
 
 bool CameraController::_HasScene(int scene) const { return _DirectionCount(scene) > 0; }

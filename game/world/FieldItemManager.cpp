@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/SaveDataManager.h"
-#include "game/inventory/FieldItem.h"
+#include "game/world/FieldItem.h"
 
 namespace yuki {
 

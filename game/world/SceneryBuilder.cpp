@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneEnvironment.h"
 #include "game/world/LiveProps.h"
 
 namespace yuki {
@@ -329,6 +330,16 @@ void SceneryBuilder::BuildScenery(GameObject& parent, const WorldScenery& scener
 
 void SceneryBuilder::BuildModel(GameObject& item, const std::vector<WorldProp>& props) {
     for (const WorldProp& prop : props) _Prop(item, prop, prop.position);
+}
+
+// Winter air: blue shade, and a haze that swallows the far hills so that one scene is all the camera sees.
+SceneEnvironment& BuildAir(GameObject& root) {
+    auto& air = root.AddComponent<SceneEnvironment>();
+    Color haze{0.80f, 0.85f, 0.92f, 1};
+    air.ambient = {0.52f, 0.57f, 0.68f, 1};
+    air.fog = {true, haze, 1.4f};
+    air.sky = {true, {0.40f, 0.58f, 0.84f, 1}, 0.5f};
+    return air;
 }
 
 }  // namespace yuki

@@ -13,6 +13,7 @@
 namespace yuki {
 
 class GameObject;
+class SceneEnvironment;
 
 // Makes the mesh renderers of the scenery. Props of one kind and seed share
 // one mesh, so a forest uploads its tree once.
@@ -31,5 +32,9 @@ class SceneryBuilder {
 
     std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<MeshData>> _meshes;
 };
+
+// Winter air on `root`: blue shade, and a haze that swallows the far hills so that one scene is all
+// the camera sees.
+SceneEnvironment& BuildAir(GameObject& root);
 
 }  // namespace yuki

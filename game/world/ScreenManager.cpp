@@ -4,9 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
-#include "game/inventory/RequiredItemBox.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/world/CameraController.h"
 
 namespace yuki {
@@ -20,8 +19,8 @@ constexpr int kFaderSortOrder = 5;
 constexpr int kTapGuardSortOrder = 950;
 
 bool DayIsEnding() {
-    EventManager* events = EventManager::instance();
-    return events && events->gameOverFlag;
+    EventCalls* events = EventCalls::instance();
+    return events && events->IsGameOver();
 }
 }  // namespace
 
@@ -113,7 +112,7 @@ void ScreenManager::_FadeMainUI(float to) {
 void ScreenManager::TurnDarkModeOn() {
     CameraController* camera = CameraController::instance();
     if (camera && !camera->buttonEnabled) return;
-    RequiredItemBox* checklist = RequiredItemBox::instance();
+    ChecklistCalls* checklist = ChecklistCalls::instance();
     if (checklist && checklist->IsHaving(ItemName::FireTorch)) {
         // The torch lights the place: a soft edge and no darkening.
         _SetVignette(Constants::darkModeOffVignetteIntensity);

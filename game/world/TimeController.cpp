@@ -9,10 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
-#include "game/inventory/RequiredItemBox.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/UpperUIButton.h"
@@ -23,8 +22,8 @@ namespace {
 constexpr float kLimit = static_cast<float>(Constants::limitTime);
 constexpr double kSunTurnSeconds = 3.0;
 bool IsGameOver() {
-    EventManager* events = EventManager::instance();
-    return events && events->gameOverFlag;
+    EventCalls* events = EventCalls::instance();
+    return events && events->IsGameOver();
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void TimeController::SetCurrentTime(float minutes) {
 
 void TimeController::AddMoveTime() {
     if (!_hasSnowShoe) {
-        RequiredItemBox* checklist = RequiredItemBox::instance();
+        ChecklistCalls* checklist = ChecklistCalls::instance();
         if (checklist && checklist->IsHaving(ItemName::SnowShoe)) _hasSnowShoe = true;
     }
     _AddTime(_hasSnowShoe ? Constants::addTimeForLMove : Constants::addTimeForHMove);
@@ -114,7 +113,7 @@ void TimeController::_WriteLog() const {
 
 bool TimeController::_EndDayIfOver() {
     if (_remainTime > 0 || IsGameOver()) return false;
-    if (EventManager* events = EventManager::instance()) events->GameOver();
+    if (EventCalls* events = EventCalls::instance()) events->GameOver();
     if (SaveDataManager* save = SaveDataManager::instance()) save->RemoveAllData();
     return true;
 }

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/save/SqliteSaveStore.h"
-#include "game/foundation/GameContent.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/session/GameContent.h"
 
 namespace yuki {
 namespace {

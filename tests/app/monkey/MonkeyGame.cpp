@@ -6,8 +6,8 @@
 #include "engine/platform/Application.h"
 #include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
-#include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/session/GameScene.h"
 
 namespace yuki {
 namespace {

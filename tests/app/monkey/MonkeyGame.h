@@ -8,7 +8,7 @@
 #include "app/GameHost.h"
 #include "app/control/ControlSession.h"
 #include "engine/save/MemorySaveStore.h"
-#include "game/foundation/GameContent.h"
+#include "game/session/GameContent.h"
 
 namespace yuki {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/GameContent.h"
+#include "game/session/GameContent.h"
 #include "tests/app/monkey/MonkeyGame.h"
 
 namespace yuki {

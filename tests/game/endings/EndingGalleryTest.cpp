@@ -19,9 +19,9 @@
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingMoment.h"
 #include "game/endings/EndingScrollView.h"
-#include "game/foundation/GameContent.h"
-#include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/session/GameContent.h"
+#include "game/session/GameScene.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/ui/SimpleDialogue.h"
 

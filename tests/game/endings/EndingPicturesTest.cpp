@@ -7,9 +7,9 @@
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingPictures.h"
 #include "game/endings/EndingScrollView.h"
-#include "game/foundation/GameContent.h"
-#include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/session/GameContent.h"
+#include "game/session/GameScene.h"
 #include "tests/game/title/ScenePicture.h"
 
 namespace yuki::test {

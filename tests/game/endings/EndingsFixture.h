@@ -25,12 +25,13 @@
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
-#include "game/inventory/FieldItem.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/services/ReviewService.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -151,6 +152,7 @@ class EndingsFixture : public ::testing::Test {
     void BuildSession() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         GameObject& canvasObject = GameObject::Create("Canvas");
         canvasObject.AddComponent<Canvas>();
         canvasObject.AddComponent<RectTransform>().Stretch();

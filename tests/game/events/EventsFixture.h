@@ -19,13 +19,14 @@
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
-#include "game/inventory/FieldItem.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/Slot.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SoundManager.h"
 
@@ -180,6 +181,7 @@ class EventsFixture : public ::testing::Test {
     void _BuildSave() {
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
     }
     void _BuildInventory() {
         ItemDataBase items;

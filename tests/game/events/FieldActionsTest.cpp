@@ -7,6 +7,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/session/SessionSaves.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 #include "tests/game/events/EventsFixture.h"
@@ -37,6 +38,7 @@ class FieldActionsTest : public ::testing::Test {
         AudioSource::SetOutput(&sound);
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         GameObject& canvasObject = GameObject::Create("Canvas");
         canvasObject.AddComponent<Canvas>();
         canvasObject.AddComponent<RectTransform>().Stretch();

@@ -9,10 +9,11 @@
 
 namespace yuki {
 
-// Stand-ins for the managers the save data talks to: each holds its piece of state and notes every
-// call in one trace, interleaved with the log lines written since the previous call, so a test sees
-// the order of steps and diagnostics together. The generators save themselves, as the puzzles do.
-struct FakeSession {
+// A stand-in for every subsystem's save seam, in place of the managers behind them: it holds each
+// piece of state and notes every call in one trace, interleaved with the log lines written since the
+// previous call, so a test sees the order of steps and diagnostics together. The generators save
+// themselves, as the puzzles do.
+struct FakeSession : WorldSeam, InventorySeam, EventSeam, QuizSeam, EndingSeam, HintSeam {
     // Scenes 0..7, each with directions 0..3.
     int scenes = 8, directions = 4;
     IntList sceneState{-1, -1};
@@ -43,124 +44,127 @@ struct FakeSession {
         for (auto& line : Log::TakeNew()) trace.push_back("log: " + line);
     }
 
-    SessionLinks Links(SaveDataManager& save) {
-        SessionLinks l;
-        l.getSceneState = [this] { return std::optional{sceneState}; };
-        l.setSceneState = [this](int s, int d) {
-            sceneState = {s, d};
-            Note("SetSceneState " + std::to_string(s) + " " + std::to_string(d));
-        };
-        l.hasSceneDirection = [this](int s, int d) {
-            return s >= 0 && s < scenes && d >= 0 && d < directions;
-        };
-        l.changeCameraPositionForOmake = [this](int s) {
-            Note("ChangeCameraPositionForOmake " + std::to_string(s));
-        };
-        l.zoomCameraOnImmediately = [this](int z) { Note("ZoomCameraOnImmediately " + std::to_string(z)); };
-        l.disableAllColliders = [this] { Note("DisableAllColliders"); };
-        l.abledCollider = [this](int s) { Note("AbledCollider " + std::to_string(s)); };
-        l.disableAllFieldItemColliders = [this] { Note("FieldItemManager.DisableAllColliders"); };
-        l.ableSceneCollider = [this](int s) { Note("AbleSceneCollider " + std::to_string(s)); };
-        l.getFieldItemsState = [this] { return std::optional{fieldItems}; };
-        l.setFieldItemsState = [this](const BoolList& v) {
-            fieldItems = v;
-            Note("SetFieldItemsState");
-        };
-        l.getOwnedItems = [this] { return std::optional{items}; };
-        l.setOwnedItems = [this](const std::vector<ItemName>& v) {
-            items = v;
-            Note("SetOwnedItems");
-        };
-        l.getOwnedRequiredItems = [this] { return std::optional{ticks}; };
-        l.setOwnedRequiredItems = [this](const BoolList& v) {
-            ticks = v;
-            Note("SetOwnedRequiredItems");
-        };
-        l.closeRequiredItemsPanel = [this] { Note("CloseRequiredItemsPanel"); };
-        l.getEventFlagList = [this] { return std::optional{eventFlags}; };
-        l.setEventFlagList = [this](const BoolList& v) {
-            eventFlags = v;
-            Note("SetEventFlagList");
-        };
-        l.checkSceneEvent = [this](const IntList& s) {
-            Note("CheckSceneEvent " + std::to_string(s.at(0)) + " " + std::to_string(s.at(1)));
-        };
-        l.checkHaveTorch = [this] { Note("CheckHaveTorch"); };
-        l.getQuiz1MapData = [this] { return std::optional{quiz1Map}; };
-        l.getQuiz1Answer = [this] { return std::optional{quiz1Answer}; };
-        l.setQuiz1MapData = [this](const IntListList& m, int a) {
-            Note("SetQuiz1MapData");
-            if (refuseSaved) return false;
-            quiz1Map = m;
-            quiz1Answer = a;
-            return true;
-        };
-        l.createQuiz1 = [this, &save] {
-            Note("Quiz1.CreateQuiz");
-            quiz1Map = IntListList(5, IntList(5, 3));
-            quiz1Answer = 21;
-            save.SaveQuiz1Data();
-        };
-        l.getQuiz2Map = [this] { return std::optional{quiz2Map}; };
-        l.getAnswerCells = [this] { return std::optional{quiz2Cells}; };
-        l.getAnswerCost = [this] { return std::optional{quiz2Cost}; };
-        l.setQuiz2Data = [this](const StringListList& m, const std::deque<Cell>& c, int cost) {
-            Note("SetQuiz2Data");
-            if (refuseSaved) return false;
-            quiz2Map = m;
-            quiz2Cells = c;
-            quiz2Cost = cost;
-            return true;
-        };
-        l.createQuiz2 = [this, &save] {
-            Note("Quiz2.CreateQuiz");
-            quiz2Map = StringListList(5, StringList(5, "+"));
-            quiz2Cells = {};
-            quiz2Cells = {Cell{4, 4}, Cell{3, 4}, Cell{3, 3}};
-            quiz2Cost = 17;
-            save.SaveQuiz2Data();
-        };
-        l.getQuiz4Answer = [this] { return std::optional{quiz4Answer}; };
-        l.getQuiz4MapData = [this] { return std::optional{quiz4Map}; };
-        l.getFillingNumbers = [this] { return std::optional{quiz4Filling}; };
-        l.setQuiz4Datas = [this](const IntList& a, const IntListList& m, const IntList& f) {
-            Note("SetQuiz4Datas");
-            if (refuseSaved) return false;
-            quiz4Answer = a;
-            quiz4Map = m;
-            quiz4Filling = f;
-            return true;
-        };
-        l.createQuiz4Map = [this, &save] {
-            Note("Quiz4.CreateQuiz4Map");
-            quiz4Answer = {0, 4, 2, 9};
-            quiz4Map = IntListList(5, IntList(5, 7));
-            quiz4Filling = {1, 5, 8};
-            save.SaveQuiz4Data();
-        };
-        l.getCurrentTime = [this] { return std::optional{time}; };
-        l.setCurrentTime = [this](float m) {
-            time = m;
-            Note("SetCurrentTime " + std::to_string(m));
-        };
-        l.getEndingFlagList = [this] { return std::optional{endingFlags}; };
-        l.getSurvivedFlag = [this] { return std::optional{survived}; };
-        l.setEndingFlagList = [this](const BoolList& f, bool s) {
-            endingFlags = f;
-            survived = s;
-            Note(std::string("SetEndingFlagList survived=") + (s ? "1" : "0"));
-        };
-        l.showEndingScrollView = [this] { Note("ShowEndingScrollView"); };
-        l.setEndingFlagState = [this] { Note("SetEndingFlagState"); };
-        l.closeEndingScrollView = [this] { Note("CloseEndingScrollView"); };
-        l.turnAudioSwitch = [this](bool on) { Note(on ? "TurnAudioSwitch on" : "TurnAudioSwitch off"); };
-        l.allQuizOpen = [this] { Note("AllQuizOpen"); };
-        l.closeQuizPanel = [this] { Note("CloseQuizPanel"); };
-        l.createHintContainerPrefab = [this] { Note("CreateHintContainerPrefab"); };
-        l.switchToOmakeCanvas = [this] { Note("SwitchToOmakeCanvas"); };
-        l.switchToMainCanvas = [this] { Note("SwitchToMainCanvas"); };
-        return l;
+    // Stands in for every subsystem's save seam of `save`.
+    void Register(SaveDataManager& save) {
+        _save = &save;
+        save.seams = {this, this, this, this, this, this};
     }
+
+    std::optional<IntList> GetSceneState() override { return sceneState; }
+    void SetSceneState(int s, int d) override {
+        sceneState = {s, d};
+        Note("SetSceneState " + std::to_string(s) + " " + std::to_string(d));
+    }
+    bool HasSceneDirection(int s, int d) override { return s >= 0 && s < scenes && d >= 0 && d < directions; }
+    void ChangeCameraPositionForOmake(int s) override {
+        Note("ChangeCameraPositionForOmake " + std::to_string(s));
+    }
+    void ZoomCameraOnImmediately(int z) override { Note("ZoomCameraOnImmediately " + std::to_string(z)); }
+    void DisableAllColliders() override { Note("DisableAllColliders"); }
+    void AbledCollider(int s) override { Note("AbledCollider " + std::to_string(s)); }
+    void DisableAllFieldItemColliders() override { Note("FieldItemManager.DisableAllColliders"); }
+    void AbleSceneCollider(int s) override { Note("AbleSceneCollider " + std::to_string(s)); }
+    std::optional<BoolList> GetFieldItemsState() override { return fieldItems; }
+    void SetFieldItemsState(const BoolList& v) override {
+        fieldItems = v;
+        Note("SetFieldItemsState");
+    }
+    std::optional<std::vector<ItemName>> GetOwnedItems() override { return items; }
+    void SetOwnedItems(const std::vector<ItemName>& v) override {
+        items = v;
+        Note("SetOwnedItems");
+    }
+    std::optional<BoolList> GetOwnedRequiredItems() override { return ticks; }
+    void SetOwnedRequiredItems(const BoolList& v) override {
+        ticks = v;
+        Note("SetOwnedRequiredItems");
+    }
+    void CloseRequiredItemsPanel() override { Note("CloseRequiredItemsPanel"); }
+    std::optional<BoolList> GetEventFlagList() override { return eventFlags; }
+    void SetEventFlagList(const BoolList& v) override {
+        eventFlags = v;
+        Note("SetEventFlagList");
+    }
+    void CheckSceneEvent(const IntList& s) override {
+        Note("CheckSceneEvent " + std::to_string(s.at(0)) + " " + std::to_string(s.at(1)));
+    }
+    void CheckHaveTorch() override { Note("CheckHaveTorch"); }
+    std::optional<IntListList> GetQuiz1MapData() override { return quiz1Map; }
+    std::optional<int> GetQuiz1Answer() override { return quiz1Answer; }
+    bool SetQuiz1MapData(const IntListList& m, int a) override {
+        Note("SetQuiz1MapData");
+        if (refuseSaved) return false;
+        quiz1Map = m;
+        quiz1Answer = a;
+        return true;
+    }
+    void CreateQuiz1() override {
+        Note("Quiz1.CreateQuiz");
+        quiz1Map = IntListList(5, IntList(5, 3));
+        quiz1Answer = 21;
+        _save->SaveQuiz1Data();
+    }
+    std::optional<StringListList> GetQuiz2Map() override { return quiz2Map; }
+    std::optional<std::deque<Cell>> GetAnswerCells() override { return quiz2Cells; }
+    std::optional<int> GetAnswerCost() override { return quiz2Cost; }
+    bool SetQuiz2Data(const StringListList& m, const std::deque<Cell>& c, int cost) override {
+        Note("SetQuiz2Data");
+        if (refuseSaved) return false;
+        quiz2Map = m;
+        quiz2Cells = c;
+        quiz2Cost = cost;
+        return true;
+    }
+    void CreateQuiz2() override {
+        Note("Quiz2.CreateQuiz");
+        quiz2Map = StringListList(5, StringList(5, "+"));
+        quiz2Cells = {};
+        quiz2Cells = {Cell{4, 4}, Cell{3, 4}, Cell{3, 3}};
+        quiz2Cost = 17;
+        _save->SaveQuiz2Data();
+    }
+    std::optional<IntList> GetQuiz4Answer() override { return quiz4Answer; }
+    std::optional<IntListList> GetQuiz4MapData() override { return quiz4Map; }
+    std::optional<IntList> GetFillingNumbers() override { return quiz4Filling; }
+    bool SetQuiz4Datas(const IntList& a, const IntListList& m, const IntList& f) override {
+        Note("SetQuiz4Datas");
+        if (refuseSaved) return false;
+        quiz4Answer = a;
+        quiz4Map = m;
+        quiz4Filling = f;
+        return true;
+    }
+    void CreateQuiz4Map() override {
+        Note("Quiz4.CreateQuiz4Map");
+        quiz4Answer = {0, 4, 2, 9};
+        quiz4Map = IntListList(5, IntList(5, 7));
+        quiz4Filling = {1, 5, 8};
+        _save->SaveQuiz4Data();
+    }
+    std::optional<float> GetCurrentTime() override { return time; }
+    void SetCurrentTime(float m) override {
+        time = m;
+        Note("SetCurrentTime " + std::to_string(m));
+    }
+    std::optional<BoolList> GetEndingFlagList() override { return endingFlags; }
+    std::optional<bool> GetSurvivedFlag() override { return survived; }
+    void SetEndingFlagList(const BoolList& f, bool s) override {
+        endingFlags = f;
+        survived = s;
+        Note(std::string("SetEndingFlagList survived=") + (s ? "1" : "0"));
+    }
+    void ShowEndingScrollView() override { Note("ShowEndingScrollView"); }
+    void SetEndingFlagState() override { Note("SetEndingFlagState"); }
+    void CloseEndingScrollView() override { Note("CloseEndingScrollView"); }
+    void TurnAudioSwitch(bool on) override { Note(on ? "TurnAudioSwitch on" : "TurnAudioSwitch off"); }
+    void AllQuizOpen() override { Note("AllQuizOpen"); }
+    void CloseQuizPanel() override { Note("CloseQuizPanel"); }
+    void CreateHintContainerPrefab() override { Note("CreateHintContainerPrefab"); }
+    void SwitchToOmakeCanvas() override { Note("SwitchToOmakeCanvas"); }
+    void SwitchToMainCanvas() override { Note("SwitchToMainCanvas"); }
+
+  private:
+    SaveDataManager* _save = nullptr;
 };
 
 }  // namespace yuki

@@ -62,7 +62,7 @@ struct Start {
         Log::TakeNew();
         save = &GameObject::Create("SaveData").AddComponent<SaveDataManager>();
         save->store = &store;
-        save->links = session.Links(*save);
+        session.Register(*save);
     }
     Trace Run() {
         save->StartUp();

@@ -1,5 +1,5 @@
 #include "engine/physics/BoxCollider.h"
-#include "game/inventory/FieldItem.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "tests/game/inventory/InventoryFixture.h"
 

@@ -24,6 +24,7 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/SoundManager.h"
 
@@ -101,6 +102,7 @@ class InventoryScene : public ::testing::Test {
         dialogue = &BuildDialogue(*canvas);
         save = &GameObject::Create("SaveData").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         Steps(1);
         sounds.oneShots.clear();
     }

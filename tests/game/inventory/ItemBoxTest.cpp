@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "game/inventory/ItemSprites.h"
+#include "game/ui/ItemSprites.h"
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace yuki::test {

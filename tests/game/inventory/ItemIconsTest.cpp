@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
-#include "game/foundation/GameContent.h"
 #include "game/inventory/ItemIcons.h"
-#include "game/inventory/ItemSprites.h"
+#include "game/session/GameContent.h"
+#include "game/ui/ItemSprites.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace yuki {

@@ -29,14 +29,14 @@
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
-#include "game/foundation/GameContent.h"
-#include "game/foundation/GameScene.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/Slot.h"
 #include "game/inventory/ZoomPanel.h"
 #include "game/inventory/ZoomedModels.h"
 #include "game/inventory/ZoomedObjectRotater.h"
+#include "game/session/GameContent.h"
+#include "game/session/GameScene.h"
 #include "game/ui/Dialogue.h"
 
 namespace yuki {

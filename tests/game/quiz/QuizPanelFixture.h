@@ -22,7 +22,6 @@
 #include "game/events/EventManager.h"
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
-#include "game/inventory/FieldItem.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -32,8 +31,10 @@
 #include "game/quiz/QuizContent.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
+#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -86,6 +87,7 @@ class QuizPanelFixture : public ::testing::Test {
         AudioSource::SetOutput(&sound);
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         GameObject& canvasObject = GameObject::Create("Canvas");
         canvasObject.AddComponent<Canvas>();
         canvasObject.AddComponent<RectTransform>().Stretch();

@@ -17,6 +17,7 @@
 #include "game/quiz/Quiz4.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
+#include "game/session/SessionSaves.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
 
 namespace yuki::test {
@@ -36,6 +37,7 @@ Started StartGameScene(MemorySaveStore& store, std::uint64_t seed) {
     Random::Seed(seed);
     auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
     save.store = &store;
+    LinkSaveSeams(save);
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/content/ContentNode.h"
-#include "game/foundation/GameContent.h"
 #include "game/services/AdvertSettings.h"
+#include "game/session/GameContent.h"
 #include "game/title/Credits.h"
 #include "game/title/OmakeNotes.h"
 #include "game/ui/ExplainPages.h"

@@ -22,9 +22,9 @@
 #include "engine/core/World.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SqliteSaveStore.h"
-#include "game/foundation/GameContent.h"
-#include "game/foundation/GameScene.h"
 #include "game/foundation/SaveDataManager.h"
+#include "game/session/GameContent.h"
+#include "game/session/GameScene.h"
 #include "game/title/TitleScene.h"
 
 namespace yuki {

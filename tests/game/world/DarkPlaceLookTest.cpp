@@ -5,9 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/save/MemorySaveStore.h"
-#include "game/foundation/GameContent.h"
-#include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/session/GameContent.h"
+#include "game/session/GameScene.h"
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
 #include "tests/game/inventory/ChecklistTicks.h"

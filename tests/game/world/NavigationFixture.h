@@ -20,13 +20,14 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/session/SessionSaves.h"
+#include "game/session/WorldBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
-#include "game/world/WorldBuilder.h"
 
 namespace yuki::test {
 
@@ -60,6 +61,7 @@ class NavigationFixture : public ::testing::Test {
         events = &BuildEventManager({}, canvas);
         save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save->store = &store;
+        LinkSaveSeams(*save);
         clock->SetCurrentTime(40);
         camera->SetSceneState(0, 0);
         colliders->DisableAllColliders();

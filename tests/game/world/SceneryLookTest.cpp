@@ -18,8 +18,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
-#include "game/inventory/FieldItem.h"
-#include "game/world/WorldBuilder.h"
+#include "game/session/WorldBuilder.h"
+#include "game/world/FieldItem.h"
 #include "game/world/WorldContent.h"
 
 namespace yuki {

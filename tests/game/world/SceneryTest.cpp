@@ -11,11 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/events/CompassGimic.h"
-#include "game/inventory/FieldItem.h"
+#include "game/session/WorldBuilder.h"
+#include "game/world/FieldItem.h"
 #include "game/world/LiveProps.h"
 #include "game/world/SceneryBuilder.h"
 #include "game/world/TimeController.h"
-#include "game/world/WorldBuilder.h"
 #include "game/world/WorldContent.h"
 
 namespace yuki {

@@ -15,6 +15,7 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
+#include "game/session/SessionSaves.h"
 #include "game/world/DebagMaster.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -40,7 +41,7 @@ class Session {
         save->store = &store;
         sun = &GameObject::Create("Sun").transform();
         clock = &BuildTimeController(canvas, *sun);
-        save->links.getCurrentTime = [this] { return std::optional<float>(clock->GetCurrentTime()); };
+        LinkSaveSeams(*save);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);

@@ -1,4 +1,4 @@
-#include "game/world/WorldBuilder.h"
+#include "game/session/WorldBuilder.h"
 
 #include <string>
 
@@ -10,12 +10,12 @@
 #include "engine/scene/Light.h"
 #include "game/events/CompassGimic.h"
 #include "game/events/EventsBuilder.h"
-#include "game/inventory/FieldItem.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/CameraController.h"
 #include "game/world/CameraTapBinding.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/DarkPlace.h"
+#include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SceneryBuilder.h"
 
@@ -118,16 +118,6 @@ void LinkCompassStand(const WorldObjects& world) {
 }
 
 }  // namespace
-
-// Winter air: blue shade, and a haze that swallows the far hills so that one scene is all the camera sees.
-SceneEnvironment& BuildAir(GameObject& root) {
-    auto& air = root.AddComponent<SceneEnvironment>();
-    Color haze{0.80f, 0.85f, 0.92f, 1};
-    air.ambient = {0.52f, 0.57f, 0.68f, 1};
-    air.fog = {true, haze, 1.4f};
-    air.sky = {true, {0.40f, 0.58f, 0.84f, 1}, 0.5f};
-    return air;
-}
 
 WorldObjects BuildWorld(const WorldContent& content) {
     WorldObjects world;

@@ -12,7 +12,6 @@ class ColliderManager;
 class FieldItem;
 class FieldItemManager;
 class GameObject;
-class SceneEnvironment;
 
 // The objects made from the world's content, for wiring the managers. Under
 // the root "world", scene n holds views/<i>, zooms/<i>, the tap groups
@@ -26,9 +25,6 @@ struct WorldObjects {
     std::vector<FieldItem*> fieldItems;
 };
 
-// Winter air on `root`: blue shade, and a haze that swallows the far hills so that one scene is all
-// the camera sees.
-SceneEnvironment& BuildAir(GameObject& root);
 // Makes the root "world" at the scene's roots.
 WorldObjects BuildWorld(const WorldContent& content);
 // The root "camera" with its controller and the player light (hidden), looking at nothing yet.

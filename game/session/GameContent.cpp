@@ -1,4 +1,4 @@
-#include "game/foundation/GameContent.h"
+#include "game/session/GameContent.h"
 
 #include "game/foundation/ContentLists.h"
 

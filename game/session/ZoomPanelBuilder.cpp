@@ -1,4 +1,4 @@
-#include "game/inventory/ZoomPanelBuilder.h"
+#include "game/session/ZoomPanelBuilder.h"
 
 #include <algorithm>
 #include <memory>

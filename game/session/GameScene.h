@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/save/SaveStore.h"
-#include "game/foundation/GameContent.h"
+#include "game/session/GameContent.h"
 
 namespace yuki {
 

@@ -1,4 +1,4 @@
-#include "game/foundation/GameScene.h"
+#include "game/session/GameScene.h"
 
 #include "engine/scene/Light.h"
 #include "engine/ui/Canvas.h"
@@ -10,10 +10,12 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/hints/HintsBuilder.h"
 #include "game/inventory/InventoryBuilder.h"
-#include "game/inventory/ZoomPanelBuilder.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
+#include "game/session/SessionSaves.h"
+#include "game/session/WorldBuilder.h"
+#include "game/session/ZoomPanelBuilder.h"
 #include "game/title/OmakeModeBuilder.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PlayerSettings.h"
@@ -25,7 +27,6 @@
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
-#include "game/world/WorldBuilder.h"
 
 namespace yuki {
 namespace {
@@ -122,6 +123,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
+    LinkSaveSeams(save);
     // Before start-up, so that the opening talk already types at the player's speed.
     if (auto* settings = PlayerSettings::instance()) settings->LoadPreferences(store);
     save.StartUp();
