@@ -20,9 +20,12 @@
 #include "game/inventory/Slot.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 constexpr int kWidth = 540;
 
@@ -59,7 +62,7 @@ class InventoryLook : public test::UiPictureTest {
         BuildChecklistButton(canvas, *checklist);
         box->SetOwnedItems({ItemName::Knife, ItemName::Rope, ItemName::SnowShoe_Branch});
         box->slots[1]->TapSlot();
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
     }
 
     World world;
@@ -94,7 +97,7 @@ TEST_F(InventoryLook, ChecklistPanelWithTickedRowsInCyan) {
     checklist->SetItem(ItemName::SnowShoe);
     checklist->SetItem(ItemName::CallForHelp);
     checklist->ShowRequiredItemsPanel();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("inventory_checklist.png", image));
     Rect ticked = checklist->_requiredItemSlots[0]->gameObject().GetComponent<RectTransform>()->CanvasRect();
