@@ -24,9 +24,12 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/ui/SimpleDialogue.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 struct Authored {
     EndingName name;
@@ -61,7 +64,7 @@ class Gallery : public ::testing::Test {
         canvas.AddComponent<Canvas>();
         gallery = &BuildEndingScrollView(canvas);
         popUp = &BuildSimpleDialogue(canvas);
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         // Start-up's order: shown while still empty, filled, then hidden.
         gallery->ShowEndingScrollView();
         gallery->SetEndingFlagState();
@@ -167,7 +170,7 @@ TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
     World world;
     RegisterGameScene(world, store, content);
     world.LoadSceneNow("GameScene");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     EndingScrollView& gallery = *EndingScrollView::instance();
     EXPECT_FALSE(gallery.scrollView->activeSelf());

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/endings/EndingManager.h"
 #include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -25,9 +26,9 @@ PixelImage EndingLook::ScreenOver(const Ending& ending, double seconds) {
     field.AddComponent<RectTransform>().Stretch();
     field.AddComponent<Image>().color = Color{0.75f, 0.80f, 0.88f, 1};
     EndingManager& endings = BuildEndingManager({{ending}});
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     endings.StartEnding(ending.endingName, false);
-    for (int i = 0; i < static_cast<int>((3.0 + seconds) * 30); ++i) world.Step(1.0 / 30);
+    StepFrames(world, static_cast<int>((3.0 + seconds) * 30));
     return DrawUi(world);
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/TimeController.h"
 #include "tests/game/title/ScenePicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -39,14 +40,10 @@ float MeanBrightness(const PixelImage& image) {
 
 class DayEndLook : public ScenePictureTest {
   protected:
-    static constexpr int kFrame = 30;
-
     // The banner under the picture loads on every run, never failing at random.
     SureAdverts adverts;
 
-    void Seconds(World& world, double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * kFrame)); ++i) world.Step(1.0 / kFrame);
-    }
+    void Seconds(World& world, double seconds) { StepSeconds(world, seconds); }
 
     // The snowfield at `minutes` of a play that has done all it needs, so that the checklist offers its
     // way to the night.
@@ -66,7 +63,7 @@ class DayEndLook : public ScenePictureTest {
         Dialogue& dialogue = *Dialogue::instance();
         for (int i = 0; i < 20 && !dialogue.optionButtons->activeSelf(); ++i) {
             dialogue.DisplayNextSentence();
-            world.Step(1.0 / kFrame);
+            world.Step(kFrame);
         }
         ASSERT_TRUE(dialogue.optionButtons->activeSelf());
         dialogue.TapYesButton();

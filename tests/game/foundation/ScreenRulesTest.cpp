@@ -34,9 +34,13 @@
 #include "game/ui/PopUpParts.h"
 #include "game/ui/SettingPanel.h"
 #include "game/world/UpperUIButton.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
+using test::StepFrames;
 
 constexpr float kSmallestText = 32;
 constexpr float kSmallestTarget = 120;
@@ -126,7 +130,7 @@ void ShowOptions() {
 
 TEST_F(Built, EveryTextOfTheGameSceneIsLegibleAndEveryButtonOfEachScreenBigEnoughToHit) {
     BuildGameScene(store, Shipped());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     ExpectLegible(world, 60);
     int buttons = ExpectBigEnoughToHit(world, "field");
     RequiredItemBox::instance()->ShowRequiredItemsPanel();
@@ -150,7 +154,7 @@ TEST_F(Built, EveryTextOfTheGameSceneIsLegibleAndEveryButtonOfEachScreenBigEnoug
 
 TEST_F(Built, EveryTextOfTheTitleAndTheBonusModeIsLegibleAndEveryButtonBigEnoughToHit) {
     BuildTitleScene(store, ShippedCredits());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     ExpectLegible(world, 10);
     EXPECT_GE(ExpectBigEnoughToHit(world, "title"), 3);
 }
@@ -158,7 +162,7 @@ TEST_F(Built, EveryTextOfTheTitleAndTheBonusModeIsLegibleAndEveryButtonBigEnough
 TEST_F(Built, EveryButtonOfTheBonusModeIsBigEnoughToHit) {
     store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
     BuildGameScene(store, Shipped());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     int buttons = ExpectBigEnoughToHit(world, "bonus");
     OmakeMode::instance()->ShowNotes();
     buttons += ExpectBigEnoughToHit(world, "bonus notes");
@@ -169,7 +173,7 @@ TEST_F(Built, EveryButtonOfTheBonusModeIsBigEnoughToHit) {
 // caption on one line, and the clock's plate beside them, all inside the row's 1080 units.
 TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
     BuildGameScene(store, Shipped());
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     UiTree::Collect(world, Canvas::kReferenceSize);
     std::vector<Rect> row;
     std::vector<float> sizes;
@@ -202,7 +206,7 @@ TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
 // one button look: its fill and its light caption.
 TEST_F(Built, EveryYesAndNoButtonSharesTheGamesButtonStyle) {
     BuildGameScene(store, Shipped());
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     for (const char* name : {"YesButton", "NoButton", "AlertYesButton", "AlertNoButton"}) {
         SCOPED_TRACE(name);
         GameObject* object = Named(world, name);

@@ -18,6 +18,7 @@
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/world/FieldItemManager.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 
@@ -77,7 +78,7 @@ struct HintScene {
                 for (HintContainer* row : panel->hintContainers()) row->dialogues = dialogues.Links();
         });
         world.LoadSceneNow("GameScene");
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
     }
     ~HintScene() { UseAdvertService(nullptr); }
 
@@ -92,9 +93,7 @@ struct HintScene {
         }
     }
 
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 30 + 0.5); ++i) world.Step(1.0 / 30);
-    }
+    void Seconds(double s) { StepFrames(world, FramesIn(s)); }
     HintContainer& Row(HintName name) { return *panel->hintContainers().at(static_cast<std::size_t>(name)); }
     bool Visible(HintName name) { return Row(name).gameObject().activeSelf(); }
 };

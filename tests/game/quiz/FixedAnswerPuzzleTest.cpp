@@ -26,6 +26,7 @@
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -125,7 +126,7 @@ TEST(FixedAnswerPuzzleTest, TapsCycleThroughEveryValueAndBackToTheFirst) {
         SCOPED_TRACE(cycle.quiz);
         PuzzleBoard board(FixtureQuizzes());
         board.panel->ShowSelectQuizPanel(cycle.quiz);
-        board.world.Step(1.0 / 30);
+        board.world.Step(kFrame);
         GameObject& button = FirstButton(cycle.quiz);
         std::vector<std::string> shown{LabelOf(button)};
         for (std::size_t i = 1; i < cycle.shown.size(); ++i) {

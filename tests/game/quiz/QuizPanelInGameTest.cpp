@@ -28,9 +28,12 @@
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "tests/game/ShippedGameScene.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::StepFrames;
 
 constexpr Vec2 kWindow{1080, 1920};
 // The reference size of the smallest tap target and the smallest text.
@@ -65,9 +68,7 @@ class QuizPanelInGame : public ::testing::Test {
     }
     ~QuizPanelInGame() override { Log::SetEcho(true); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(1.0 / 30);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     QuizPanel& Panel() { return *QuizPanel::instance(); }
     GameObject& Content(int quiz) { return *Panel().quizContens[static_cast<std::size_t>(quiz)]; }
     // Opens quiz n at the frozen river's zoom point, where quiz 2 opens, so that the way back out of

@@ -26,9 +26,12 @@
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/title/TitleScene.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 // A store whose rows are written as they come, so the fuzzer reaches rows no save would write.
 class RowStore final : public SaveStore {
@@ -112,9 +115,9 @@ void StartGame(SaveStore& store) {
     RegisterTitleScene(world, store);
     RegisterGameScene(world, store, Content());
     world.LoadSceneNow("TitleScene");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     world.LoadSceneNow("GameScene");
-    for (int frame = 0; frame < 3; ++frame) world.Step(1.0 / 30);
+    for (int frame = 0; frame < 3; ++frame) world.Step(kFrame);
     if (auto* save = SaveDataManager::instance()) {
         save->GetAllSavedData();
         save->SaveEventFlagList();

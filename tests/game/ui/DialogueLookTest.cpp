@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/Dialogue.h"
 #include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -26,12 +27,12 @@ TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     question.yesOptionString = "はい";
     question.noOptionString = "いいえ";
     dialogue.StartDialogueEvent(question, [] {});
-    for (int i = 0; i < 60; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 60);
     PixelImage typed = DrawUi(world);
     ASSERT_TRUE(WritePng("dialogue_typed.png", typed));
     EXPECT_GT(LightPixels(typed, 460, 810, 520, 865, 0.6f), 20) << "the next arrow at the bottom right";
     dialogue.DisplayNextSentence();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("dialogue_look.png", image));

@@ -18,11 +18,12 @@
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/ScreenManager.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::StepFrames;
 
 GameObject& MakeCanvas(std::string name) {
     GameObject& canvas = GameObject::Create(std::move(name));
@@ -47,9 +48,7 @@ class PopUps : public ::testing::Test {
         setting = SettingPanel::instance();
         Frames(31);  // past the scene's opening fade
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     // The indices of the explanation pages on screen.
     std::vector<int> ShownPages() const {
         std::vector<int> shown;

@@ -33,9 +33,12 @@
 #include "game/ui/AnswerDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/SimpleDialogue.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::StepFrames;
 
 // The default window, and a phone at the reference size, whose whole-pixel glyph widths break lines
 // elsewhere.
@@ -174,12 +177,12 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
     World world;
     MemorySaveStore store;
     BuildGameScene(store, Content());
-    for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 45);
     CheckBuilt(world, "game scene");
 
     Dialogue& dialogue = *Dialogue::instance();
     dialogue.StartDialogue({"…"});
-    for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 15);
     std::vector<std::string> said;
     for (const Event& event : Content().events.eventList)
         said.insert(said.end(), event.sentences.begin(), event.sentences.end());
@@ -221,7 +224,7 @@ TEST_F(ShippedTextBreaks, TitleAndBonusModeTextsBreakBetweenPhrases) {
         World world;
         MemorySaveStore store;
         build(store);
-        for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 40);
         CheckBuilt(world, where);
     };
     checkScene("title", [](SaveStore& store) { BuildTitleScene(store, ShippedCredits()); });

@@ -12,6 +12,7 @@
 #include "game/world/ScreenManager.h"
 #include "tests/game/inventory/ChecklistTicks.h"
 #include "tests/game/title/ScenePicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -51,9 +52,7 @@ class DarkPlaceLook : public ScenePictureTest {
     // The banner under the picture loads on every run, never failing at random.
     SureAdverts adverts;
 
-    static void Seconds(World& world, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) world.Step(1.0 / 30);
-    }
+    static void Seconds(World& world, double seconds) { StepFrames(world, FramesIn(seconds)); }
 
     // Late in the afternoon on the frozen river, the torch lit or not: turned to the cave, into it,
     // back out and away.

@@ -7,11 +7,13 @@
 #include "game/world/Bound.h"
 #include "game/world/ConstantRotation.h"
 #include "game/world/PopUp.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::kFrame;
+using test::StepFrames;
 
 TEST(ScaleIn, GrowsFromTheAuthoredScaleToFullEachTimeItIsShown) {
     struct Case {
@@ -30,7 +32,7 @@ TEST(ScaleIn, GrowsFromTheAuthoredScaleToFullEachTimeItIsShown) {
         for (int showing = 0; showing < 2; ++showing) {
             object.transform().localScale = Vec3{0.2f, 0.2f, 0.2f};
             object.SetActive(true);
-            for (int i = 0; i < c.frames - 1; ++i) world.Step(kFrame);
+            StepFrames(world, c.frames - 1);
             EXPECT_NE(object.transform().localScale, Vec3::One()) << "still moving one frame before the end";
             world.Step(kFrame);
             EXPECT_EQ(object.transform().localScale, Vec3::One());
@@ -49,7 +51,7 @@ TEST(ConstantRotation, SpinsAboutItsOwnUpAxis) {
     spin.rotationSpeed = 90;
     Vec3 up = object.transform().up();
     Vec3 forward = object.transform().forward();
-    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    StepFrames(world, 30);
     EXPECT_NEAR((object.transform().up() - up).Length(), 0, 1e-4);
     EXPECT_NEAR(Dot(object.transform().forward(), forward), 0, 1e-4) << "a quarter turn in one second";
 }

@@ -19,9 +19,12 @@
 #include "game/world/UpperUIButton.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 class NavigationLook : public test::UiPictureTest {};
 
@@ -54,7 +57,7 @@ TEST_F(NavigationLook, ArrowsAboveTheInventoryAndTheWayBackAtTheTop) {
     AddUpperButton(upper, "ヒント");
     AddUpperButton(upper, "設定");
     BuildBottomUIButton(canvas);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("navigation_buttons.png", image));

@@ -6,6 +6,7 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 #include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     TimeController& clock = BuildTimeController(canvas, GameObject::Create("Sun").transform());
     BuildDebagMaster(canvas);
     clock.SetCurrentTime(40);
-    for (int i = 0; i < 31; ++i) world.Step(1.0 / 30);  // past the opening fade
+    StepFrames(world, 31);  // past the opening fade
 
     PixelImage clear = DrawUi(world);
     ASSERT_TRUE(WritePng("presentation_clock.png", clear));
@@ -35,7 +36,7 @@ TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     EXPECT_TRUE(Near(clear.At(270, 500), field));
 
     screen.StartFadeOut(1);
-    for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 15);
     PixelImage fading = DrawUi(world);
     ASSERT_TRUE(WritePng("presentation_fading.png", fading));
     Color quarter{field.r * 0.75f, field.g * 0.75f, field.b * 0.75f, 1};
@@ -74,7 +75,7 @@ TEST_F(PresentationLook, MinutesLeftReadOverSnowOnAPlateAndTurnWarmInTheLastHour
     for (Case c : {Case{40, false}, Case{439, false}, Case{440, true}, Case{495, true}}) {
         SCOPED_TRACE(c.minutesUsed);
         clock.SetCurrentTime(c.minutesUsed);
-        for (int i = 0; i < 31; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 31);
         PixelImage picture = DrawUi(world);
         EXPECT_LT(LightPixels(picture, x0, y0, x1, y1, 0.45f), area / 3) << "a dark plate behind the minutes";
         EXPECT_GT(LightPixels(picture, x0, y0, x1, y1, 0.6f), 150) << "the minutes";

@@ -17,9 +17,12 @@
 #include "game/world/TimeController.h"
 #include "game/world/WorldBuilder.h"
 #include "game/world/WorldContent.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 using nlohmann::json;
 
@@ -142,7 +145,7 @@ TEST(LiveProps, TheFireFlickersAndItsLightBreathes) {
     Transform& flame = fire.GetComponent<FireFlicker>()->flames.at(0)->transform();
     float least = 1e9f, most = 0, shortest = 1e9f, tallest = 0;
     for (int i = 0; i < 90; ++i) {
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         least = std::min(least, light->intensity);
         most = std::max(most, light->intensity);
         shortest = std::min(shortest, flame.localScale.y);
@@ -170,7 +173,7 @@ TEST(LiveProps, TheSunIsLowAndWarmAtTheDaysEnd) {
     EXPECT_EQ(disc->glow, 1.0f);
     auto at = [&](float minutes) {
         clock.SetCurrentTime(minutes);
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         return std::pair{sun.transform().localPosition.y, disc->tint};
     };
     auto [noonHeight, noon] = at(250);

@@ -19,11 +19,12 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::StepFrames;
 
 // A game session with what the clock drives: the screen, the sound, the
 // checklist with its snowshoe row, the save data on an in-memory store.
@@ -42,9 +43,7 @@ class Session {
         clock = &BuildTimeController(canvas, *sun);
         save->links.getCurrentTime = [this] { return std::optional<float>(clock->GetCurrentTime()); };
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     std::string text() const { return clock->_timeCounterText->text; }
     float snowRate() const { return screen->snowEffect->GetFloat("Spawn Rate"); }
 
