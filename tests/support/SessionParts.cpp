@@ -58,9 +58,12 @@ void SessionParts::BuildDialogue() { dialogue = &yuki::BuildDialogue(*canvas); }
 
 void SessionParts::BuildScreen() { screen = &BuildScreenManager(*mainUI); }
 
-void SessionParts::BuildClock() { clock = &BuildTimeController(*canvas, GameObject::Create("Sun").transform()); }
+void SessionParts::BuildClock() {
+    clock = &BuildTimeController(*canvas, GameObject::Create("Sun").transform());
+}
 
-void SessionParts::BuildField(const std::vector<ItemName>& names, const std::function<bool(ItemName)>& shown) {
+void SessionParts::BuildField(const std::vector<ItemName>& names,
+                              const std::function<bool(ItemName)>& shown) {
     GameObject& root = GameObject::Create("Field");
     root.SetActive(false);
     fieldItems = &root.AddComponent<FieldItemManager>();
@@ -80,7 +83,8 @@ void SessionParts::BuildCamera(const CameraRig& rig) {
     for (std::size_t s = 0; s < scenes.size(); ++s) {
         const int scene = static_cast<int>(s);
         for (int d = 0; d < 4; ++d) {
-            Transform& view = GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform();
+            Transform& view =
+                GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform();
             if (rig.view) view.SetPosition(rig.view(scene, d));
             scenes[s].List.push_back(&view);
         }
@@ -99,7 +103,9 @@ void SessionParts::BuildCamera(const CameraRig& rig) {
     camera->SetSceneState(0, 0);
 }
 
-void SessionParts::BuildEvents(EventDataBase records) { events = &BuildEventManager(std::move(records), *canvas); }
+void SessionParts::BuildEvents(EventDataBase records) {
+    events = &BuildEventManager(std::move(records), *canvas);
+}
 
 void SessionParts::Give(const std::vector<ItemName>& items) {
     for (ItemName item : items) box->SetItem(item);

@@ -2,21 +2,12 @@
 // canvas, taps a few cells, and writes the frame to a PNG.
 //   yuki_quiz_board_shot out.png
 #include <cstdio>
-#include <map>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/font/Font.h"
-#include "engine/font/GlyphAtlas.h"
-#include "engine/platform/sdl/SdlBackend.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiTextGlyphs.h"
 #include "game/quiz/DigitPattern.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz1Button.h"
@@ -27,28 +18,28 @@
 #include "game/quiz/Quiz4Gimic.h"
 #include "game/quiz/Quiz4GimicButton.h"
 #include "game/quiz/QuizBoardParts.h"
+#include "tools/shots/Shot.h"
 
 namespace yuki {
 namespace {
 
-GameObject& Area(GameObject& canvas, const char* name, Vec2 at, Vec2 size) {
-    GameObject& area = GameObject::Create(name, &canvas);
-    auto& rect = area.AddComponent<RectTransform>();
+// An object laid out from the bottom-left corner of `parent`.
+GameObject& Placed(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
     rect.anchoredPosition = at;
     rect.sizeDelta = size;
+    return object;
+}
+
+GameObject& Area(GameObject& canvas, const char* name, Vec2 at, Vec2 size) {
+    GameObject& area = Placed(canvas, name, at, size);
     area.AddComponent<Image>().color = {0.2f, 0.25f, 0.35f, 1};
     return area;
 }
 
-GameObject& Line(GameObject& parent, Vec2 at, Vec2 size) {
-    GameObject& line = GameObject::Create("Line", &parent);
-    auto& rect = line.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return line;
-}
+GameObject& Line(GameObject& parent, Vec2 at, Vec2 size) { return Placed(parent, "Line", at, size); }
 
 Text& Label(GameObject& parent, Vec2 at, Vec2 size) {
     auto& text = Line(parent, at, size).AddComponent<Text>();
@@ -57,44 +48,9 @@ Text& Label(GameObject& parent, Vec2 at, Vec2 size) {
     return text;
 }
 
-// The UI quads on a hidden window, written to a PNG.
-bool Draw(const std::vector<UiDrawList::Quad>& quads, const GlyphAtlas& atlas, Vec2 window,
-          const char* path) {
-    SdlBackendOptions options;
-    options.width = static_cast<int>(window.x);
-    options.height = static_cast<int>(window.y);
-    options.hidden = true;
-    options.vsync = false;
-    auto backend = SdlBackend::Create(options);
-    auto renderer = backend ? Renderer::Create() : nullptr;
-    if (!renderer) return false;
-    std::map<TextureHandle, std::unique_ptr<Texture>> pages;
-    for (int page = 0; page < atlas.PageCount(); ++page) {
-        const AtlasPage& p = atlas.Page(page);
-        pages[page + 1] = Texture::Create(p.size, p.size, Texture::Format::Alpha8, p.pixels.data());
-    }
-    RenderFrame frame;
-    frame.width = options.width;
-    frame.height = options.height;
-    for (const auto& q : quads) {
-        UiQuad out;
-        out.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
-        out.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
-        out.color = q.color;
-        out.texture = q.texture ? pages[q.texture].get() : nullptr;
-        out.clip = true;
-        out.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-        frame.ui.push_back(out);
-    }
-    renderer->Render(frame);
-    return renderer->SaveScreenshot(path);
-}
-
 int Run(const char* path) {
-    auto font = Font::OpenDefault();
-    if (!font) return 1;
-    GlyphAtlas atlas(*font);
-
+    shots::Shot shot;
+    if (!shot.Open()) return 1;
     World world;
     Random::Seed(20261223);
     GameObject& canvasObject = GameObject::Create("Canvas");
@@ -149,10 +105,8 @@ int Run(const char* path) {
         gimic.buttonsMap()[cell[0]][cell[1]]->TapText();
     Label(board, {0, 640}, {1000, 80}).text = "code " + quiz4.GetQuiz4AnswerString();
 
-    const Vec2 window{540, 960};
-    const auto quads = UiTextGlyphs::Flatten(UiDrawList::Build(world, window), atlas,
-                                             [](int page) { return static_cast<TextureHandle>(page + 1); });
-    return Draw(quads, atlas, window, path) ? 0 : 1;
+    shot.Take(world);
+    return shot.Save(path) ? 0 : 1;
 }
 
 }  // namespace
