@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/core/Time.h"
@@ -47,10 +49,14 @@ TEST(ConstantRotation, SpinsAboutItsOwnUpAxis) {
     GameObject& object = GameObject::Create("Spinner");
     object.transform().localRotation = Quat::Euler(90, 0, 0);
     auto& spin = object.AddComponent<ConstantRotation>();
-    EXPECT_FLOAT_EQ(spin.rotationSpeed, 10);
-    spin.rotationSpeed = 90;
-    Vec3 up = object.transform().up();
+    const Vec3 up = object.transform().up();
     Vec3 forward = object.transform().forward();
+    StepFrames(world, 30);
+    EXPECT_NEAR(std::acos(std::clamp(Dot(object.transform().forward(), forward), -1.0f, 1.0f)), kPi / 18,
+                1e-3)
+        << "as authored, ten degrees in one second";
+    spin.rotationSpeed = 90;
+    forward = object.transform().forward();
     StepFrames(world, 30);
     EXPECT_NEAR((object.transform().up() - up).Length(), 0, 1e-4);
     EXPECT_NEAR(Dot(object.transform().forward(), forward), 0, 1e-4) << "a quarter turn in one second";

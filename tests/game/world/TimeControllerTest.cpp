@@ -144,6 +144,24 @@ TEST_F(TimeControllerTest, TheLastMoveShowsNothingLeftAndErasesThePlayNotTheEndi
     EXPECT_NEAR(s.snowRate(), 6000 * std::pow(505.0f / 500, 3.0f), 0.1f);
 }
 
+// The day has 500 minutes: the move that reaches them ends the play, the one that stops a minute short
+// keeps it.
+TEST_F(TimeControllerTest, TheDayEndsOnTheMoveThatReachesFiveHundredMinutes) {
+    struct Case {
+        float from;
+        bool ends;
+    };
+    for (const Case& c : {Case{489, false}, Case{490, true}}) {
+        Session s(store);
+        s.clock->SetCurrentTime(c.from);
+        store.Save(SaveKeys::OwnedItems, IntList{1, 2});
+        s.clock->AddMoveTime();
+        EXPECT_EQ(store.HasKey(SaveKeys::OwnedItems), !c.ends) << "from " << c.from;
+        EXPECT_EQ(SavedTime().has_value(), !c.ends) << "from " << c.from;
+        store.Delete(SaveKeys::CurrentTime);
+    }
+}
+
 TEST_F(TimeControllerTest, OnceTheGameIsOverOnlyTheSunObservationSaves) {
     struct Case {
         const char* name;
