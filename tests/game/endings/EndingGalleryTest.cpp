@@ -25,9 +25,12 @@
 #include "game/ui/PopUpsBuilder.h"
 #include "game/ui/SimpleDialogue.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::ShippedContent;
 
 using test::kFrame;
 
@@ -160,7 +163,7 @@ TEST_F(Gallery, AReachedRowsButtonShowsItsNameAndDescription) {
 
 // The shipped game scene starting over a store where ending 3 was reached in an earlier play.
 TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    const GameContent& content = ShippedContent();
     Time::Reset();
     Log::Clear();
     MemorySaveStore store;

@@ -14,14 +14,10 @@
 #include "game/world/TimeController.h"
 #include "tests/game/title/ScenePicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki::test {
 namespace {
-
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // Share of the pixels of two frames that differ by more than a shade.
 float Differing(const PixelImage& a, const PixelImage& b) {
@@ -51,7 +47,7 @@ class DayEndLook : public ScenePictureTest {
         store.Save(SaveKeys::SceneState, SaveValue{IntList{3, 0}});
         store.Save(SaveKeys::CurrentTime, SaveValue{minutes});
         store.Save(SaveKeys::OwnedRequiredItems,
-                   SaveValue{BoolList(Content().inventory.requiredItems.size(), true)});
+                   SaveValue{BoolList(ShippedContent().inventory.requiredItems.size(), true)});
     }
 
     // The checklist's "救助を待つ", and yes to the question it asks.
@@ -83,7 +79,7 @@ TEST_F(DayEndLook, TheClosingPictureShowsAlikeWhetherTheClockOrTheChecklistEndsT
         World world;
         MemorySaveStore store;
         SaveReady(store, 300.0f);
-        BuildGameScene(store, Content());
+        BuildGameScene(store, ShippedContent());
         Seconds(world, 1.5);
         if (!byChecklist) {
             field = Draw(world);

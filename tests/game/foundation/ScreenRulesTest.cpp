@@ -35,20 +35,18 @@
 #include "game/ui/SettingPanel.h"
 #include "game/world/UpperUIButton.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::ShippedContent;
 
 using test::kFrame;
 using test::StepFrames;
 
 constexpr float kSmallestText = 32;
 constexpr float kSmallestTarget = 120;
-
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 bool Skipped(const std::string& path) {
     for (const char* part : {"/QuizPanel", "/EndingScrollView"})
@@ -129,7 +127,7 @@ void ShowOptions() {
 }
 
 TEST_F(Built, EveryTextOfTheGameSceneIsLegibleAndEveryButtonOfEachScreenBigEnoughToHit) {
-    BuildGameScene(store, Shipped());
+    BuildGameScene(store, ShippedContent());
     StepFrames(world, 40);
     ExpectLegible(world, 60);
     int buttons = ExpectBigEnoughToHit(world, "field");
@@ -161,7 +159,7 @@ TEST_F(Built, EveryTextOfTheTitleAndTheBonusModeIsLegibleAndEveryButtonBigEnough
 
 TEST_F(Built, EveryButtonOfTheBonusModeIsBigEnoughToHit) {
     store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
-    BuildGameScene(store, Shipped());
+    BuildGameScene(store, ShippedContent());
     StepFrames(world, 40);
     int buttons = ExpectBigEnoughToHit(world, "bonus");
     OmakeMode::instance()->ShowNotes();
@@ -172,7 +170,7 @@ TEST_F(Built, EveryButtonOfTheBonusModeIsBigEnoughToHit) {
 // The top row holds the settings, checklist, gallery and hint buttons side by side at one type size, each
 // caption on one line, and the clock's plate beside them, all inside the row's 1080 units.
 TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
-    BuildGameScene(store, Shipped());
+    BuildGameScene(store, ShippedContent());
     world.Step(kFrame);
     UiTree::Collect(world, Canvas::kReferenceSize);
     std::vector<Rect> row;
@@ -205,7 +203,7 @@ TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
 // Every yes and no of the game, in the message window and in the confirmation pop-up, wears the game's
 // one button look: its fill and its light caption.
 TEST_F(Built, EveryYesAndNoButtonSharesTheGamesButtonStyle) {
-    BuildGameScene(store, Shipped());
+    BuildGameScene(store, ShippedContent());
     world.Step(kFrame);
     for (const char* name : {"YesButton", "NoButton", "AlertYesButton", "AlertNoButton"}) {
         SCOPED_TRACE(name);

@@ -19,13 +19,9 @@
 #include "game/services/ServicesBuilder.h"
 #include "game/world/FieldItemManager.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki::test {
-
-inline const GameContent& ShippedContent() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // What the rows asked the pop-ups to show, in order, as "kind|title|contents".
 struct DialogueRecord {

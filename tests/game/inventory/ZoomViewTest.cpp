@@ -38,17 +38,15 @@
 #include "game/world/ScreenManager.h"
 #include "tests/game/ShippedGameScene.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
 
+using test::ShippedContent;
+
 using test::kFrame;
 using test::StepFrames;
-
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // The shipped game scene on a fresh store, tapped as a player taps it.
 class ZoomView : public ::testing::Test {
@@ -58,7 +56,7 @@ class ZoomView : public ::testing::Test {
     ZoomView() {
         Time::Reset();
         Log::Clear();
-        RegisterGameScene(world, store, Shipped());
+        RegisterGameScene(world, store, ShippedContent());
         world.LoadSceneNow("GameScene");
         // Past the scene's fade from black, which holds every tap while it runs.
         StepFrames(world, 45);
@@ -381,9 +379,9 @@ TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
 // around it, shows in some picture of its scene clear of the buttons and the item bar. Seen from a view
 // (not only from close by), it lies on the snow rather than in it.
 TEST_F(ZoomView, EveryItemToPickUpShowsOnTheSnowInSomePictureOfItsScene) {
-    const WorldContent& content = Shipped().world;
+    const WorldContent& content = ShippedContent().world;
     std::vector<FieldItem*> pickups;
-    const auto& kinds = Shipped().items.itemList;
+    const auto& kinds = ShippedContent().items.itemList;
     auto carried = [&](ItemName name) {
         return std::any_of(kinds.begin(), kinds.end(),
                            [&](const Item& kind) { return kind.itemName == name; });
@@ -456,7 +454,7 @@ TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {
 }
 
 TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
-    for (const Item& item : Shipped().items.itemList) {
+    for (const Item& item : ShippedContent().items.itemList) {
         if (item.isImportantItems) continue;
         SCOPED_TRACE(item.zoomedObject);
         view().ShowZoomedObject(item.zoomedObject);

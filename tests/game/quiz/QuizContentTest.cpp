@@ -4,9 +4,12 @@
 
 #include "engine/content/ContentNode.h"
 #include "game/quiz/QuizContent.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 const char* kGood = R"({
   "quiz0": {"answers": [1, 2]},
@@ -68,13 +71,11 @@ TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.to);
         const std::string text = Replace(kGood, fault.from, fault.to);
-        try {
-            ReadQuizContent(ContentNode::Parse(text, "quizzes.json"));
-            ADD_FAILURE() << "accepted";
-        } catch (const ContentError& error) {
-            EXPECT_NE(std::string(error.what()).find(fault.reason), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("quizzes.json"), std::string::npos) << error.what();
-        }
+        const std::string error =
+            ContentErrorOf([&] { ReadQuizContent(ContentNode::Parse(text, "quizzes.json")); });
+        EXPECT_FALSE(error.empty()) << "accepted";
+        EXPECT_NE(error.find(fault.reason), std::string::npos) << error;
+        EXPECT_NE(error.find("quizzes.json"), std::string::npos) << error;
     }
 }
 

@@ -27,9 +27,12 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/title/TitleScene.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::ShippedContent;
 
 using test::kFrame;
 
@@ -74,11 +77,6 @@ class RowStore final : public SaveStore {
     std::vector<std::pair<std::string, Row>> _rows;
 };
 
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
-
 void Require(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "save fuzz: %s\n", what);
@@ -113,7 +111,7 @@ void StartGame(SaveStore& store) {
     Time::Reset();
     World world;
     RegisterTitleScene(world, store);
-    RegisterGameScene(world, store, Content());
+    RegisterGameScene(world, store, ShippedContent());
     world.LoadSceneNow("TitleScene");
     world.Step(kFrame);
     world.LoadSceneNow("GameScene");

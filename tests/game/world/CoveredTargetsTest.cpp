@@ -25,9 +25,12 @@
 #include "game/world/FieldItemManager.h"
 #include "tests/game/ShippedGameScene.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::ShippedContent;
 
 using test::kFrame;
 using test::StepFrames;
@@ -35,17 +38,12 @@ using test::StepFrames;
 constexpr Vec2 kWindow{1080, 1920};
 constexpr int kSamples = 9;
 
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
-
 class CoveredTargets : public ::testing::Test {
   protected:
     CoveredTargets() {
         Time::Reset();
         Log::SetEcho(false);
-        RegisterGameScene(world, store, Shipped());
+        RegisterGameScene(world, store, ShippedContent());
         world.LoadSceneNow("GameScene");
         StepFrames(world, 45);
     }

@@ -13,14 +13,10 @@
 #include "tests/game/inventory/ChecklistTicks.h"
 #include "tests/game/title/ScenePicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki::test {
 namespace {
-
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // The median brightness of a rectangle: the falling snow's few bright flakes leave it be.
 float Median(const PixelImage& image, int x0, int y0, int x1, int y1) {
@@ -65,8 +61,8 @@ class DarkPlaceLook : public ScenePictureTest {
         std::set<ItemName> ticked;
         if (torch) ticked.insert(ItemName::FireTorch);
         store.Save(SaveKeys::OwnedRequiredItems,
-                   SaveValue{ChecklistTicks(Content().inventory.requiredItems, ticked)});
-        BuildGameScene(store, Content());
+                   SaveValue{ChecklistTicks(ShippedContent().inventory.requiredItems, ticked)});
+        BuildGameScene(store, ShippedContent());
         Seconds(world, 1.5);
         CameraController& camera = *CameraController::instance();
         ScreenManager& screen = *ScreenManager::instance();

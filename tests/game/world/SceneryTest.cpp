@@ -17,10 +17,13 @@
 #include "game/world/TimeController.h"
 #include "game/world/WorldBuilder.h"
 #include "game/world/WorldContent.h"
+#include "tests/support/ContentErrors.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 using test::kFrame;
 
@@ -54,12 +57,7 @@ json World(json scenery, json model) {
 }
 
 std::string ErrorOf(const json& w) {
-    try {
-        ReadWorldContent(ContentNode::Parse(w.dump(), "w.json"));
-    } catch (const ContentError& e) {
-        return e.what();
-    }
-    return "";
+    return ContentErrorOf([&] { ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")); });
 }
 
 TEST(Scenery, FaultsNameTheirPlace) {
