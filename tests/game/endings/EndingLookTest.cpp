@@ -3,13 +3,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/endings/EndingManager.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-class EndingLook : public UiPictureTest {
+class EndingLook : public ScenePictureTest {
   protected:
     // A field of snow behind the ending screen, and the screen of one ending revealed over it after
     // `seconds`.

@@ -10,8 +10,8 @@
 #include "game/foundation/GameContent.h"
 #include "game/foundation/GameScene.h"
 #include "game/foundation/SaveKeys.h"
-#include "tests/game/title/ScenePicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {

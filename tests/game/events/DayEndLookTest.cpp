@@ -12,8 +12,8 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/TimeController.h"
-#include "tests/game/title/ScenePicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 #include "tests/support/ShippedContent.h"
 
 namespace yuki::test {

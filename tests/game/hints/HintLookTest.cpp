@@ -17,8 +17,8 @@
 #include "game/services/PlaceholderAdView.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/hints/HintSceneFixture.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
@@ -29,7 +29,7 @@ constexpr int kWidth = 540;
 
 int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
 
-class HintLook : public test::UiPictureTest {};
+class HintLook : public test::ScenePictureTest {};
 
 Rect CanvasRectOf(const Component& c) { return c.gameObject().GetComponent<RectTransform>()->CanvasRect(); }
 

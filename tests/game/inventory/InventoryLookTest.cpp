@@ -19,8 +19,8 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
@@ -37,7 +37,7 @@ Item Named(ItemName name, std::string display) {
 }
 
 // Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
-class InventoryLook : public test::UiPictureTest {
+class InventoryLook : public test::ScenePictureTest {
   protected:
     void BuildScene() {
         Time::Reset();

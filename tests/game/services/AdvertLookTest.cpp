@@ -18,8 +18,8 @@
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
@@ -31,7 +31,7 @@ constexpr int kWidth = 540;
 
 int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
 
-class AdvertLook : public test::UiPictureTest {};
+class AdvertLook : public test::ScenePictureTest {};
 
 TEST_F(AdvertLook, BannerAlongTheBottomAndAnInterstitialThatClosesAfterItsDelay) {
     World world;

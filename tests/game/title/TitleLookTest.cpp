@@ -7,14 +7,13 @@
 #include "game/title/OmakeMode.h"
 #include "game/title/TitleScene.h"
 #include "game/ui/PopUpsBuilder.h"
-#include "tests/game/title/ScenePicture.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-using TitleLook = UiPictureTest;
+using TitleLook = ScenePictureTest;
 
 class TitleScreenLook : public ScenePictureTest {};
 

@@ -3,13 +3,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/Dialogue.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-using DialogueLook = UiPictureTest;
+using DialogueLook = ScenePictureTest;
 
 TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     Time::Reset();

@@ -11,8 +11,8 @@
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
 #include "tests/game/inventory/ChecklistTicks.h"
-#include "tests/game/title/ScenePicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 #include "tests/support/ShippedContent.h"
 
 namespace yuki::test {

@@ -18,15 +18,15 @@
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
 
 using test::kFrame;
 
-class NavigationLook : public test::UiPictureTest {};
+class NavigationLook : public test::ScenePictureTest {};
 
 // Lays a top-strip button in as the panels' builders would.
 void AddUpperButton(UpperUIButton& upper, const char* caption) {

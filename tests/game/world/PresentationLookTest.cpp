@@ -5,13 +5,13 @@
 #include "game/world/DebagMaster.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
-#include "tests/game/ui/UiPicture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-using PresentationLook = UiPictureTest;
+using PresentationLook = ScenePictureTest;
 
 TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     Time::Reset();
