@@ -15,7 +15,7 @@
 #include "game/foundation/SaveKeys.h"
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyGame.h"
-#include "tests/game/inventory/ChecklistTicks.h"
+#include "tests/support/SavedPlay.h"
 #include "tests/support/ShippedContent.h"
 
 namespace yuki {
@@ -188,12 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 // slope reached from the ridge), snowshoes made and worn or not.
 MemorySaveStore LeftOnTheDeepSnow(bool wearing) {
     MemorySaveStore store;
-    store.Save(SaveKeys::SceneState, SaveValue{IntList{1, 2}});
-    store.Save(SaveKeys::CurrentTime, SaveValue{120.0f});
-    std::set<ItemName> ticked;
-    if (wearing) ticked.insert(ItemName::SnowShoe);
-    store.Save(SaveKeys::OwnedRequiredItems,
-               SaveValue{test::ChecklistTicks(ShippedContent().inventory.requiredItems, ticked)});
+    test::SavePlayAt(store, {1, 2}, 120,
+                     wearing ? std::set<ItemName>{ItemName::SnowShoe} : std::set<ItemName>{});
     return store;
 }
 

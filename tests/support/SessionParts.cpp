@@ -22,6 +22,19 @@
 
 namespace yuki::test {
 
+EventDataBase EveryEvent(const std::function<void(Event&)>& edit) {
+    EventDataBase records;
+    for (int i = 0; i < EnumCount<EventName>() - 1; ++i) {
+        Event record;
+        record.eventName = static_cast<EventName>(i);
+        record.eventID = i;
+        record.sentences = {std::string(EnumText(record.eventName))};
+        if (edit) edit(record);
+        records.eventList.push_back(record);
+    }
+    return records;
+}
+
 void SessionParts::BuildSave() {
     save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
     save->store = &store;

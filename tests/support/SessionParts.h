@@ -30,6 +30,10 @@ class TimeController;
 
 namespace yuki::test {
 
+// One record for each event in value order, its id its value and its one line its name; `edit` may
+// change each.
+EventDataBase EveryEvent(const std::function<void(Event&)>& edit = {});
+
 // Where the camera's views stand: ten scenes of four directions each.
 struct CameraRig {
     // Where a view stands; none: every view at the origin.

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -105,14 +104,10 @@ int Run(const char* path) {
         gimic.buttonsMap()[cell[0]][cell[1]]->TapText();
     Label(board, {0, 640}, {1000, 80}).text = "code " + quiz4.GetQuiz4AnswerString();
 
-    shot.Take(world);
-    return shot.Save(path) ? 0 : 1;
+    return shot.Save(world, path) ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace yuki
 
-int main(int argc, char** argv) {
-    yuki::Log::SetEcho(false);
-    return argc > 1 ? yuki::Run(argv[1]) : 2;
-}
+int main(int argc, char** argv) { return argc > 1 ? yuki::Run(argv[1]) : 2; }

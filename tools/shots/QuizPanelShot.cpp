@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -47,14 +46,12 @@ int Run(int quiz, const char* path) {
     panel.ShowSelectQuizPanel(quiz);
     shots::Steps(world, 1);
     TapSome(*panel.quizContens[static_cast<std::size_t>(quiz)]);
-    shot.Take(world);
-    return shot.Save(path) ? 0 : 1;
+    return shot.Save(world, path) ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace yuki
 
 int main(int argc, char** argv) {
-    yuki::Log::SetEcho(false);
     return argc > 2 ? yuki::Run(std::atoi(argv[1]) % yuki::QuizPanel::quizCount, argv[2]) : 2;
 }

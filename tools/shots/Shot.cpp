@@ -1,5 +1,6 @@
 #include "tools/shots/Shot.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -7,6 +8,7 @@
 namespace yuki::shots {
 
 bool Shot::Open(const ShotWindow& window) {
+    Log::SetEcho(false);
     SdlBackendOptions options;
     options.title = window.title;
     options.width = static_cast<int>(window.size.x);
@@ -36,6 +38,11 @@ void Shot::AddMesh(const MeshData& data, const Mat4& model) {
 bool Shot::Save(const std::string& path) {
     _renderer->Render(frame);
     return _renderer->SaveScreenshot(path);
+}
+
+bool Shot::Save(const World& world, const std::string& path) {
+    Take(world);
+    return Save(path);
 }
 
 void Steps(World& world, int frames) {

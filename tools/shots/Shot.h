@@ -30,7 +30,8 @@ struct ShotWindow {
 // programs put a frame together here and write it to a PNG.
 class Shot {
   public:
-    // False when SDL, the window or the GL context cannot be made.
+    // False when SDL, the window or the GL context cannot be made. The game's log stays quiet from here
+    // on, so that a program prints only what it means to.
     bool Open(const ShotWindow& window = {});
 
     SdlBackend& Backend() { return *_backend; }
@@ -49,6 +50,8 @@ class Shot {
     void AddMesh(const MeshData& data, const Mat4& model);
     // Draws the frame and writes it to `path`.
     bool Save(const std::string& path);
+    // Takes the world as the game draws it and writes it to `path`.
+    bool Save(const World& world, const std::string& path);
 
     RenderFrame frame;
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/save/MemorySaveStore.h"
@@ -52,8 +51,7 @@ int View(Shot& shot, const char* path) {
     ZoomPanel& view = *ZoomPanel::instance();
     if (!view.zoomedPrefab) return 1;
     view.zoomedPrefab->GetComponent<ZoomedObjectRotater>()->TurnLeftItemPosZ();
-    shot.Take(world);
-    return shot.Save(path) ? 0 : 1;
+    return shot.Save(world, path) ? 0 : 1;
 }
 
 int Models(Shot& shot) {
@@ -135,7 +133,6 @@ int Icons(Shot& shot, const char* path) {
 
 int main(int argc, char** argv) {
     using namespace yuki;
-    Log::SetEcho(false);
     if (argc < 3) return 2;
     Shot shot;
     if (!shot.Open()) return 1;

@@ -13,6 +13,7 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/TimeController.h"
 #include "tests/support/Frames.h"
+#include "tests/support/SavedPlay.h"
 #include "tests/support/ScenePicture.h"
 #include "tests/support/ShippedContent.h"
 
@@ -44,10 +45,7 @@ class DayEndLook : public ScenePictureTest {
     // The snowfield at `minutes` of a play that has done all it needs, so that the checklist offers its
     // way to the night.
     static void SaveReady(MemorySaveStore& store, float minutes) {
-        store.Save(SaveKeys::SceneState, SaveValue{IntList{3, 0}});
-        store.Save(SaveKeys::CurrentTime, SaveValue{minutes});
-        store.Save(SaveKeys::OwnedRequiredItems,
-                   SaveValue{BoolList(ShippedContent().inventory.requiredItems.size(), true)});
+        SavePlayAt(store, {3, 0}, minutes, EveryNeed());
     }
 
     // The checklist's "救助を待つ", and yes to the question it asks.

@@ -67,20 +67,14 @@ inline bool Repeats(EventName name) {
 // The 48 event records in order; each says its own name, and the ones with a
 // question wait for Yes.
 inline EventDataBase FixtureEvents() {
-    EventDataBase records;
-    for (int i = 0; i < EnumCount<EventName>() - 1; ++i) {
-        Event record;
-        record.eventName = static_cast<EventName>(i);
-        record.eventID = i;
+    return EveryEvent([](Event& record) {
         record.sentences = {std::string(EnumText(record.eventName)) + "の話"};
         record.dontSave = Repeats(record.eventName);
         record.hasBranchEvent =
             record.eventName == EventName::GetWorm || record.eventName == EventName::PutSnowShoeOn;
         record.yesOptionString = "はい";
         record.noOptionString = "いいえ";
-        records.eventList.push_back(record);
-    }
-    return records;
+    });
 }
 
 // What a record of FixtureEvents says.

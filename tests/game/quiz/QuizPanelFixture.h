@@ -88,7 +88,7 @@ class QuizPanelFixture : public ::testing::Test, protected SessionParts {
              [](int scene) {
                  return std::optional<Vec3>{{100.0f * static_cast<float>(scene), 5, 50}};
              }});
-        BuildEvents(_Events());
+        BuildEvents(EveryEvent());
         panel = &BuildQuizPanel(*canvas, FixtureQuizzes());
         panel->AllQuizOpen();
         _GenerateQuizzes();
@@ -115,17 +115,6 @@ class QuizPanelFixture : public ::testing::Test, protected SessionParts {
     QuizPanel* panel = nullptr;
 
   private:
-    static EventDataBase _Events() {
-        EventDataBase records;
-        for (int i = 0; i < EnumCount<EventName>() - 1; ++i) {
-            Event record;
-            record.eventName = static_cast<EventName>(i);
-            record.eventID = i;
-            record.sentences = {std::string(EnumText(record.eventName))};
-            records.eventList.push_back(record);
-        }
-        return records;
-    }
     static void _GenerateQuizzes() {
         Quiz1::instance()->CreateQuiz();
         Quiz2::instance()->CreateQuiz();

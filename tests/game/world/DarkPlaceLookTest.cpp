@@ -10,8 +10,8 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
-#include "tests/game/inventory/ChecklistTicks.h"
 #include "tests/support/Frames.h"
+#include "tests/support/SavedPlay.h"
 #include "tests/support/ScenePicture.h"
 #include "tests/support/ShippedContent.h"
 
@@ -56,12 +56,8 @@ class DarkPlaceLook : public ScenePictureTest {
         Time::Reset();
         World world;
         MemorySaveStore store;
-        store.Save(SaveKeys::SceneState, SaveValue{IntList{8, 0}});
-        store.Save(SaveKeys::CurrentTime, SaveValue{400.0f});
-        std::set<ItemName> ticked;
-        if (torch) ticked.insert(ItemName::FireTorch);
-        store.Save(SaveKeys::OwnedRequiredItems,
-                   SaveValue{ChecklistTicks(ShippedContent().inventory.requiredItems, ticked)});
+        SavePlayAt(store, {8, 0}, 400,
+                   torch ? std::set<ItemName>{ItemName::FireTorch} : std::set<ItemName>{});
         BuildGameScene(store, ShippedContent());
         Seconds(world, 1.5);
         CameraController& camera = *CameraController::instance();
