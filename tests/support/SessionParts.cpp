@@ -19,6 +19,7 @@
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Canvases.h"
 
 namespace yuki::test {
 
@@ -41,9 +42,7 @@ void SessionParts::BuildSave() {
 }
 
 void SessionParts::BuildCanvas(bool withGroup, const char* name) {
-    canvas = &GameObject::Create(name);
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<RectTransform>().Stretch();
+    canvas = &ScreenCanvas(name);
     mainUI = withGroup ? &canvas->AddComponent<CanvasGroup>() : nullptr;
 }
 

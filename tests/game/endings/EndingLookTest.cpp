@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/endings/EndingManager.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScenePicture.h"
 
@@ -19,12 +20,8 @@ class EndingLook : public ScenePictureTest {
 PixelImage EndingLook::ScreenOver(const Ending& ending, double seconds) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("MainUICanvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    GameObject& field = GameObject::Create("Field", &canvas);
-    field.AddComponent<RectTransform>().Stretch();
-    field.AddComponent<Image>().color = Color{0.75f, 0.80f, 0.88f, 1};
+    GameObject& canvas = ScreenCanvas("MainUICanvas");
+    Backdrop(canvas, Color{0.75f, 0.80f, 0.88f, 1});
     EndingManager& endings = BuildEndingManager({{ending}});
     world.Step(kFrame);
     endings.StartEnding(ending.endingName, false);

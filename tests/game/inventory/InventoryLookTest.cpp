@@ -19,11 +19,14 @@
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
+
+using test::Backdrop;
 
 using test::kFrame;
 
@@ -43,9 +46,7 @@ class InventoryLook : public test::ScenePictureTest {
         Time::Reset();
         canvas.AddComponent<Canvas>();
         canvas.AddComponent<RectTransform>().Stretch();
-        GameObject& field = GameObject::Create("Field", &canvas);
-        field.AddComponent<RectTransform>().Stretch();
-        field.AddComponent<Image>().color = Color{0.62f, 0.68f, 0.76f, 1};
+        Backdrop(canvas, Color{0.62f, 0.68f, 0.76f, 1});
         BuildItemGenerator(ItemDataBase{{Named(ItemName::Knife, "ナイフ"), Named(ItemName::Rope, "ロープ"),
                                          Named(ItemName::SnowShoe_Branch, "かんじきの枝")}});
         box = &BuildItemBox(canvas, InventoryContent::maxSlots);

@@ -26,6 +26,7 @@
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 
 namespace yuki::test {
@@ -37,9 +38,7 @@ class PuzzleBoard {
     explicit PuzzleBoard(const QuizContent& content, std::uint64_t seed = 5, bool started = true) {
         Time::Reset();
         Random::Seed(seed);
-        GameObject& canvas = GameObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
+        GameObject& canvas = ScreenCanvas("Canvas");
         panel = &BuildQuizPanel(canvas, content);
         if (!started) return;
         panel->AllQuizOpen();

@@ -18,6 +18,7 @@
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
+#include "tests/support/Canvases.h"
 
 namespace yuki::test {
 namespace {
@@ -36,9 +37,7 @@ Started StartGameScene(MemorySaveStore& store, std::uint64_t seed) {
     Random::Seed(seed);
     auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
     save.store = &store;
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& canvas = ScreenCanvas("Canvas");
     QuizPanel& panel = BuildQuizPanel(canvas, FixtureQuizzes());
     save.StartUp();
     return {Quiz1::instance()->GetQuiz1MapData(), Quiz2::instance()->GetQuiz2Map(),

@@ -7,6 +7,7 @@
 #include "game/title/OmakeMode.h"
 #include "game/title/TitleScene.h"
 #include "game/ui/PopUpsBuilder.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScenePicture.h"
 
@@ -88,9 +89,7 @@ TEST_F(TitleLook, ExplanationPageOverTheDimmedScreen) {
     GameObject& canvas = GameObject::Create("PopUpCanvas");
     canvas.AddComponent<RectTransform>().Stretch();
     canvas.AddComponent<Canvas>();
-    GameObject& back = GameObject::Create("Field", &canvas);
-    back.AddComponent<RectTransform>().Stretch();
-    back.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
+    Backdrop(canvas, Color{0.55f, 0.62f, 0.72f, 1});
     BuildPopUps(canvas, canvas, ShippedExplainPages());
     world.Step(kFrame);
     ExplainDialogue::instance()->ShowExplainDialogue();

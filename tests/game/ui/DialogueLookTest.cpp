@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/Dialogue.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScenePicture.h"
 
@@ -14,12 +15,8 @@ using DialogueLook = ScenePictureTest;
 TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("DialogueCanvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    GameObject& back = GameObject::Create("Field", &canvas);
-    back.AddComponent<RectTransform>().Stretch();
-    back.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
+    GameObject& canvas = ScreenCanvas("DialogueCanvas");
+    Backdrop(canvas, Color{0.55f, 0.62f, 0.72f, 1});
     Dialogue& dialogue = BuildDialogue(canvas);
     Event question;
     question.sentences = {"川の水は冷たそうだ。●★♪ 釣り竿を使って魚を釣る？"};

@@ -16,10 +16,13 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::ScreenCanvas;
 
 using test::StepFrames;
 
@@ -33,9 +36,7 @@ class DialogueTest : public ::testing::Test {
     void SetUp() override {
         Time::Reset();
         Log::Clear();
-        GameObject& main = GameObject::Create("MainUI");
-        main.AddComponent<Canvas>();
-        main.AddComponent<RectTransform>().Stretch();
+        GameObject& main = ScreenCanvas("MainUI");
         mainUI = &main.AddComponent<CanvasGroup>();
         GameObject& field = GameObject::Create("Field", &main);
         field.AddComponent<RectTransform>().Stretch();

@@ -18,11 +18,15 @@
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
+
+using test::Backdrop;
+using test::ScreenCanvas;
 
 using test::kFrame;
 
@@ -45,12 +49,8 @@ void AddUpperButton(UpperUIButton& upper, const char* caption) {
 TEST_F(NavigationLook, ArrowsAboveTheInventoryAndTheWayBackAtTheTop) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("MainUI");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    GameObject& field = GameObject::Create("Field", &canvas);
-    field.AddComponent<RectTransform>().Stretch();
-    field.AddComponent<Image>().color = Color{0.78f, 0.84f, 0.92f, 1};
+    GameObject& canvas = ScreenCanvas("MainUI");
+    Backdrop(canvas, Color{0.78f, 0.84f, 0.92f, 1});
     BuildItemBox(canvas, 6);
     BuildTimeController(canvas, GameObject::Create("Sun").transform()).SetCurrentTime(40);
     UpperUIButton& upper = BuildUpperUIButton(canvas);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TapRouter.h"
 #include "game/world/ScreenManager.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 
 namespace yuki::test {
@@ -24,9 +25,7 @@ class PresentationFixture : public ::testing::Test {
         Time::Reset();
         Random::Seed(11);
         Log::Clear();
-        GameObject& canvas = GameObject::Create("MainUI");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
+        GameObject& canvas = ScreenCanvas("MainUI");
         mainUI = &canvas.AddComponent<CanvasGroup>();
         GameObject& buttonObject = GameObject::Create("Button", &canvas);
         buttonObject.AddComponent<RectTransform>().Stretch();

@@ -5,6 +5,7 @@
 #include "game/world/DebagMaster.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScenePicture.h"
 
@@ -16,9 +17,7 @@ using PresentationLook = ScenePictureTest;
 TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("MainUI");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& canvas = ScreenCanvas("MainUI");
     GameObject& back = GameObject::Create("Field", &canvas);
     back.AddComponent<RectTransform>().Stretch();
     const Color field{0.4f, 0.5f, 0.65f, 1};
@@ -60,9 +59,7 @@ TEST_F(PresentationLook, MinutesLeftReadOverSnowOnAPlateAndTurnWarmInTheLastHour
     World world;
     GameObject& canvas = GameObject::Create("MainUI");
     canvas.AddComponent<Canvas>();
-    GameObject& back = GameObject::Create("Snow", &canvas);
-    back.AddComponent<RectTransform>().Stretch();
-    back.AddComponent<Image>().color = Color{0.93f, 0.95f, 0.98f, 1};
+    Backdrop(canvas, Color{0.93f, 0.95f, 0.98f, 1}, "Snow");
     BuildScreenManager(canvas.AddComponent<CanvasGroup>());
     TimeController& clock = BuildTimeController(canvas, GameObject::Create("Sun").transform());
     // The clock's plate in this 540 x 960 window: the top right corner of the top row.

@@ -17,11 +17,14 @@
 #include "game/world/TimeController.h"
 #include "game/world/WorldBuilder.h"
 #include "game/world/WorldContent.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/ContentErrors.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::ScreenCanvas;
 
 using test::ContentErrorOf;
 
@@ -158,9 +161,7 @@ TEST(LiveProps, TheFireFlickersAndItsLightBreathes) {
 TEST(LiveProps, TheSunIsLowAndWarmAtTheDaysEnd) {
     Time::Reset();
     yuki::World world;
-    GameObject& canvas = GameObject::Create("canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& canvas = ScreenCanvas("canvas");
     GameObject& light = GameObject::Create("sunLight");
     TimeController& clock = BuildTimeController(canvas, light.transform());
     GameObject& sun = GameObject::Create("sun");

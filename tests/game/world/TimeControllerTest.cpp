@@ -19,10 +19,13 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::ScreenCanvas;
 
 using test::StepFrames;
 
@@ -31,9 +34,7 @@ using test::StepFrames;
 class Session {
   public:
     explicit Session(MemorySaveStore& store) {
-        GameObject& canvas = GameObject::Create("MainUI");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
+        GameObject& canvas = ScreenCanvas("MainUI");
         screen = &BuildScreenManager(canvas.AddComponent<CanvasGroup>());
         sound = &BuildSoundManager();
         checklist = &BuildRequiredItemBox(canvas, {RequiredItemRow{ItemName::SnowShoe, "かんじき", {}, {}}});
