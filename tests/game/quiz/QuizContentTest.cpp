@@ -26,7 +26,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 TEST(QuizContentTest, TheShippedPuzzlesLoad) {
-    const QuizContent content = LoadQuizContent(YUKI_SHIPPED_CONTENT);
+    const QuizContent content = LoadQuizContent(YUKI_CONTENT_DIR);
     EXPECT_FALSE(content.quiz0Answers.empty());
     EXPECT_EQ(content.quiz3Pictures.size(), 4u);
     EXPECT_EQ(content.quiz5Pictures.size(), 3u);
@@ -46,7 +46,7 @@ TEST(QuizContentTest, AFileWithoutRulesShowsNone) {
     const std::string text =
         Replace(kGood, ",\n  \"rules\": [\"r0\", \"r1\", \"r2\", \"r3\", \"r4\", \"r5\", \"r6\"]", "");
     EXPECT_TRUE(ReadQuizContent(ContentNode::Parse(text, "quizzes.json")).rules.empty());
-    EXPECT_EQ(LoadQuizContent(YUKI_SHIPPED_CONTENT).rules.size(), 7u);
+    EXPECT_EQ(LoadQuizContent(YUKI_CONTENT_DIR).rules.size(), 7u);
 }
 
 TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {

@@ -37,6 +37,7 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/QuietLog.h"
 #include "tests/support/SessionParts.h"
 
 namespace yuki::test {
@@ -61,10 +62,10 @@ inline QuizContent FixtureQuizzes() {
 // clock at 40 at scene 0, and the opening fade-in over.
 class QuizPanelFixture : public ::testing::Test, protected SessionParts {
   protected:
+    QuietLog quiet;
     void SetUp() override {
         Time::Reset();
         Random::Seed(5);
-        Log::SetEcho(false);
         Log::Clear();
         BuildSave();
         BuildCanvas(true);
@@ -97,7 +98,6 @@ class QuizPanelFixture : public ::testing::Test, protected SessionParts {
         Log::Clear();
         sound.Clear();
     }
-    void TearDown() override { Log::SetEcho(true); }
 
     // A tap through the engine's routing at the middle of the object's laid-out rectangle.
     void Tap(const GameObject& object) {

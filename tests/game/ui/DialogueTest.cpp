@@ -22,6 +22,7 @@
 namespace yuki {
 namespace {
 
+using test::Backdrop;
 using test::ScreenCanvas;
 
 using test::StepFrames;
@@ -38,10 +39,7 @@ class DialogueTest : public ::testing::Test {
         Log::Clear();
         GameObject& main = ScreenCanvas("MainUI");
         mainUI = &main.AddComponent<CanvasGroup>();
-        GameObject& field = GameObject::Create("Field", &main);
-        field.AddComponent<RectTransform>().Stretch();
-        field.AddComponent<Image>();
-        field.AddComponent<Button>().AddListener([this] { ++fieldTaps; });
+        Backdrop(main, Color::White()).AddComponent<Button>().AddListener([this] { ++fieldTaps; });
         screen = &BuildScreenManager(*mainUI);
         clock = &BuildTimeController(main, GameObject::Create("Sun").transform());
         clock->SetCurrentTime(40);

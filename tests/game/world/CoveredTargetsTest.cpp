@@ -25,10 +25,13 @@
 #include "game/world/FieldItemManager.h"
 #include "tests/game/ShippedGameScene.h"
 #include "tests/support/Frames.h"
+#include "tests/support/QuietLog.h"
 #include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::QuietLog;
 
 using test::ShippedContent;
 
@@ -40,9 +43,9 @@ constexpr int kSamples = 9;
 
 class CoveredTargets : public ::testing::Test {
   protected:
+    QuietLog quiet;
     CoveredTargets() {
         Time::Reset();
-        Log::SetEcho(false);
         RegisterGameScene(world, store, ShippedContent());
         world.LoadSceneNow("GameScene");
         StepFrames(world, 45);
@@ -61,7 +64,6 @@ class CoveredTargets : public ::testing::Test {
             if (nothing) mute.insert(c);
         }
     }
-    ~CoveredTargets() override { Log::SetEcho(true); }
 
     std::optional<RaycastHit> Cast(Vec2 at, bool withMute) {
         auto camera = test::MainRenderCamera();

@@ -27,10 +27,7 @@ class PresentationFixture : public ::testing::Test {
         Log::Clear();
         GameObject& canvas = ScreenCanvas("MainUI");
         mainUI = &canvas.AddComponent<CanvasGroup>();
-        GameObject& buttonObject = GameObject::Create("Button", &canvas);
-        buttonObject.AddComponent<RectTransform>().Stretch();
-        buttonObject.AddComponent<Image>();
-        buttonObject.AddComponent<Button>().AddListener([this] { ++taps; });
+        Backdrop(canvas, Color::White(), "Button").AddComponent<Button>().AddListener([this] { ++taps; });
         screen = &BuildScreenManager(*mainUI);
     }
     void Frames(int n) { StepFrames(world, n); }
