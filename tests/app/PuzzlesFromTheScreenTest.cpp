@@ -30,8 +30,8 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InkText.h"
 #include "game/inventory/ZoomPanel.h"
-#include "tests/game/ShippedGameScene.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {

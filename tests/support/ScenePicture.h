@@ -7,7 +7,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/services/PlaceholderAdverts.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace yuki::test {
 

@@ -4,8 +4,8 @@
 
 #include "engine/content/AssetFolder.h"
 #include "engine/content/ContentNode.h"
-#include "tests/engine/save/TempDir.h"
 #include "tests/support/ContentErrors.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

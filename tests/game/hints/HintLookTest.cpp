@@ -15,9 +15,9 @@
 #include "game/inventory/ItemBox.h"
 #include "game/services/AdmobReward.h"
 #include "game/services/PlaceholderAdView.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/hints/HintSceneFixture.h"
 #include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tests/support/ScenePicture.h"
 
 namespace yuki {

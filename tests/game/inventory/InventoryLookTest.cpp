@@ -18,9 +18,9 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tests/support/ScenePicture.h"
 
 namespace yuki {

@@ -10,7 +10,7 @@
 #include "game/foundation/GameContent.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/ItemSprites.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace yuki {
 namespace {

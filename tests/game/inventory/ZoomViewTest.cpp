@@ -36,9 +36,9 @@
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
-#include "tests/game/ShippedGameScene.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {

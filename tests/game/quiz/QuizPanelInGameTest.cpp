@@ -27,10 +27,10 @@
 #include "game/ui/SettingPanel.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
-#include "tests/game/ShippedGameScene.h"
 #include "tests/support/Frames.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/title/Credits.h"
 #include "game/title/OmakeNotes.h"
 #include "game/ui/ExplainPages.h"
-#include "tests/engine/save/TempDir.h"
 #include "tests/support/ContentErrors.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

@@ -17,8 +17,8 @@
 #include "game/services/PlaceholderAdView.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tests/support/ScenePicture.h"
 
 namespace yuki {

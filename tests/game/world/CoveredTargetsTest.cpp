@@ -23,10 +23,10 @@
 #include "game/inventory/ItemGenerator.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItemManager.h"
-#include "tests/game/ShippedGameScene.h"
 #include "tests/support/Frames.h"
 #include "tests/support/QuietLog.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {

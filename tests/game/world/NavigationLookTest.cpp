@@ -17,9 +17,9 @@
 #include "game/world/BottomUIButton.h"
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
 #include "tests/support/ScenePicture.h"
 
 namespace yuki {
