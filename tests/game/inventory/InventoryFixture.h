@@ -26,6 +26,7 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/SoundManager.h"
 #include "tests/support/AudioRecorder.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 
@@ -84,9 +85,7 @@ class InventoryScene : public ::testing::Test {
         sounds.Clear();
     }
 
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world->Step(1.0 / 30);
-    }
+    void Steps(int frames) { StepFrames(*world, frames); }
 
     // The sentences of the open dialogue: the one typed out, then those queued; none when closed.
     std::vector<std::string> DialogueLines() {
