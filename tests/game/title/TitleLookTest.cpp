@@ -86,9 +86,7 @@ TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
 TEST_F(TitleLook, ExplanationPageOverTheDimmedScreen) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("PopUpCanvas");
-    canvas.AddComponent<RectTransform>().Stretch();
-    canvas.AddComponent<Canvas>();
+    GameObject& canvas = ScreenCanvas("PopUpCanvas");
     Backdrop(canvas, Color{0.55f, 0.62f, 0.72f, 1});
     BuildPopUps(canvas, canvas, ShippedExplainPages());
     world.Step(kFrame);

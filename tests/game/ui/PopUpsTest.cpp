@@ -18,19 +18,14 @@
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/ScreenManager.h"
+#include "tests/support/Canvases.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
+using test::ScreenCanvas;
 using test::StepFrames;
-
-GameObject& MakeCanvas(std::string name) {
-    GameObject& canvas = GameObject::Create(std::move(name));
-    canvas.AddComponent<RectTransform>().Stretch();
-    canvas.AddComponent<Canvas>();
-    return canvas;
-}
 
 class PopUps : public ::testing::Test {
   protected:
@@ -38,11 +33,11 @@ class PopUps : public ::testing::Test {
         Time::Reset();
         world.RegisterScene("GameScene", [this] { ++gameSceneLoads; });
         world.RegisterScene("TitleScene", [this] { ++titleSceneLoads; });
-        GameObject& main = MakeCanvas("MainUICanvas");
+        GameObject& main = ScreenCanvas("MainUICanvas");
         screen = &BuildScreenManager(main.AddComponent<CanvasGroup>());
         auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save.store = &store;
-        BuildPopUps(MakeCanvas("PopUpCanvas"), main, {{"一", "a"}, {"二", "b"}, {"三", "c"}});
+        BuildPopUps(ScreenCanvas("PopUpCanvas"), main, {{"一", "a"}, {"二", "b"}, {"三", "c"}});
         explain = ExplainDialogue::instance();
         alert = AlertDialogue::instance();
         setting = SettingPanel::instance();
@@ -172,7 +167,7 @@ void Click(World& world, std::string name) {
 }
 
 TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
-    BuildDialogue(MakeCanvas("DialogueCanvas"));
+    BuildDialogue(ScreenCanvas("DialogueCanvas"));
     PlayerSettings& settings = *PlayerSettings::instance();
     settings.LoadPreferences(store);
     EXPECT_EQ(SoundMix::Current().EffectsGain(), 1.0f);
