@@ -2,9 +2,10 @@
 // canvas, taps a few cells, and writes the frame to a PNG.
 //   yuki_quiz_board_shot out.png
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/quiz/DigitPattern.h"
@@ -47,33 +48,35 @@ Text& Label(GameObject& parent, Vec2 at, Vec2 size) {
     return text;
 }
 
+// A generated five-by-five board of `Quiz` in `area`, `left` from its edge; its cells' template is kept
+// in `cells`.
+template <class Quiz, class Cell>
+Quiz& Board(GameObject& area, float left, std::vector<std::unique_ptr<GameObject>>& cells) {
+    cells.push_back(MakeQuizCellTemplate<Cell>({96, 96}, 44));
+    Quiz& quiz = area.AddComponent<Quiz>();
+    quiz.buttonTemplate = cells.back().get();
+    quiz.parentTransform =
+        &MakeQuizGrid(Line(area, {left, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
+    quiz.CreateQuiz();
+    return quiz;
+}
+
 int Run(const char* path) {
     shots::Shot shot;
     if (!shot.Open()) return 1;
     World world;
-    Random::Seed(20261223);
     GameObject& canvasObject = GameObject::Create("Canvas");
     canvasObject.AddComponent<Canvas>();
 
+    std::vector<std::unique_ptr<GameObject>> cells;
     GameObject& area1 = Area(canvasObject, "Quiz1", {20, 20}, {520, 600});
-    auto cell1 = MakeQuizCellTemplate<Quiz1Button>({96, 96}, 44);
-    Quiz1& quiz1 = area1.AddComponent<Quiz1>();
-    quiz1.buttonTemplate = cell1.get();
-    quiz1.parentTransform =
-        &MakeQuizGrid(Line(area1, {10, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
-    quiz1.CreateQuiz();
+    Quiz1& quiz1 = Board<Quiz1, Quiz1Button>(area1, 10, cells);
     for (int i : {9, 14, 19}) quiz1.buttons()[i]->TapButton();
-    Text& total1 = Label(area1, {10, 10}, {500, 60});
-    total1.text =
+    Label(area1, {10, 10}, {500, 60}).text =
         "answer " + std::to_string(quiz1.GetQuiz1Answer()) + "  total " + std::to_string(quiz1.totalCost());
 
     GameObject& area2 = Area(canvasObject, "Quiz2", {560, 20}, {500, 600});
-    auto cell2 = MakeQuizCellTemplate<Quiz2Button>({96, 96}, 44);
-    Quiz2& quiz2 = area2.AddComponent<Quiz2>();
-    quiz2.buttonTemplate = cell2.get();
-    quiz2.parentTransform =
-        &MakeQuizGrid(Line(area2, {0, 80}, {500, 500}), "Grid", {96, 96}, {5, 5}, 5, 5).transform();
-    quiz2.CreateQuiz();
+    Quiz2& quiz2 = Board<Quiz2, Quiz2Button>(area2, 0, cells);
     for (int k = 0; k < 3; ++k) quiz2.TapCell(quiz2.GetAnswerCells()[k]);
     Label(area2, {10, 10}, {480, 60}).text =
         quiz2.GetAnswerString() + " = " + std::to_string(quiz2.GetAnswerCost());

@@ -1,6 +1,7 @@
 #include "tools/shots/Shot.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -9,6 +10,7 @@ namespace yuki::shots {
 
 bool Shot::Open(const ShotWindow& window) {
     Log::SetEcho(false);
+    Random::Seed(20261223);
     SdlBackendOptions options;
     options.title = window.title;
     options.width = static_cast<int>(window.size.x);

@@ -31,7 +31,8 @@ struct ShotWindow {
 class Shot {
   public:
     // False when SDL, the window or the GL context cannot be made. The game's log stays quiet from here
-    // on, so that a program prints only what it means to.
+    // on, so that a program prints only what it means to, and the generator is seeded, so that the
+    // generated puzzles are the same on every run.
     bool Open(const ShotWindow& window = {});
 
     SdlBackend& Backend() { return *_backend; }
