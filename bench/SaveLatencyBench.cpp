@@ -12,7 +12,7 @@
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "game/foundation/SaveDataManager.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

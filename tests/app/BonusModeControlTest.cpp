@@ -9,14 +9,12 @@
 #include "engine/save/MemorySaveStore.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/title/OmakeNotes.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
 
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
+using test::ShippedContent;
 
 // Runs `script` in `session`; answers the failure report, empty when every line held.
 std::string RunLines(ControlSession& session, const std::string& script) {
@@ -27,7 +25,7 @@ std::string RunLines(ControlSession& session, const std::string& script) {
 }
 
 std::string Play(SaveStore& store, const std::string& script) {
-    GameHost host(store, Shipped());
+    GameHost host(store, ShippedContent());
     ControlSession session(host);
     return RunLines(session, script);
 }
@@ -103,7 +101,7 @@ tap ui/OmakeTitleButton
 advance 1.2
 expect state scene == "TitleScene"
 )";
-    GameHost host(store, Shipped());
+    GameHost host(store, ShippedContent());
     ControlSession session(host);
     EXPECT_EQ(RunLines(session, script), "");
     // Back on the title, whose arrival may bring an interstitial advert to close first.
@@ -120,7 +118,7 @@ TEST(BonusModeControl, NoWorldTargetIsReachable) {
     MemorySaveStore store;
     store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
     store.Save(SaveKeys::SceneState, SaveValue{IntList{6, 1}});
-    GameHost host(store, Shipped());
+    GameHost host(store, ShippedContent());
     ControlSession session(host);
     for (const char* line : {"advance 1.1", "tap ui/OmakeButton", "advance 2.2"}) session.Execute(line);
     auto targets = session.Execute("targets")["targets"];

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/control/ControlSession.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
@@ -33,7 +34,7 @@ class FakeHost : public ControlHost {
     }
     void Send(const InputEvent& e) override { sent.push_back(e); }
     void RunFrames(int n) override { frames += n; }
-    double FrameSeconds() const override { return 1.0 / 30; }
+    double FrameSeconds() const override { return test::kFrame; }
     nlohmann::json State() override { return state; }
     std::vector<std::string> NewLogLines() override { return std::exchange(pendingLog, {}); }
     bool Running() const override { return running; }

@@ -30,17 +30,15 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InkText.h"
 #include "game/inventory/ZoomPanel.h"
-#include "tests/game/ShippedGameScene.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {
 
-using nlohmann::json;
+using test::ShippedContent;
 
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
+using nlohmann::json;
 
 // A play resumed at a view with some items in hand and some events done; the puzzles it generates
 // follow `seed`.
@@ -53,11 +51,11 @@ class Play {
         IntList owned;
         for (ItemName item : items) owned.push_back(static_cast<std::int32_t>(item));
         store.Save(SaveKeys::OwnedItems, SaveValue{owned});
-        BoolList flags(Shipped().events.eventList.size(), false);
+        BoolList flags(ShippedContent().events.eventList.size(), false);
         flags[static_cast<std::size_t>(EventName::OPEvent)] = true;
         for (EventName e : done) flags[static_cast<std::size_t>(e)] = true;
         store.Save(SaveKeys::EventFlagList, SaveValue{flags});
-        host = std::make_unique<GameHost>(store, Shipped());
+        host = std::make_unique<GameHost>(store, ShippedContent());
         session = std::make_unique<ControlSession>(*host);
         Do("advance 1.1");
         Do("tap ui/StartButton");
@@ -594,7 +592,7 @@ float SkylineTop(const WorldScene& scene) {
 }
 
 TEST(PuzzlesFromTheScreen, TheHillsAroundTheBigTreeAnswerQuiz5) {
-    const WorldScene& scene = Shipped().world.scenes.at(6);
+    const WorldScene& scene = ShippedContent().world.scenes.at(6);
     Play play(7, 6, 0, {}, {EventName::CheckTimeForSunMove});
     std::array<float, 4> top{};
     std::optional<int> south;
@@ -627,7 +625,7 @@ TEST(PuzzlesFromTheScreen, TheHillsAroundTheBigTreeAnswerQuiz5) {
     for (std::size_t i = 0; i < 3; ++i) hill[highestFirst[i].second] = marks[i];
     // The hint list's answer tells the same.
     std::string answer;
-    for (const Hint& hint : Shipped().hints.hintsList)
+    for (const Hint& hint : ShippedContent().hints.hintsList)
         if (hint.hintName == HintName::Quiz5Hint) answer = hint.answer;
     std::map<std::string, std::string> told;
     const std::regex said("(東|南|西)が(低い|高い|中くらいの)山");

@@ -15,17 +15,15 @@
 #include "game/foundation/SaveKeys.h"
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyGame.h"
-#include "tests/game/inventory/ChecklistTicks.h"
+#include "tests/support/SavedPlay.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
 
-using nlohmann::json;
+using test::ShippedContent;
 
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
+using nlohmann::json;
 
 // The scene a world object belongs to, from its path ("world/8/event/Fishing/0" is scene 8).
 std::optional<int> SceneOf(const std::string& path) {
@@ -40,7 +38,7 @@ const GameContent& SeededContent() {
     Random::Seed(kScenarioSeed);
     Log::SetEcho(false);
     Log::Clear();
-    return Content();
+    return ShippedContent();
 }
 
 struct ScriptedGame {
@@ -172,7 +170,7 @@ TEST_P(EveryEnding, TheNextStartIsANewPlayWithTheGalleryAndTheSurvivedFlagKept) 
     }
     // One game at a time: the managers of a game scene are one of a kind.
     for (const auto& [way, saved] : quits) {
-        MonkeyGame game(Content(), saved);
+        MonkeyGame game(ShippedContent(), saved);
         ExpectNewPlay(StartFromTheTitle(game), way);
     }
 }
@@ -190,12 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 // slope reached from the ridge), snowshoes made and worn or not.
 MemorySaveStore LeftOnTheDeepSnow(bool wearing) {
     MemorySaveStore store;
-    store.Save(SaveKeys::SceneState, SaveValue{IntList{1, 2}});
-    store.Save(SaveKeys::CurrentTime, SaveValue{120.0f});
-    std::set<ItemName> ticked;
-    if (wearing) ticked.insert(ItemName::SnowShoe);
-    store.Save(SaveKeys::OwnedRequiredItems,
-               SaveValue{test::ChecklistTicks(Content().inventory.requiredItems, ticked)});
+    test::SavePlayAt(store, {1, 2}, 120,
+                     wearing ? std::set<ItemName>{ItemName::SnowShoe} : std::set<ItemName>{});
     return store;
 }
 

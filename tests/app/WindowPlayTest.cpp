@@ -11,6 +11,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "tests/app/ScreenChecks.h"
+#include "tests/support/Pictures.h"
 
 namespace yuki {
 namespace {
@@ -99,10 +100,7 @@ TEST_F(WindowPlay, ScreenshotWritesTheGameFrameAndHeadlessHasNone) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 540);
     EXPECT_EQ(image->height, 960);
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4)
-        colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
-    EXPECT_GT(colours.size(), 100u) << "the game's buttons and text, not a cleared screen";
+    EXPECT_GT(test::DistinctColours(*image), 100u) << "the game's buttons and text, not a cleared screen";
 
     fs::remove(shot);
     Outcome headless = Script("--headless", script);

@@ -11,6 +11,7 @@
 #include "game/foundation/Constants.h"
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/SavedState.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
@@ -201,7 +202,7 @@ std::optional<std::string> MonkeyPlayer::_StartFromTheTitle() {
         _Do("advance " + Seconds(kWaitStep));
     }
     _Do("tap ui/StartButton");
-    for (double waited = 0; !_game.InGameScene(); waited += 1.0 / 30) {
+    for (double waited = 0; !_game.InGameScene(); waited += test::kFrame) {
         if (waited >= kDayPatience) return "the start button never opened the game scene";
         _Do(kOneFrame);
     }

@@ -11,14 +11,12 @@
 
 #include "tests/app/monkey/LeadIn.h"
 #include "tests/app/monkey/MonkeyPlayer.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
 
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
+using test::ShippedContent;
 
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -51,7 +49,7 @@ void PrintFigures(std::uint64_t seed, const MonkeyFigures& f) {
 class MonkeyPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeyPlay, NeverBreaksTheGame) {
-    MonkeyPlayer player(Content(), GetParam(), LeadInFor(GetParam()));
+    MonkeyPlayer player(ShippedContent(), GetParam(), LeadInFor(GetParam()));
     auto fault = player.Play(EnvNumber("YUKI_MONKEY_STEPS", 300));
     PrintFigures(GetParam(), player.figures());
     EXPECT_FALSE(fault) << *fault;
@@ -61,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, ::testing::Range(1, 7));
 
 TEST(Monkey, ASeedPlaysTheSameStepsAgain) {
     auto stepsOf = [](std::uint64_t seed) {
-        MonkeyPlayer player(Content(), seed, LeadInFor(seed));
+        MonkeyPlayer player(ShippedContent(), seed, LeadInFor(seed));
         player.Play(80);
         return player.steps();
     };
@@ -97,7 +95,7 @@ TEST(Monkey, LongRun) {
     int steps = EnvNumber("YUKI_MONKEY_STEPS", 2000);
     MonkeyFigures total;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        MonkeyPlayer player(Content(), seed, LeadInFor(seed));
+        MonkeyPlayer player(ShippedContent(), seed, LeadInFor(seed));
         auto fault = player.Play(steps);
         PrintFigures(seed, player.figures());
         const MonkeyFigures& f = player.figures();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/SteppedBackend.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
@@ -36,12 +37,12 @@ TEST(SteppedBackend, AScriptsFixedStepLeavesOutTheDesktopsFocusButNotItsOwn) {
     using T = InputEvent::Type;
     RestlessWindow window;
     double seconds = 0;
-    SteppedBackend scripted(window, 1.0 / 30);
+    SteppedBackend scripted(window, test::kFrame);
     InputEvent sent;
     sent.type = T::Focus;
     scripted.Push(sent);
     EXPECT_EQ(Frame(scripted, seconds), (std::vector<T>{T::Key, T::Focus}));
-    EXPECT_DOUBLE_EQ(seconds, 1.0 / 30);
+    EXPECT_DOUBLE_EQ(seconds, test::kFrame);
     SteppedBackend playing(window, 0);
     EXPECT_EQ(Frame(playing, seconds), (std::vector<T>{T::Focus, T::Key}))
         << "a player's window pauses the game";

@@ -11,36 +11,22 @@
 #include "engine/scene/Light.h"
 #include "engine/ui/TapRouter.h"
 #include "engine/ui/Text.h"
+#include "tests/support/AudioRecorder.h"
 
 namespace yuki {
 namespace {
-
-// Keeps the clips the sources asked for.
-class RecordingOutput : public AudioOutput {
-  public:
-    std::vector<std::string> shots;
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override { shots.push_back(clip); }
-    void StopOneShots(const AudioSource&) override {}
-    void StartLoop(const AudioSource&, const std::string&, float) override {}
-    void SetLoopVolume(const AudioSource&, float) override {}
-    void SetLoopPaused(const AudioSource&, bool) override {}
-    void StopLoop(const AudioSource&) override {}
-};
 
 // The test scene in a 540 x 960 window, tapped the way the windowed run taps it.
 class TestSceneTaps : public testing::Test {
   protected:
     TestSceneTaps() {
         Time::Reset();
-        AudioSource::SetOutput(&output);
         world.RegisterScene(test_scene::kName, BuildTestScene);
         world.LoadSceneNow(test_scene::kName);
         router.SetWindowSize(kWindow);
         router.SetCamera([](Vec2 p) { return MainCameraRay(p, kWindow); },
                          [](Vec3 w) { return MainCameraWorldToScreen(w, kWindow); });
     }
-    ~TestSceneTaps() override { AudioSource::SetOutput(nullptr); }
-
     // Taps the target of this scene path where the router says it can be reached.
     void Tap(const std::string& path) {
         for (const TapTarget& target : router.Targets()) {
@@ -52,7 +38,7 @@ class TestSceneTaps : public testing::Test {
     }
 
     static constexpr Vec2 kWindow{540, 960};
-    RecordingOutput output;
+    test::AudioRecorder output;
     World world;
     TapRouter router{world};
 };
@@ -65,7 +51,7 @@ TEST_F(TestSceneTaps, ButtonCountsTapsWithAClick) {
     Tap(test_scene::kButton);
     EXPECT_NE(label->text, before);
     EXPECT_NE(label->text.find("2"), std::string::npos) << label->text;
-    EXPECT_EQ(output.shots, (std::vector<std::string>{"button", "button"}));
+    EXPECT_EQ(output.clips, (std::vector<std::string>{"button", "button"}));
 }
 
 TEST_F(TestSceneTaps, RockSwitchesTheLanternThroughTheCameraRay) {
@@ -76,7 +62,7 @@ TEST_F(TestSceneTaps, RockSwitchesTheLanternThroughTheCameraRay) {
     EXPECT_FALSE(lantern->enabled());
     Tap(test_scene::kRock);
     EXPECT_TRUE(lantern->enabled());
-    EXPECT_EQ(output.shots, (std::vector<std::string>{"dig", "dig"}));
+    EXPECT_EQ(output.clips, (std::vector<std::string>{"dig", "dig"}));
 }
 
 }  // namespace

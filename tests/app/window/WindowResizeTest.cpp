@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
@@ -20,7 +21,7 @@ bool Orange(Color c) { return c.r > 0.7f && c.g > 0.3f && c.g < 0.65f && c.b < 0
 
 TEST(WindowResize, TheInterfaceFollowsAResizeToLandscapeInItsDrawingAndItsTaps) {
     WindowRun run;
-    run.fixedStepSeconds = 1.0 / 30;
+    run.fixedStepSeconds = test::kFrame;
     run.frameRate = 0;
     run.readsFrames = true;
     auto game = WindowedGame::Create(run);

@@ -16,6 +16,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTextGlyphs.h"
+#include "tests/support/Pictures.h"
 
 namespace yuki {
 namespace {
@@ -79,10 +80,7 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
     ASSERT_EQ(image->width, 540);
     ASSERT_EQ(image->height, 960);
 
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4)
-        colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
-    EXPECT_GT(colours.size(), 2000u) << "a scene, not a cleared screen";
+    EXPECT_GT(test::DistinctColours(*image), 2000u) << "a scene, not a cleared screen";
     EXPECT_GT(image->At(270, 200).b - image->At(270, 200).r, 0.02f) << "the sky or the far mountain in blue";
 
     // 雪山の朝●★■♯♮♭♪♫♬−12: every glyph has ink inside its box, and no two look alike, as

@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/audio/MixerOutput.h"
@@ -9,114 +11,108 @@
 namespace yuki {
 namespace {
 
-TEST(MixerOutput, LoopingSourcesTakeTheTwoLoopChannelsAndGiveThemBack) {
-    AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
-    MixerOutput output(device, YUKI_SOUND_DIR);
-    AudioSource::SetOutput(&output);
-    {
-        World world;
-        auto loopSource = [](const char* name, const char* clip) -> AudioSource& {
-            auto& s = GameObject::Create(name).AddComponent<AudioSource>();
-            s.clip = clip;
-            s.loop = true;
-            s.Play();
-            return s;
-        };
-        AudioSource& field = loopSource("field", "field");
-        loopSource("music", "title");
-        EXPECT_TRUE(Mix_Playing(AudioDevice::fieldChannel));
-        EXPECT_TRUE(Mix_Playing(AudioDevice::musicChannel));
-        loopSource("third", "field");
-        EXPECT_TRUE(Log::Contains("audio: no free loop channel for field"));
-
-        field.gameObject().SetActive(false);
-        EXPECT_FALSE(Mix_Playing(AudioDevice::fieldChannel)) << "hiding the source stops its loop";
-        AudioSource& again = loopSource("again", "field");
-        EXPECT_TRUE(Mix_Playing(AudioDevice::fieldChannel)) << "the freed channel is taken again";
-
-        again.PlayOneShot("get");
-        again.PlayOneShot("button");
-        int shots = 0;
-        for (int c = AudioDevice::firstOneShotChannel; c < AudioDevice::firstOneShotChannel + 16; ++c)
-            shots += Mix_Playing(c) ? 1 : 0;
-        EXPECT_EQ(shots, 2);
-        again.Stop();
-        shots = 0;
-        for (int c = AudioDevice::firstOneShotChannel; c < AudioDevice::firstOneShotChannel + 16; ++c)
-            shots += Mix_Playing(c) ? 1 : 0;
-        EXPECT_EQ(shots, 0);
+// The game's sound through the real mixer on the build's clips while it lives, with a scene for the
+// sources (gone before the output is).
+struct MixerScene {
+    MixerScene() { AudioSource::SetOutput(&output); }
+    ~MixerScene() {
+        world.reset();
+        AudioSource::SetOutput(nullptr);
     }
-    AudioSource::SetOutput(nullptr);
+    MixerScene(const MixerScene&) = delete;
+    MixerScene& operator=(const MixerScene&) = delete;
+
+    AudioDevice device;
+    MixerOutput output{device, YUKI_SOUND_DIR};
+    std::optional<World> world{std::in_place};
+};
+
+// A source on an object of its own, looping `clip` from now on.
+AudioSource& Loop(const char* name, const char* clip) {
+    auto& s = GameObject::Create(name).AddComponent<AudioSource>();
+    s.clip = clip;
+    s.loop = true;
+    s.Play();
+    return s;
+}
+
+int OneShotsPlaying() {
+    int shots = 0;
+    for (int c = AudioDevice::firstOneShotChannel; c < AudioDevice::firstOneShotChannel + 16; ++c)
+        shots += Mix_Playing(c) ? 1 : 0;
+    return shots;
+}
+
+TEST(MixerOutput, LoopingSourcesTakeTheTwoLoopChannelsAndGiveThemBack) {
+    MixerScene mix;
+    ASSERT_TRUE(mix.device.IsOpen());
+    AudioSource& field = Loop("field", "field");
+    Loop("music", "title");
+    EXPECT_TRUE(Mix_Playing(AudioDevice::fieldChannel));
+    EXPECT_TRUE(Mix_Playing(AudioDevice::musicChannel));
+    Loop("third", "field");
+    EXPECT_TRUE(Log::Contains("audio: no free loop channel for field"));
+
+    field.gameObject().SetActive(false);
+    EXPECT_FALSE(Mix_Playing(AudioDevice::fieldChannel)) << "hiding the source stops its loop";
+    AudioSource& again = Loop("again", "field");
+    EXPECT_TRUE(Mix_Playing(AudioDevice::fieldChannel)) << "the freed channel is taken again";
+
+    again.PlayOneShot("get");
+    again.PlayOneShot("button");
+    EXPECT_EQ(OneShotsPlaying(), 2);
+    again.Stop();
+    EXPECT_EQ(OneShotsPlaying(), 0);
 }
 
 // The volume the mixer plays a channel at, 0..128.
 int ChannelVolume(int channel) { return Mix_Volume(channel, -1); }
 
 TEST(MixerOutput, ThePlayersLevelsReachSoundsAlreadyPlayingAndTheNextOnes) {
-    AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
-    MixerOutput output(device, YUKI_SOUND_DIR);
-    AudioSource::SetOutput(&output);
-    {
-        World world;
-        auto& field = GameObject::Create("field").AddComponent<AudioSource>();
-        field.clip = "field";
-        field.loop = true;
-        field.SetVolume(0.5f);
-        field.Play();
-        field.PlayOneShot("ED");
-        const int shot = AudioDevice::firstOneShotChannel;
-        ASSERT_TRUE(Mix_Playing(shot));
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64);
-        EXPECT_EQ(ChannelVolume(shot), 64);
+    MixerScene mix;
+    ASSERT_TRUE(mix.device.IsOpen());
+    auto& field = GameObject::Create("field").AddComponent<AudioSource>();
+    field.clip = "field";
+    field.loop = true;
+    field.SetVolume(0.5f);
+    field.Play();
+    field.PlayOneShot("ED");
+    const int shot = AudioDevice::firstOneShotChannel;
+    ASSERT_TRUE(Mix_Playing(shot));
+    EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64);
+    EXPECT_EQ(ChannelVolume(shot), 64);
 
-        SoundMix::Set({.effects = 0.25f, .loops = 0.5f});
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 32) << "the loop's own volume times the level";
-        EXPECT_EQ(ChannelVolume(shot), 16) << "an effect already sounding follows too";
-        field.SetVolume(1.0f);
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64)
-            << "the clock's volume changes stay under the level";
-        SoundMix::Set({.effects = 0.25f, .loops = 0.5f, .muted = true});
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 0);
-        EXPECT_EQ(ChannelVolume(shot), 0);
-        field.PlayOneShot("get");
-        EXPECT_EQ(ChannelVolume(shot + 1), 0) << "a new effect starts silent while muted";
-        SoundMix::Set({});
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 128);
-        EXPECT_EQ(ChannelVolume(shot + 1), 128);
-    }
-    AudioSource::SetOutput(nullptr);
+    SoundMix::Set({.effects = 0.25f, .loops = 0.5f});
+    EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 32) << "the loop's own volume times the level";
+    EXPECT_EQ(ChannelVolume(shot), 16) << "an effect already sounding follows too";
+    field.SetVolume(1.0f);
+    EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64)
+        << "the clock's volume changes stay under the level";
+    SoundMix::Set({.effects = 0.25f, .loops = 0.5f, .muted = true});
+    EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 0);
+    EXPECT_EQ(ChannelVolume(shot), 0);
+    field.PlayOneShot("get");
+    EXPECT_EQ(ChannelVolume(shot + 1), 0) << "a new effect starts silent while muted";
+    SoundMix::Set({});
+    EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 128);
+    EXPECT_EQ(ChannelVolume(shot + 1), 128);
 }
 
 TEST(MixerOutput, SuspendingHoldsWhatSoundsAndResumingLeavesTheGamesOwnPauseAlone) {
-    AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
-    MixerOutput output(device, YUKI_SOUND_DIR);
-    AudioSource::SetOutput(&output);
-    {
-        World world;
-        auto loop = [](const char* name, const char* clip) -> AudioSource& {
-            auto& s = GameObject::Create(name).AddComponent<AudioSource>();
-            s.clip = clip;
-            s.loop = true;
-            s.Play();
-            return s;
-        };
-        AudioSource& field = loop("field", "field");
-        loop("music", "title").PlayOneShot("ED");
-        field.Pause();
-        device.SetSuspended(true);
-        for (int channel :
-             {AudioDevice::fieldChannel, AudioDevice::musicChannel, AudioDevice::firstOneShotChannel})
-            EXPECT_TRUE(Mix_Paused(channel)) << "channel " << channel;
-        device.SetSuspended(false);
-        EXPECT_TRUE(Mix_Paused(AudioDevice::fieldChannel)) << "the game had paused the field sound itself";
-        EXPECT_FALSE(Mix_Paused(AudioDevice::musicChannel));
-        EXPECT_FALSE(Mix_Paused(AudioDevice::firstOneShotChannel));
-        EXPECT_TRUE(Mix_Playing(AudioDevice::firstOneShotChannel));
-    }
-    AudioSource::SetOutput(nullptr);
+    MixerScene mix;
+    ASSERT_TRUE(mix.device.IsOpen());
+    AudioSource& field = Loop("field", "field");
+    Loop("music", "title").PlayOneShot("ED");
+    field.Pause();
+    mix.device.SetSuspended(true);
+    for (int channel :
+         {AudioDevice::fieldChannel, AudioDevice::musicChannel, AudioDevice::firstOneShotChannel})
+        EXPECT_TRUE(Mix_Paused(channel)) << "channel " << channel;
+    mix.device.SetSuspended(false);
+    EXPECT_TRUE(Mix_Paused(AudioDevice::fieldChannel)) << "the game had paused the field sound itself";
+    EXPECT_FALSE(Mix_Paused(AudioDevice::musicChannel));
+    EXPECT_FALSE(Mix_Paused(AudioDevice::firstOneShotChannel));
+    EXPECT_TRUE(Mix_Playing(AudioDevice::firstOneShotChannel));
 }
 
 }  // namespace

@@ -4,27 +4,20 @@
 
 #include "engine/content/AssetFolder.h"
 #include "engine/content/ContentNode.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/ContentErrors.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {
 
-namespace fs = std::filesystem;
+using test::ContentErrorOf;
 
-// The message of the ContentError that `attempt` throws; empty when it throws none.
-template <typename Attempt>
-std::string ErrorOf(Attempt attempt) {
-    try {
-        attempt();
-    } catch (const ContentError& error) {
-        return error.what();
-    }
-    return {};
-}
+namespace fs = std::filesystem;
 
 // This program is not handed the build's folder, and this test comes first in it.
 TEST(AssetFolder, AskingBeforeTheHostHandedOneInIsAnError) {
-    EXPECT_EQ(ErrorOf([] { AssetFolder::Current(); }), "no asset folder: the host has not handed one in");
+    EXPECT_EQ(ContentErrorOf([] { AssetFolder::Current(); }),
+              "no asset folder: the host has not handed one in");
 }
 
 TEST(AssetFolder, AFolderWithoutContentIsRefusedByName) {
@@ -32,7 +25,7 @@ TEST(AssetFolder, AFolderWithoutContentIsRefusedByName) {
     std::ofstream(dir.File("content")) << "a file, not a folder";
     fs::create_directories(dir.Path() / "fonts");
     for (const fs::path& root : {dir.Path(), dir.Path() / "missing"})
-        EXPECT_EQ(ErrorOf([&] { AssetFolder::At(root); }),
+        EXPECT_EQ(ContentErrorOf([&] { AssetFolder::At(root); }),
                   "asset folder " + root.string() + ": no content folder in it");
 }
 

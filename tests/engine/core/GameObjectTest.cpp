@@ -4,14 +4,15 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
+using test::kFrame;
+
 using test::Recorder;
 using Journal = std::vector<std::string>;
-
-constexpr double kFrame = 1.0 / 30.0;
 
 TEST(GameObjectLifeCycle, RunsStepsInEngineOrderAcrossFrames) {
     Journal j;  // outlives the world, whose teardown still writes to it

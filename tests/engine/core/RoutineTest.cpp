@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::StepFrames;
 
 // Notes the frame at which each step of its routine ran.
 class Stepper : public ComponentOf<Stepper> {
@@ -50,9 +51,7 @@ class Stepper : public ComponentOf<Stepper> {
 class RoutineTest : public ::testing::Test {
   protected:
     void SetUp() override { Time::Reset(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     World world;
     GameObject& object = GameObject::Create("o");
     Stepper& stepper = object.AddComponent<Stepper>();

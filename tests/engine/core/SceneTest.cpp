@@ -4,9 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Recorder.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 TEST(Scenes, LoadSwapsAtEndOfFrameAndKeepsPersistentRoots) {
     std::vector<std::string> j;
@@ -18,12 +21,12 @@ TEST(Scenes, LoadSwapsAtEndOfFrameAndKeepsPersistentRoots) {
     world.LoadSceneNow("TitleScene");
     GameObject& sound = GameObject::Create("SoundManager");
     DontDestroyOnLoad(sound);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     j.clear();
 
     world.LoadScene("GameScene");
     EXPECT_EQ(world.sceneName(), "TitleScene");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_EQ(world.sceneName(), "GameScene");
     EXPECT_EQ(j, (std::vector<std::string>{"title:Update", "title:OnDisable", "title:OnDestroy", "game:Awake",
                                            "game:OnEnable"}));

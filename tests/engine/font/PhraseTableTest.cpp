@@ -8,9 +8,12 @@
 #include "engine/content/ContentNode.h"
 #include "engine/content/PhraseTableFile.h"
 #include "engine/font/PhraseTable.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 // The marks between the code points of `text` as a string: '|' an edge, '-' inside, '?' unknown.
 std::string MarksOf(const PhraseTable& table, std::u32string_view text) {
@@ -82,14 +85,7 @@ TEST(PhraseTable, TheBuiltFileStopsStartUpWithItsNameWhenMissingOrMalformed) {
         std::filesystem::temp_directory_path() / ("yuki-phrases-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / "phrases.txt").string();
-    auto message = [&] {
-        try {
-            LoadPhraseTable(path);
-        } catch (const ContentError& error) {
-            return std::string(error.what());
-        }
-        return std::string("loaded");
-    };
+    auto message = [&] { return ContentErrorOf([&] { LoadPhraseTable(path); }); };
     EXPECT_EQ(message(), path + ": cannot be read");
     std::ofstream(path) << "a\t救助\t要請\nbroken\n";
     EXPECT_EQ(message(), path + ": line 2: expected an origin, then phrases after tabs");

@@ -5,7 +5,7 @@
 
 #include "engine/platform/sdl/SdlFolders.h"
 #include "engine/save/SavePath.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/sdl/SdlKeys.h"
 #include "engine/render/Gl.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace yuki {
 namespace {

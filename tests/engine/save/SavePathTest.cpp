@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/save/SavePath.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/save/SqliteSaveStore.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

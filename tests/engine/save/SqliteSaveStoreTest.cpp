@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/save/SqliteSaveStore.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {

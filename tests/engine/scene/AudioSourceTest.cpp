@@ -2,30 +2,15 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/AudioSource.h"
+#include "tests/support/AudioRecorder.h"
 
 namespace yuki {
 namespace {
 
-class RecordingOutput : public AudioOutput {
-  public:
-    std::vector<std::string> calls;
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
-        calls.push_back("shot " + clip);
-    }
-    void StopOneShots(const AudioSource&) override { calls.push_back("stop shots"); }
-    void StartLoop(const AudioSource&, const std::string& clip, float) override {
-        calls.push_back("loop " + clip);
-    }
-    void SetLoopVolume(const AudioSource&, float v) override {
-        calls.push_back("volume " + std::to_string(v));
-    }
-    void SetLoopPaused(const AudioSource&, bool p) override { calls.push_back(p ? "pause" : "resume"); }
-    void StopLoop(const AudioSource&) override { calls.push_back("stop loop"); }
-};
+using test::AudioRecorder;
 
 TEST(AudioSource, HidingStopsAndShowingRestartsThePlayOnAwakeLoop) {
-    RecordingOutput out;
-    AudioSource::SetOutput(&out);
+    AudioRecorder out;
     {
         World world;
         GameObject& field = GameObject::Create("field");
@@ -46,7 +31,6 @@ TEST(AudioSource, HidingStopsAndShowingRestartsThePlayOnAwakeLoop) {
         out.calls.clear();
     }
     EXPECT_EQ(out.calls, (std::vector<std::string>{"stop shots", "stop loop"})) << "the scene's end stops it";
-    AudioSource::SetOutput(nullptr);
 }
 
 }  // namespace

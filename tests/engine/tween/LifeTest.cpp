@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "tests/engine/tween/TweenFixture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -100,14 +101,14 @@ TEST(TweensOfWorldTest, EachWorldStartsWithoutTweens) {
         World first;
         GameObject& holder = GameObject::Create("holder");
         Tweens::Of(first).Float(holder, 0, 1, 10, [&](float v) { value = v; });
-        first.Step(1.0 / 30.0);
+        first.Step(kFrame);
         EXPECT_EQ(Tweens::Of(first).activeCount(), 1u);
     }
     World second;
     EXPECT_EQ(Tweens::Of(second).activeCount(), 0u);
     EXPECT_EQ(&Tweens::Current(), &Tweens::Of(second));
     float before = value;
-    second.Step(1.0 / 30.0);
+    second.Step(kFrame);
     EXPECT_EQ(value, before);
 }
 

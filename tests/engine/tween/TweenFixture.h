@@ -7,10 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
-
-constexpr double kFrame = 1.0 / 30.0;
 
 class TweenFixture : public ::testing::Test {
   protected:
@@ -18,9 +17,7 @@ class TweenFixture : public ::testing::Test {
         Time::Reset();
         Random::Seed(7);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
 
     World world;
     Tweens& tweens = Tweens::Of(world);

@@ -6,9 +6,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/Canvases.h"
 
 namespace yuki {
 namespace {
+
+using test::Backdrop;
 
 class DrawList : public test::UiFixture {
   protected:
@@ -27,9 +30,7 @@ TEST_F(DrawList, ParentsBeforeChildrenSiblingsInOrderCanvasesBySortOrder) {
     GameObject& overlay = GameObject::Create("Overlay");
     auto& top = overlay.AddComponent<Canvas>();
     top.sortOrder = 5;
-    GameObject& front = GameObject::Create("Front", &overlay);
-    front.AddComponent<RectTransform>().Stretch();
-    front.AddComponent<Image>().color = {0, 0, 1};
+    Backdrop(overlay, {0, 0, 1}, "Front");
     canvas.sortOrder = 7;
 
     std::vector<UiDrawList::Quad> q = Quads({540, 960});

@@ -24,9 +24,15 @@
 #include "game/session/GameScene.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/ui/SimpleDialogue.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::ShippedContent;
+
+using test::kFrame;
 
 struct Authored {
     EndingName name;
@@ -61,7 +67,7 @@ class Gallery : public ::testing::Test {
         canvas.AddComponent<Canvas>();
         gallery = &BuildEndingScrollView(canvas);
         popUp = &BuildSimpleDialogue(canvas);
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         // Start-up's order: shown while still empty, filled, then hidden.
         gallery->ShowEndingScrollView();
         gallery->SetEndingFlagState();
@@ -157,7 +163,7 @@ TEST_F(Gallery, AReachedRowsButtonShowsItsNameAndDescription) {
 
 // The shipped game scene starting over a store where ending 3 was reached in an earlier play.
 TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    const GameContent& content = ShippedContent();
     Time::Reset();
     Log::Clear();
     MemorySaveStore store;
@@ -167,7 +173,7 @@ TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
     World world;
     RegisterGameScene(world, store, content);
     world.LoadSceneNow("GameScene");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     EndingScrollView& gallery = *EndingScrollView::instance();
     EXPECT_FALSE(gallery.scrollView->activeSelf());

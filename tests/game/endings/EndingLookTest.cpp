@@ -3,12 +3,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/endings/EndingManager.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-class EndingLook : public UiPictureTest {
+class EndingLook : public ScenePictureTest {
   protected:
     // A field of snow behind the ending screen, and the screen of one ending revealed over it after
     // `seconds`.
@@ -18,16 +20,12 @@ class EndingLook : public UiPictureTest {
 PixelImage EndingLook::ScreenOver(const Ending& ending, double seconds) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("MainUICanvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    GameObject& field = GameObject::Create("Field", &canvas);
-    field.AddComponent<RectTransform>().Stretch();
-    field.AddComponent<Image>().color = Color{0.75f, 0.80f, 0.88f, 1};
+    GameObject& canvas = ScreenCanvas("MainUICanvas");
+    Backdrop(canvas, Color{0.75f, 0.80f, 0.88f, 1});
     EndingManager& endings = BuildEndingManager({{ending}});
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     endings.StartEnding(ending.endingName, false);
-    for (int i = 0; i < static_cast<int>((3.0 + seconds) * 30); ++i) world.Step(1.0 / 30);
+    StepFrames(world, static_cast<int>((3.0 + seconds) * 30));
     return DrawUi(world);
 }
 

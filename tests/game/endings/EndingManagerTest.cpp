@@ -128,14 +128,13 @@ TEST_F(Endings, OnlySurvivalsPlayTheEndingTuneAndOnlyAfterAFadeIsTheWindStopped)
                     Row{EndingName::BadEnd1, true, 0, 0}, Row{EndingName::BadEnd6, false, 0, 0}}) {
         SCOPED_TRACE(std::string(EnumText(row.ending)));
         NextPlay();
-        speakers.clips.clear();
-        speakers.loopStops = 0;
+        sound.Clear();
         endings->StartEnding(row.ending, row.fadeOut);
         Seconds(2.9);
-        EXPECT_EQ(speakers.Count("ED"), 0);
+        EXPECT_EQ(sound.Count("ED"), 0);
         Seconds(0.2);
-        EXPECT_EQ(speakers.Count("ED"), row.tunes);
-        EXPECT_EQ(speakers.loopStops, row.windStops);
+        EXPECT_EQ(sound.Count("ED"), row.tunes);
+        EXPECT_EQ(sound.loopStops, row.windStops);
     }
 }
 
@@ -171,7 +170,7 @@ TEST_F(Endings, AnEndingWithoutARecordShowsNothingAndRecordsNothing) {
     Timeline line = Watch(10, {PanelProbe()});
     EXPECT_FALSE(line.Saw("panel"));
     EXPECT_TRUE(line.fadeIns.empty());
-    EXPECT_EQ(speakers.Count("ED"), 0);
+    EXPECT_EQ(sound.Count("ED"), 0);
     EXPECT_FALSE(endings->GetSurvivedFlag());
     EXPECT_FALSE(store.HasKey(SaveKeys::EndingFlagList));
 }

@@ -10,7 +10,8 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
-#include "tests/game/title/ScenePicture.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(EndingPicturesLook, ReachedRowsShowTheWorldAtTheirMoment) {
     store.Save(SaveKeys::EndingFlagList, SaveValue{reached});
     const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
     BuildGameScene(store, content);
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     EndingScrollView::instance()->ShowEndingScrollView();
 
     auto drawn = EndingPictures::Draw(*renderer, *scene, world);
@@ -67,7 +68,7 @@ TEST_F(EndingPicturesLook, ReachedRowsShowTheWorldAtTheirMoment) {
     EXPECT_GT(Mean(dawn), Mean(night) + 0.25f);
     EXPECT_TRUE(EndingPictures::Draw(*renderer, *scene, world).empty()) << "each is drawn once";
 
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     for (const EndingContainer* row : EndingScrollView::instance()->endingContainers) {
         SCOPED_TRACE(row->endingNo());
         bool pictured = row->endingNo() == 0 || row->endingNo() == 8;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -28,7 +27,6 @@
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/services/ReviewService.h"
-#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
@@ -37,6 +35,7 @@
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
 #include "tests/game/events/EventsFixture.h"
+#include "tests/support/SessionParts.h"
 
 namespace yuki::test {
 
@@ -55,22 +54,6 @@ class CountingReviews : public ReviewService {
 
   private:
     int& _asked;
-};
-
-// What reached the speakers, and whether the field's loop was stopped.
-class SpeakerLog : public AudioOutput {
-  public:
-    std::vector<std::string> clips;
-    int loopStops = 0;
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override { clips.push_back(clip); }
-    void StopOneShots(const AudioSource&) override {}
-    void StartLoop(const AudioSource&, const std::string&, float) override {}
-    void SetLoopVolume(const AudioSource&, float) override {}
-    void SetLoopPaused(const AudioSource&, bool) override {}
-    void StopLoop(const AudioSource&) override { ++loopStops; }
-    int Count(const std::string& clip) const {
-        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
-    }
 };
 
 // The ten endings, numbered in reverse so that a number is never mistaken for a name.
@@ -116,23 +99,19 @@ struct Probe {
 // A whole game session for the day's end: save store, screen, clock, sound,
 // checklist, dialogue, the lit fire in the field, a camera over ten scenes
 // of four views and one zoom point each, the events and the endings.
-class EndingsFixture : public ::testing::Test {
+class EndingsFixture : public ::testing::Test, protected SessionParts {
   protected:
     void SetUp() override {
         Time::Reset();
         Log::Clear();
-        AudioSource::SetOutput(&speakers);
         UseReviewService(std::make_unique<CountingReviews>(reviewsAsked));
         world.RegisterScene("GameScene", [this] { BuildSession(); });
         world.LoadSceneNow("GameScene");
         _SettleOpening();
         Log::Clear();
-        speakers.clips.clear();
+        sound.Clear();
     }
-    void TearDown() override {
-        AudioSource::SetOutput(nullptr);
-        UseReviewService(nullptr);
-    }
+    void TearDown() override { UseReviewService(nullptr); }
 
     // The next play: the scene built anew over the same store, its endings loaded as at start-up.
     void NextPlay() {
@@ -144,34 +123,29 @@ class EndingsFixture : public ::testing::Test {
     void FirstPlay() {
         for (const std::string& key : store.Keys()) store.Delete(key);
         NextPlay();
-        speakers.clips.clear();
-        speakers.loopStops = 0;
+        sound.Clear();
     }
 
     // The managers of one game scene over `store`, as at a fresh load.
     void BuildSession() {
-        save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
-        save->store = &store;
-        LinkSaveSeams(*save);
-        GameObject& canvasObject = GameObject::Create("Canvas");
-        canvasObject.AddComponent<Canvas>();
-        canvasObject.AddComponent<RectTransform>().Stretch();
-        mainUI = &canvasObject.AddComponent<CanvasGroup>();
-        screen = &BuildScreenManager(*mainUI);
-        clock = &BuildTimeController(canvasObject, GameObject::Create("Sun").transform());
-        checklist = &BuildRequiredItemBox(canvasObject, _ChecklistRows());
-        dialogue = &BuildDialogue(canvasObject);
-        sound = &BuildSoundManager();
-        _BuildField();
-        _BuildCamera();
-        events = &BuildEventManager(_Events(), canvasObject);
+        BuildSave();
+        BuildCanvas(true);
+        BuildScreen();
+        BuildClock();
+        BuildChecklist(Needs());
+        BuildDialogue();
+        BuildSoundManager();
+        BuildField({ItemName::Fire_Set}, [](ItemName) { return true; });
+        BuildCamera({[](int scene, int direction) {
+                         return Vec3{10.0f * static_cast<float>(scene), 2, static_cast<float>(direction)};
+                     },
+                     [](int scene) {
+                         return std::optional<Vec3>{{10.0f * static_cast<float>(scene), 1, 5}};
+                     }});
+        BuildEvents(_Events());
         endings = &BuildEndingManager(FixtureEndings());
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
-    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 30))); }
     void Tick(std::initializer_list<ItemName> needs) {
         for (ItemName need : needs) checklist->SetItem(need);
     }
@@ -179,11 +153,11 @@ class EndingsFixture : public ::testing::Test {
     // Steps `seconds`, noting each fade's start and when each probe first held.
     Timeline Watch(double seconds, std::vector<Probe> probes = {}) {
         Timeline line;
-        int frames = static_cast<int>(std::lround(seconds * 30));
+        int frames = FramesIn(seconds);
         float before = _Alpha();
         auto look = [&](int frame) {
             for (const Probe& probe : probes)
-                if (!line.Saw(probe.name) && probe.holds()) line.first[probe.name] = frame / 30.0;
+                if (!line.Saw(probe.name) && probe.holds()) line.first[probe.name] = FrameTime(frame);
         };
         look(0);
         for (int frame = 1; frame <= frames; ++frame) {
@@ -191,28 +165,15 @@ class EndingsFixture : public ::testing::Test {
             Frames(1);
             float now = _Alpha();
             // A fade made in frame f sets its start value then and moves from frame f + 1.
-            if (shownBefore >= 1.0f && now < 1.0f && now > 0.9f) line.fadeIns.push_back((frame - 1) / 30.0);
-            if (shownBefore <= 0.0f && now > 0.0f && now < 0.1f) line.fadeOuts.push_back((frame - 1) / 30.0);
+            if (shownBefore >= 1.0f && now < 1.0f && now > 0.9f) line.fadeIns.push_back(FrameTime(frame - 1));
+            if (shownBefore <= 0.0f && now > 0.0f && now < 0.1f)
+                line.fadeOuts.push_back(FrameTime(frame - 1));
             before = now;
             look(frame);
         }
         return line;
     }
 
-    // The dialogue is typing `line`, with `after` more lines queued behind it.
-    bool Typing(const std::string& line, std::size_t after = 0) const {
-        const std::string& typed = dialogue->dialogueText->text;
-        return dialogue->dialogueBox->activeSelf() && !typed.empty() && line.rfind(typed, 0) == 0 &&
-               dialogue->sentences.size() == after;
-    }
-    // The open dialogue's lines as the player will read them.
-    std::vector<std::string> Lines() {
-        Frames(120);
-        if (!dialogue->dialogueBox->activeSelf()) return {};
-        std::vector<std::string> lines{dialogue->dialogueText->text};
-        for (auto queue = dialogue->sentences; !queue.empty(); queue.pop()) lines.push_back(queue.front());
-        return lines;
-    }
     // Reads every line but the last `keep` ones.
     void Read(std::size_t keep = 0) {
         while (dialogue->sentences.size() > keep) dialogue->DisplayNextSentence();
@@ -225,14 +186,12 @@ class EndingsFixture : public ::testing::Test {
         dialogue->DisplayNextSentence();
         yes ? dialogue->TapYesButton() : dialogue->TapNoButton();
     }
-    // What an event record of the fixture says.
-    static std::string Own(EventName name) { return std::string(EnumText(name)) + "の話"; }
     bool PanelShown() const { return endings->endingPanel->activeSelf(); }
     Probe PanelProbe() const {
         return {"panel", [this] { return PanelShown(); }};
     }
     Probe ClipProbe(const std::string& clip) const {
-        return {clip, [this, clip] { return speakers.Count(clip) > 0; }};
+        return {clip, [this, clip] { return sound.Count(clip) > 0; }};
     }
     Probe LineProbe(const std::string& name, const std::string& line, std::size_t after = 0) const {
         return {name, [this, line, after] { return Typing(line, after); }};
@@ -243,19 +202,6 @@ class EndingsFixture : public ::testing::Test {
         return no < flags.size() && flags[no];
     }
 
-    World world;
-    MemorySaveStore store;
-    SpeakerLog speakers;
-    SaveDataManager* save = nullptr;
-    CanvasGroup* mainUI = nullptr;
-    ScreenManager* screen = nullptr;
-    TimeController* clock = nullptr;
-    RequiredItemBox* checklist = nullptr;
-    Dialogue* dialogue = nullptr;
-    SoundManager* sound = nullptr;
-    FieldItemManager* fieldItems = nullptr;
-    CameraController* camera = nullptr;
-    EventManager* events = nullptr;
     EndingManager* endings = nullptr;
     int reviewsAsked = 0;
 
@@ -263,11 +209,6 @@ class EndingsFixture : public ::testing::Test {
     // The scene's own fade in from black at its start.
     void _SettleOpening() { Seconds(1.1); }
     float _Alpha() const { return screen->fader->gameObject().activeSelf() ? screen->fader->alpha : 0.0f; }
-    static std::vector<RequiredItemRow> _ChecklistRows() {
-        std::vector<RequiredItemRow> rows;
-        for (ItemName need : Needs()) rows.push_back({need, std::string(EnumText(need)), {}, {}});
-        return rows;
-    }
     // The questions of the endings wait for Yes or No.
     static EventDataBase _Events() {
         EventDataBase records = FixtureEvents();
@@ -277,38 +218,6 @@ class EndingsFixture : public ::testing::Test {
                 (record.eventName >= EventName::BadEnd1 && record.eventName <= EventName::BadEnd3))
                 record.hasBranchEvent = true;
         return records;
-    }
-    void _BuildField() {
-        GameObject& root = GameObject::Create("Field");
-        root.SetActive(false);
-        fieldItems = &root.AddComponent<FieldItemManager>();
-        GameObject& fire = GameObject::Create("Fire_Set", &root);
-        auto& item = fire.AddComponent<FieldItem>();
-        item.itemName = ItemName::Fire_Set;
-        fieldItems->fieldItems.push_back(&item);
-        root.SetActive(true);
-    }
-    void _BuildCamera() {
-        GameObject& views = GameObject::Create("Views");
-        std::vector<PositionList> scenes(10);
-        for (std::size_t s = 0; s < scenes.size(); ++s) {
-            for (int d = 0; d < 4; ++d) {
-                Transform& view =
-                    GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform();
-                view.SetPosition({10.0f * static_cast<float>(s), 2, static_cast<float>(d)});
-                scenes[s].List.push_back(&view);
-            }
-            Transform& zoom = GameObject::Create(std::to_string(s) + "/zoom", &views).transform();
-            zoom.SetPosition({10.0f * static_cast<float>(s), 1, 5});
-            scenes[s].ZoomList.push_back(&zoom);
-        }
-        GameObject& object = GameObject::Create("Camera");
-        object.SetActive(false);
-        object.AddComponent<Camera>();
-        camera = &object.AddComponent<CameraController>();
-        camera->_cameraPositionsList = scenes;
-        object.SetActive(true);
-        camera->SetSceneState(0, 0);
     }
 };
 

@@ -12,15 +12,13 @@
 #include "game/session/GameScene.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/TimeController.h"
-#include "tests/game/title/ScenePicture.h"
+#include "tests/support/Frames.h"
+#include "tests/support/SavedPlay.h"
+#include "tests/support/ScenePicture.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki::test {
 namespace {
-
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // Share of the pixels of two frames that differ by more than a shade.
 float Differing(const PixelImage& a, const PixelImage& b) {
@@ -39,22 +37,15 @@ float MeanBrightness(const PixelImage& image) {
 
 class DayEndLook : public ScenePictureTest {
   protected:
-    static constexpr int kFrame = 30;
-
     // The banner under the picture loads on every run, never failing at random.
     SureAdverts adverts;
 
-    void Seconds(World& world, double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * kFrame)); ++i) world.Step(1.0 / kFrame);
-    }
+    void Seconds(World& world, double seconds) { StepSeconds(world, seconds); }
 
     // The snowfield at `minutes` of a play that has done all it needs, so that the checklist offers its
     // way to the night.
     static void SaveReady(MemorySaveStore& store, float minutes) {
-        store.Save(SaveKeys::SceneState, SaveValue{IntList{3, 0}});
-        store.Save(SaveKeys::CurrentTime, SaveValue{minutes});
-        store.Save(SaveKeys::OwnedRequiredItems,
-                   SaveValue{BoolList(Content().inventory.requiredItems.size(), true)});
+        SavePlayAt(store, {3, 0}, minutes, EveryNeed());
     }
 
     // The checklist's "救助を待つ", and yes to the question it asks.
@@ -66,7 +57,7 @@ class DayEndLook : public ScenePictureTest {
         Dialogue& dialogue = *Dialogue::instance();
         for (int i = 0; i < 20 && !dialogue.optionButtons->activeSelf(); ++i) {
             dialogue.DisplayNextSentence();
-            world.Step(1.0 / kFrame);
+            world.Step(kFrame);
         }
         ASSERT_TRUE(dialogue.optionButtons->activeSelf());
         dialogue.TapYesButton();
@@ -86,7 +77,7 @@ TEST_F(DayEndLook, TheClosingPictureShowsAlikeWhetherTheClockOrTheChecklistEndsT
         World world;
         MemorySaveStore store;
         SaveReady(store, 300.0f);
-        BuildGameScene(store, Content());
+        BuildGameScene(store, ShippedContent());
         Seconds(world, 1.5);
         if (!byChecklist) {
             field = Draw(world);

@@ -52,7 +52,7 @@ TEST_F(EndingSequences, TheDayEndsOnTheNightSceneWithTheDecisionByTheClockOrTheE
         EXPECT_TRUE(events->gameOverFlag);
         EXPECT_TRUE(Log::Contains("ゲーム終了"));
         EXPECT_TRUE(events->gameOverObject->activeSelf());
-        EXPECT_EQ(speakers.Count("endsound"), 1);
+        EXPECT_EQ(sound.Count("endsound"), 1);
 
         Timeline line = Watch(
             11, {Hidden("picture gone", events->gameOverObject),
@@ -146,7 +146,7 @@ TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
     for (const QuickEnd& end : ends) {
         SCOPED_TRACE(std::string(EnumText(end.ending)));
         FirstPlay();
-        speakers.clips.clear();
+        sound.Clear();
         events->StartEvent(end.event, 0);
         save->SaveCurrentTime();
         ASSERT_TRUE(store.HasKey(SaveKeys::CurrentTime));
@@ -154,7 +154,7 @@ TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
         EXPECT_TRUE(events->gameOverFlag);
         EXPECT_FALSE(store.HasKey(SaveKeys::CurrentTime)) << "a quick ending ends the play at once";
         std::vector<Probe> probes{
-            PanelProbe(), {"walk", [this] { return speakers.Count("walk1") + speakers.Count("walk2") > 0; }}};
+            PanelProbe(), {"walk", [this] { return sound.Count("walk1") + sound.Count("walk2") > 0; }}};
         for (const auto& [text, at] : end.lines) probes.push_back(LineProbe(text, text));
         Timeline line = Watch(end.screen + 1, probes);
         EXPECT_EQ(line.fadeOuts, std::vector<double>{end.fadeOut});
@@ -191,7 +191,7 @@ TEST_F(EndingSequences, TheFallsMoveTheRigAlongTheirPaths) {
     Answer(true);
     Seconds(6);
     EXPECT_GT(std::abs(Dot(Rig().rotation(), Quat::Euler(-80, 0, 0))), 0.9999f);
-    EXPECT_EQ(speakers.Count("split"), 1);
+    EXPECT_EQ(sound.Count("split"), 1);
 }
 
 // One scene of an ending chain: its first line, how many lines, when they
@@ -243,7 +243,7 @@ TEST_F(EndingSequences, ChainsMoveOnOnlyWhenEachSceneHasBeenRead) {
            3,
            {0},
            {},
-           [this] { return FaderBlack() && speakers.Count("helicopter") == 1; }}},
+           [this] { return FaderBlack() && sound.Count("helicopter") == 1; }}},
          EndingName::SurviveEnd2,
          {},
          3},
@@ -257,7 +257,7 @@ TEST_F(EndingSequences, ChainsMoveOnOnlyWhenEachSceneHasBeenRead) {
            3,
            {0},
            {},
-           [this] { return FaderBlack() && speakers.Count("helicopter") == 1; }}},
+           [this] { return FaderBlack() && sound.Count("helicopter") == 1; }}},
          EndingName::SurviveEnd3,
          {},
          3},
@@ -307,7 +307,7 @@ TEST_F(EndingSequences, ChainsMoveOnOnlyWhenEachSceneHasBeenRead) {
         EXPECT_EQ(last.At("panel"), chain.screenAt);
         EXPECT_EQ(last.fadeOuts, chain.fadeOuts);
         EXPECT_TRUE(Reached(chain.ending));
-        EXPECT_EQ(speakers.Count("ED"), chain.ending == EndingName::BadEnd6 ? 0 : 1);
+        EXPECT_EQ(sound.Count("ED"), chain.ending == EndingName::BadEnd6 ? 0 : 1);
     }
 }
 

@@ -2,15 +2,16 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/quiz/QuizPanel.h"
-#include "game/session/SessionSaves.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 #include "tests/game/events/EventsFixture.h"
+#include "tests/support/SessionParts.h"
 
 namespace yuki::test {
 namespace {
@@ -30,47 +31,35 @@ struct Mark {
 // The whole game scene the field actions reach: the bar of four slots, the
 // checklist, the dialogue, the sound, the fader, the clock, the field objects
 // the actions change, a camera with a zoom point in scene 0 and the quiz panel.
-class FieldActionsTest : public ::testing::Test {
+class FieldActionsTest : public ::testing::Test, protected SessionParts {
   protected:
     void SetUp() override {
         Time::Reset();
         Log::Clear();
-        AudioSource::SetOutput(&sound);
-        save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
-        save->store = &store;
-        LinkSaveSeams(*save);
-        GameObject& canvasObject = GameObject::Create("Canvas");
-        canvasObject.AddComponent<Canvas>();
-        canvasObject.AddComponent<RectTransform>().Stretch();
-        CanvasGroup& mainUI = canvasObject.AddComponent<CanvasGroup>();
-        _BuildInventory(canvasObject);
-        dialogue = &BuildDialogue(canvasObject);
+        BuildSave();
+        BuildCanvas(true);
+        BuildItemBar(4);
+        BuildChecklist({I::SleepingBag, I::CallForHelp, I::OthersHelp});
+        BuildDialogue();
         BuildSoundManager();
-        screen = &BuildScreenManager(mainUI);
-        clock = &BuildTimeController(canvasObject, GameObject::Create("Sun").transform());
-        _BuildField();
-        _BuildCamera();
+        BuildScreen();
+        BuildClock();
+        BuildField({I::Obstacle_tree, I::DropRock, I::GimicIce, I::RiverWater, I::Fish},
+                   [](ItemName name) { return name != I::RiverWater && name != I::Fish; });
+        BuildCamera({{}, [](int scene) {
+                         return scene == 0 ? std::optional<Vec3>{{0, 1, 5}} : std::nullopt;
+                     }});
+        camera->ChangeCurrentSceneImmediately(0);
+        cameraStart = camera->transform().position();
         _BuildQuizPanel();
-        events = &BuildEventManager(FixtureEvents(), canvasObject);
+        BuildEvents(FixtureEvents());
         // The scene's own fade-in from black runs out first.
         Frames(40);
         ASSERT_FALSE(screen->fader->gameObject().activeSelf());
-        sound.clips.clear();
+        sound.Clear();
         Log::Clear();
     }
-    void TearDown() override { AudioSource::SetOutput(nullptr); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
-    void Hold(const std::vector<ItemName>& items, ItemName selected = I::NONE) {
-        for (ItemName item : items) box->SetItem(item);
-        box->SetCurrentSelectedSlot(nullptr);
-        for (Slot* slot : box->slots)
-            if (!slot->IsEmpty() && slot->GetItem()->itemName == selected) box->SetCurrentSelectedSlot(slot);
-        dialogue->EndDialogue();
-        Frames(10);
-    }
     Event& Record(EventName name) { return events->eventDataBase.eventList[static_cast<std::size_t>(name)]; }
     // Reads the open dialogue to its end; a yes-callback without options runs as it closes.
     void ReadToEnd() {
@@ -136,88 +125,16 @@ class FieldActionsTest : public ::testing::Test {
 
     bool Black() const { return screen->fader->gameObject().activeSelf() && screen->fader->alpha >= 1.0f; }
     bool Showing(const Lines& lines) const {
-        const std::string& typed = dialogue->dialogueText->text;
-        if (!dialogue->dialogueBox->activeSelf() || typed.empty() || !lines.front().starts_with(typed))
-            return false;
-        Lines rest;
-        for (auto queue = dialogue->sentences; !queue.empty(); queue.pop()) rest.push_back(queue.front());
-        return rest == Lines(lines.begin() + 1, lines.end());
+        const Lines shown = DialogueLines();
+        return !shown.empty() && !shown.front().empty() && lines.front().starts_with(shown.front()) &&
+               Lines(shown.begin() + 1, shown.end()) == Lines(lines.begin() + 1, lines.end());
     }
-    // The full lines of the open dialogue once typed out; none when closed.
-    Lines Said() {
-        Frames(90);
-        if (!dialogue->dialogueBox->activeSelf()) return {};
-        Lines lines{dialogue->dialogueText->text};
-        for (auto queue = dialogue->sentences; !queue.empty(); queue.pop()) lines.push_back(queue.front());
-        return lines;
-    }
-    static std::string Own(EventName name) { return std::string(EnumText(name)) + "の話"; }
 
-    World world;
-    MemorySaveStore store;
-    ClipRecorder sound;
-    SaveDataManager* save = nullptr;
-    ItemBox* box = nullptr;
-    RequiredItemBox* checklist = nullptr;
-    Dialogue* dialogue = nullptr;
-    ScreenManager* screen = nullptr;
-    TimeController* clock = nullptr;
-    FieldItemManager* fieldItems = nullptr;
-    CameraController* camera = nullptr;
     Vec3 cameraStart;
     QuizPanel* quizPanel = nullptr;
-    EventManager* events = nullptr;
     bool wentBlack = false;
 
   private:
-    void _BuildInventory(GameObject& canvas) {
-        ItemDataBase items;
-        for (int i = 0; i < EnumCount<ItemName>() - 1; ++i) {
-            Item item;
-            item.itemName = static_cast<ItemName>(i);
-            item.itemNameForDisplay = std::string(EnumText(item.itemName));
-            items.itemList.push_back(item);
-        }
-        BuildItemGenerator(items);
-        box = &BuildItemBox(canvas, 4);
-        std::vector<RequiredItemRow> rows;
-        for (ItemName need : {I::SleepingBag, I::CallForHelp, I::OthersHelp})
-            rows.push_back({need, std::string(EnumText(need)), {}, {}});
-        checklist = &BuildRequiredItemBox(canvas, rows);
-    }
-    void _BuildField() {
-        GameObject& root = GameObject::Create("Field");
-        root.SetActive(false);
-        fieldItems = &root.AddComponent<FieldItemManager>();
-        for (ItemName name : {I::Obstacle_tree, I::DropRock, I::GimicIce, I::RiverWater, I::Fish}) {
-            GameObject& object = GameObject::Create(std::string(EnumText(name)), &root);
-            auto& item = object.AddComponent<FieldItem>();
-            item.itemName = name;
-            object.SetActive(name != I::RiverWater && name != I::Fish);
-            fieldItems->fieldItems.push_back(&item);
-        }
-        root.SetActive(true);
-    }
-    void _BuildCamera() {
-        GameObject& views = GameObject::Create("Views");
-        std::vector<PositionList> scenes(10);
-        for (std::size_t s = 0; s < scenes.size(); ++s)
-            for (int d = 0; d < 4; ++d)
-                scenes[s].List.push_back(
-                    &GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform());
-        Transform& zoom = GameObject::Create("0/zoom0", &views).transform();
-        zoom.SetPosition({0, 1, 5});
-        scenes[0].ZoomList.push_back(&zoom);
-        GameObject& object = GameObject::Create("Camera");
-        object.SetActive(false);
-        object.AddComponent<Camera>();
-        camera = &object.AddComponent<CameraController>();
-        camera->_cameraPositionsList = scenes;
-        object.SetActive(true);
-        camera->SetSceneState(0, 0);
-        camera->ChangeCurrentSceneImmediately(0);
-        cameraStart = camera->transform().position();
-    }
     void _BuildQuizPanel() {
         GameObject& panel = GameObject::Create("QuizPanel");
         panel.SetActive(false);

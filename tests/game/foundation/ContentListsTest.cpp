@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/ContentLists.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 std::string EventsJson(int count, int swapAt = -1, int badIdAt = -1) {
     std::string s = "{\"eventList\": [";
@@ -15,15 +18,6 @@ std::string EventsJson(int count, int swapAt = -1, int badIdAt = -1) {
              "}";
     }
     return s + "]}";
-}
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const ContentError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(ContentLists, EventListMustHoldEveryEventInValueOrder) {
@@ -42,7 +36,8 @@ TEST(ContentLists, EventListMustHoldEveryEventInValueOrder) {
              {"{\"events\": []}", "events.json: /: missing field \"eventList\""},
              {"{\"eventList\": [", "events.json: line 1, column 16: not valid JSON"},
          }) {
-        EXPECT_EQ(ErrorOf([&] { ReadEventDataBase(ContentNode::Parse(c.json, "events.json")); }), c.error);
+        EXPECT_EQ(ContentErrorOf([&] { ReadEventDataBase(ContentNode::Parse(c.json, "events.json")); }),
+                  c.error);
     }
 }
 
@@ -57,12 +52,12 @@ TEST(ContentLists, ItemsReadWithDefaultsAndRefuseUnknownOrRepeatedNames) {
     EXPECT_TRUE(db.itemList[0].isImportantItems);
     EXPECT_FALSE(db.itemList[0].hideGetDialogue);
 
-    EXPECT_EQ(ErrorOf([] {
+    EXPECT_EQ(ContentErrorOf([] {
                   ReadItemDataBase(ContentNode::Parse(
                       R"({"itemList": [{"itemName": "Spoon", "itemNameForDisplay": "x"}]})", "items.json"));
               }),
               "items.json: /itemList/0/itemName: unknown name \"Spoon\"");
-    EXPECT_EQ(ErrorOf([] {
+    EXPECT_EQ(ContentErrorOf([] {
                   ReadItemDataBase(
                       ContentNode::Parse(R"({"itemList": [{"itemName": "Pot", "itemNameForDisplay": "a"},
                       {"itemName": "Pot", "itemNameForDisplay": "b"}]})",
@@ -77,12 +72,12 @@ TEST(ContentLists, EndingNumbersAreDistinctFlagIndices) {
                ", \"endingNameForDisplay\": \"t\", \"endingDescription\": \"d\", \"survivedEnding\": false}";
     };
     EXPECT_EQ(
-        ErrorOf([&] {
+        ContentErrorOf([&] {
             ReadEndingDataBase(ContentNode::Parse(
                 "{\"endingList\": [" + ending("BadEnd1", 0) + "," + ending("BadEnd2", 0) + "]}", "e.json"));
         }),
         "e.json: /endingList/1: endingNo 0 appears twice");
-    EXPECT_EQ(ErrorOf([&] {
+    EXPECT_EQ(ContentErrorOf([&] {
                   ReadEndingDataBase(
                       ContentNode::Parse("{\"endingList\": [" + ending("BadEnd1", 10) + "]}", "e.json"));
               }),

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/foundation/Constants.h"
 #include "game/foundation/Enums.h"
 
 namespace yuki {
@@ -35,12 +34,6 @@ TEST(Enums, NamesRoundTripAndForeignValuesAreRefused) {
     EXPECT_EQ(EnumFromValue<ItemName>(49), ItemName::NONE);
     EXPECT_EQ(EnumFromValue<ItemName>(50), std::nullopt);
     EXPECT_EQ(EnumFromValue<ItemName>(-1), std::nullopt);
-}
-
-TEST(Constants, MoveCostsAreCheapWithSnowshoes) {
-    EXPECT_LT(Constants::addTimeForLMove, Constants::addTimeForHMove);
-    EXPECT_EQ(Constants::startTime, 40);
-    EXPECT_EQ(Constants::limitTime, 500);
 }
 
 }  // namespace

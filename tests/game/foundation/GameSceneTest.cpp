@@ -14,9 +14,13 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
+using test::StepFrames;
 
 const GameContent& Fixture() {
     static const GameContent content = LoadGameContent(YUKI_FOUNDATION_FIXTURES);
@@ -57,7 +61,7 @@ TEST(GameScene, FirstStartOverAnEmptyStore) {
     EXPECT_EQ(CameraController::instance()->GetSceneState(), (IntList{0, 0}));
     EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 40.0f);
     EXPECT_EQ(ItemBox::instance()->GetOwnedItems(), std::vector<ItemName>(6, ItemName::NONE));
-    scene.world.Step(1.0 / 30);
+    scene.world.Step(kFrame);
 }
 
 TEST(GameScene, ProgressSurvivesAReload) {
@@ -99,7 +103,7 @@ TEST(GameScene, TamperedSaveStartsWithoutCrashing) {
     EXPECT_EQ(CameraController::instance()->GetSceneState(), (IntList{0, 0}));
     EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 40.0f);
     EXPECT_EQ(ItemBox::instance()->GetOwnedItems(), std::vector<ItemName>(6, ItemName::NONE));
-    for (int i = 0; i < 60; ++i) scene.world.Step(1.0 / 30);
+    StepFrames(scene.world, 60);
 }
 
 TEST(GameScene, SavedListsOfAnotherLengthAreTakenAsFarAsTheyFit) {
@@ -115,7 +119,7 @@ TEST(GameScene, SavedListsOfAnotherLengthAreTakenAsFarAsTheyFit) {
         auto owned = ItemBox::instance()->GetOwnedItems();
         ASSERT_EQ(owned.size(), 6u) << length;
         EXPECT_EQ(owned[0], length > 0 ? ItemName::Knife : ItemName::NONE) << length;
-        for (int i = 0; i < 10; ++i) scene.world.Step(1.0 / 30);
+        StepFrames(scene.world, 10);
     }
 }
 
@@ -153,7 +157,7 @@ TEST(GameScene, StoryDialogueStaysInViewWhileTheMainInterfaceFadesOut) {
     story.sentences = {"雪が深い。"};
     story.mainUIHideFlag = true;
     Dialogue::instance()->StartDialogueEvent(story, nullptr, nullptr);
-    for (int i = 0; i < 60; ++i) scene.world.Step(1.0 / 30);
+    StepFrames(scene.world, 60);
     EXPECT_EQ(ShownAlpha(*ItemBox::instance()->gameObject().parent()), 0.0f)
         << "the main interface is faded out";
     EXPECT_EQ(ShownAlpha(*Dialogue::instance()->dialogueBox), 1.0f);

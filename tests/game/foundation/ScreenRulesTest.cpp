@@ -34,17 +34,19 @@
 #include "game/ui/PopUpParts.h"
 #include "game/ui/SettingPanel.h"
 #include "game/world/UpperUIButton.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
 
+using test::ShippedContent;
+
+using test::kFrame;
+using test::StepFrames;
+
 constexpr float kSmallestText = 32;
 constexpr float kSmallestTarget = 120;
-
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 bool Skipped(const std::string& path) {
     for (const char* part : {"/QuizPanel", "/EndingScrollView"})
@@ -125,8 +127,8 @@ void ShowOptions() {
 }
 
 TEST_F(Built, EveryTextOfTheGameSceneIsLegibleAndEveryButtonOfEachScreenBigEnoughToHit) {
-    BuildGameScene(store, Shipped());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    BuildGameScene(store, ShippedContent());
+    StepFrames(world, 40);
     ExpectLegible(world, 60);
     int buttons = ExpectBigEnoughToHit(world, "field");
     RequiredItemBox::instance()->ShowRequiredItemsPanel();
@@ -150,15 +152,15 @@ TEST_F(Built, EveryTextOfTheGameSceneIsLegibleAndEveryButtonOfEachScreenBigEnoug
 
 TEST_F(Built, EveryTextOfTheTitleAndTheBonusModeIsLegibleAndEveryButtonBigEnoughToHit) {
     BuildTitleScene(store, ShippedCredits());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     ExpectLegible(world, 10);
     EXPECT_GE(ExpectBigEnoughToHit(world, "title"), 3);
 }
 
 TEST_F(Built, EveryButtonOfTheBonusModeIsBigEnoughToHit) {
     store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
-    BuildGameScene(store, Shipped());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    BuildGameScene(store, ShippedContent());
+    StepFrames(world, 40);
     int buttons = ExpectBigEnoughToHit(world, "bonus");
     OmakeMode::instance()->ShowNotes();
     buttons += ExpectBigEnoughToHit(world, "bonus notes");
@@ -168,8 +170,8 @@ TEST_F(Built, EveryButtonOfTheBonusModeIsBigEnoughToHit) {
 // The top row holds the settings, checklist, gallery and hint buttons side by side at one type size, each
 // caption on one line, and the clock's plate beside them, all inside the row's 1080 units.
 TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
-    BuildGameScene(store, Shipped());
-    world.Step(1.0 / 30);
+    BuildGameScene(store, ShippedContent());
+    world.Step(kFrame);
     UiTree::Collect(world, Canvas::kReferenceSize);
     std::vector<Rect> row;
     std::vector<float> sizes;
@@ -201,8 +203,8 @@ TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
 // Every yes and no of the game, in the message window and in the confirmation pop-up, wears the game's
 // one button look: its fill and its light caption.
 TEST_F(Built, EveryYesAndNoButtonSharesTheGamesButtonStyle) {
-    BuildGameScene(store, Shipped());
-    world.Step(1.0 / 30);
+    BuildGameScene(store, ShippedContent());
+    world.Step(kFrame);
     for (const char* name : {"YesButton", "NoButton", "AlertYesButton", "AlertNoButton"}) {
         SCOPED_TRACE(name);
         GameObject* object = Named(world, name);

@@ -15,18 +15,21 @@
 #include "game/inventory/ItemBox.h"
 #include "game/services/AdmobReward.h"
 #include "game/services/PlaceholderAdView.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/hints/HintSceneFixture.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 constexpr int kWidth = 540;
 
 int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
 
-class HintLook : public test::UiPictureTest {};
+class HintLook : public test::ScenePictureTest {};
 
 Rect CanvasRectOf(const Component& c) { return c.gameObject().GetComponent<RectTransform>()->CanvasRect(); }
 
@@ -38,7 +41,7 @@ TEST_F(HintLook, PanelListsTheOpenRowsWithTheirButtons) {
     EventManager::instance()->ChangeEventFlag(EventName::Quiz2, true);
     scene.Seconds(1.5);
     scene.panel->ShowHintPanel();
-    scene.world.Step(1.0 / 30);
+    scene.world.Step(kFrame);
     PixelImage image = DrawUi(scene.world);
     ASSERT_TRUE(WritePng("hint_panel.png", image));
 
@@ -66,7 +69,7 @@ TEST_F(HintLook, AnEmptyListSaysThatNoHintAppliesNow) {
         return n;
     };
     scene.panel->ShowHintPanel();
-    scene.world.Step(1.0 / 30);
+    scene.world.Step(kFrame);
     ASSERT_EQ(lines(), 1);
     PixelImage image = DrawUi(scene.world);
     ASSERT_TRUE(WritePng("hint_panel_empty.png", image));
@@ -79,7 +82,7 @@ TEST_F(HintLook, AnEmptyListSaysThatNoHintAppliesNow) {
 
     ItemBox::instance()->SetItem(ItemName::Quiz0Hint);
     scene.panel->ShowHintPanel();
-    scene.world.Step(1.0 / 30);
+    scene.world.Step(kFrame);
     EXPECT_EQ(lines(), 0);
 }
 

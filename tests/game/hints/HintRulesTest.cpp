@@ -9,9 +9,12 @@
 #include "game/world/FieldItemManager.h"
 #include "game/world/TimeController.h"
 #include "tests/game/hints/HintSceneFixture.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 using I = ItemName;
 using E = EventName;
@@ -160,7 +163,7 @@ TEST(HintRows, VisibilityIsDecidedWhenThePanelOpensNotWhileItIsOpen) {
     scene.panel->ShowHintPanel();
     ASSERT_FALSE(scene.Visible(H::HowToCreateFishingRod));
     ItemBox::instance()->SetItem(I::FishHook);
-    scene.world.Step(1.0 / 30);
+    scene.world.Step(kFrame);
     EXPECT_FALSE(scene.Visible(H::HowToCreateFishingRod));
     scene.panel->CloseHintPanel();
     scene.panel->ShowHintPanel();

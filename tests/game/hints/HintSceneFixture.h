@@ -18,13 +18,10 @@
 #include "game/session/GameScene.h"
 #include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki::test {
-
-inline const GameContent& ShippedContent() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // What the rows asked the pop-ups to show, in order, as "kind|title|contents".
 struct DialogueRecord {
@@ -77,7 +74,7 @@ struct HintScene {
                 for (HintContainer* row : panel->hintContainers()) row->dialogues = dialogues.Links();
         });
         world.LoadSceneNow("GameScene");
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
     }
     ~HintScene() { UseAdvertService(nullptr); }
 
@@ -92,9 +89,7 @@ struct HintScene {
         }
     }
 
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 30 + 0.5); ++i) world.Step(1.0 / 30);
-    }
+    void Seconds(double s) { StepFrames(world, FramesIn(s)); }
     HintContainer& Row(HintName name) { return *panel->hintContainers().at(static_cast<std::size_t>(name)); }
     bool Visible(HintName name) { return Row(name).gameObject().activeSelf(); }
 };

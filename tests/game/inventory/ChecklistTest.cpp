@@ -35,7 +35,7 @@ TEST_F(Checklist, ATickIsSavedWithTheInventoryAndToldUnlessHidden) {
         CloseDialogue();
         store.Delete("OwnedItems");
         store.Delete("OwnedRequiredItems");
-        sounds.oneShots.clear();
+        sounds.Clear();
         checklist->SetItem(c.name);
         EXPECT_EQ(checklist->GetOwnedRequiredItems(), c.ticks);
         EXPECT_EQ(DialogueLines(), c.told);
@@ -117,7 +117,7 @@ TEST_F(Checklist, ATappedRowTellsWhatIsMissingAndLaterWhatWasDone) {
     CloseDialogue();
     checklist->SetItem(SleepingBag);
     CloseDialogue();
-    sounds.oneShots.clear();
+    sounds.Clear();
     Tap(RowOf(1).gameObject());
     EXPECT_EQ(DialogueLines(), (Lines{"寝袋はそろった。"}));
     EXPECT_EQ(sounds.Count("button"), 1);

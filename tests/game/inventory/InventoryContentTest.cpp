@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/InventoryContent.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 constexpr const char* kRow =
     R"({"itemName": "SnowShoe", "caption": "かんじき", "itemDescriptinHide": ["a"], "itemDescriptinUnHide": ["b"]})";
@@ -43,13 +46,11 @@ TEST(InventoryContent, RefusesWhatTheGameCannotShowOrTick) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            ReadInventoryContent(ContentNode::Parse(c.text, "inv.json"));
-            ADD_FAILURE() << "accepted";
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("inv.json"), std::string::npos) << e.what();
-        }
+        const std::string error =
+            ContentErrorOf([&] { ReadInventoryContent(ContentNode::Parse(c.text, "inv.json")); });
+        EXPECT_FALSE(error.empty()) << "accepted";
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find("inv.json"), std::string::npos) << error;
     }
 }
 

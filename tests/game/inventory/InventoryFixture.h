@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,23 +26,10 @@
 #include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/SoundManager.h"
+#include "tests/support/AudioRecorder.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
-
-// Keeps the names of the one-shot clips the game asks for.
-class SoundLog : public AudioOutput {
-  public:
-    std::vector<std::string> oneShots;
-    long Count(const std::string& clip) const { return std::count(oneShots.begin(), oneShots.end(), clip); }
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
-        oneShots.push_back(clip);
-    }
-    void StopOneShots(const AudioSource&) override {}
-    void StartLoop(const AudioSource&, const std::string&, float) override {}
-    void SetLoopVolume(const AudioSource&, float) override {}
-    void SetLoopPaused(const AudioSource&, bool) override {}
-    void StopLoop(const AudioSource&) override {}
-};
 
 inline Item Record(ItemName name, std::string display, bool important = false, bool hide = false) {
     Item item;
@@ -66,14 +52,8 @@ class InventoryScene : public ::testing::Test {
   protected:
     static constexpr int kSlots = 3;
 
-    InventoryScene() {
-        AudioSource::SetOutput(&sounds);
-        Build();
-    }
-    ~InventoryScene() override {
-        world.reset();
-        AudioSource::SetOutput(nullptr);
-    }
+    InventoryScene() { Build(); }
+    ~InventoryScene() override { world.reset(); }
 
     // A fresh game scene over the same store, as after a restart.
     void Build() {
@@ -104,12 +84,10 @@ class InventoryScene : public ::testing::Test {
         save->store = &store;
         LinkSaveSeams(*save);
         Steps(1);
-        sounds.oneShots.clear();
+        sounds.Clear();
     }
 
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world->Step(1.0 / 30);
-    }
+    void Steps(int frames) { StepFrames(*world, frames); }
 
     // The sentences of the open dialogue: the one typed out, then those queued; none when closed.
     std::vector<std::string> DialogueLines() {
@@ -155,7 +133,7 @@ class InventoryScene : public ::testing::Test {
         return s ? s->GetSlotNum() : -1;
     }
 
-    SoundLog sounds;
+    AudioRecorder sounds;
     MemorySaveStore store;
     std::unique_ptr<World> world;
     std::unique_ptr<TapRouter> router;

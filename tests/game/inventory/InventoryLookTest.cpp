@@ -18,11 +18,17 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
-#include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
+
+using test::Backdrop;
+
+using test::kFrame;
 
 constexpr int kWidth = 540;
 
@@ -34,15 +40,13 @@ Item Named(ItemName name, std::string display) {
 }
 
 // Draws the world's UI as the game does: texts through the glyph atlas, each atlas page a texture.
-class InventoryLook : public test::UiPictureTest {
+class InventoryLook : public test::ScenePictureTest {
   protected:
     void BuildScene() {
         Time::Reset();
         canvas.AddComponent<Canvas>();
         canvas.AddComponent<RectTransform>().Stretch();
-        GameObject& field = GameObject::Create("Field", &canvas);
-        field.AddComponent<RectTransform>().Stretch();
-        field.AddComponent<Image>().color = Color{0.62f, 0.68f, 0.76f, 1};
+        Backdrop(canvas, Color{0.62f, 0.68f, 0.76f, 1});
         BuildItemGenerator(ItemDataBase{{Named(ItemName::Knife, "ナイフ"), Named(ItemName::Rope, "ロープ"),
                                          Named(ItemName::SnowShoe_Branch, "かんじきの枝")}});
         box = &BuildItemBox(canvas, InventoryContent::maxSlots);
@@ -59,7 +63,7 @@ class InventoryLook : public test::UiPictureTest {
         BuildChecklistButton(canvas, *checklist);
         box->SetOwnedItems({ItemName::Knife, ItemName::Rope, ItemName::SnowShoe_Branch});
         box->slots[1]->TapSlot();
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
     }
 
     World world;
@@ -94,7 +98,7 @@ TEST_F(InventoryLook, ChecklistPanelWithTickedRowsInCyan) {
     checklist->SetItem(ItemName::SnowShoe);
     checklist->SetItem(ItemName::CallForHelp);
     checklist->ShowRequiredItemsPanel();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("inventory_checklist.png", image));
     Rect ticked = checklist->_requiredItemSlots[0]->gameObject().GetComponent<RectTransform>()->CanvasRect();

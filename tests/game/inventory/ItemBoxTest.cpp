@@ -61,7 +61,7 @@ TEST_F(ItemBoxTest, HandsOutTakesAndExchangesInSlotOrder) {
         SCOPED_TRACE(c.what);
         box->SetOwnedItems({NONE, NONE, NONE});
         store.Delete("OwnedItems");
-        sounds.oneShots.clear();
+        sounds.Clear();
         c.script(*box);
         EXPECT_EQ(box->GetOwnedItems(), c.bar);
         EXPECT_EQ(Saved(), c.bar);
@@ -83,7 +83,7 @@ TEST_F(ItemBoxTest, AFullBarRefusesWithItsSentenceAndSavesNothing) {
     CloseDialogue();
     TapSlot(1);
     store.Delete("OwnedItems");
-    sounds.oneShots.clear();
+    sounds.Clear();
 
     EXPECT_FALSE(box->SetItem(Shovel));
     EXPECT_EQ(DialogueLines(), (std::vector<std::string>{"これ以上持てない。"}));
@@ -101,7 +101,7 @@ TEST_F(ItemBoxTest, HandOutTellsThePlayerUnlessTheRecordHidesIt) {
     for (const Case& c : {Case{Knife, {"ナイフを手に入れた。"}}, Case{Worm, {}}}) {
         SCOPED_TRACE(std::string(EnumText(c.name)));
         CloseDialogue();
-        sounds.oneShots.clear();
+        sounds.Clear();
         EXPECT_TRUE(box->SetItem(c.name));
         EXPECT_EQ(DialogueLines(), c.told);
         EXPECT_EQ(sounds.Count("get"), 1);
@@ -134,7 +134,7 @@ TEST_F(ItemBoxTest, TapsSelectMoveAndClearTheSelection) {
         box->InitBackGroundPanel();
         for (const Step& s : c.steps) {
             CloseDialogue();
-            sounds.oneShots.clear();
+            sounds.Clear();
             TapSlot(s.tap);
             EXPECT_EQ(SelectedIndex(), s.selected);
             EXPECT_EQ(Frames(), s.frames);

@@ -10,7 +10,7 @@
 #include "game/inventory/ItemIcons.h"
 #include "game/session/GameContent.h"
 #include "game/ui/ItemSprites.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace yuki {
 namespace {

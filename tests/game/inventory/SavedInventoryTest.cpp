@@ -44,7 +44,7 @@ TEST_F(SavedInventory, ALoadedListFillsItsSlotsAndIgnoresWhatItCannotUse) {
         box->SetOwnedItems({Lighter, Lighter, Lighter});
         Log::Clear();
         store.Delete("OwnedItems");
-        sounds.oneShots.clear();
+        sounds.Clear();
         box->SetOwnedItems(c.saved);
         EXPECT_EQ(box->GetOwnedItems(), c.bar);
         EXPECT_EQ(sounds.Count("get"), c.gets);

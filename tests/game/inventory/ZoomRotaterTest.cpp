@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/inventory/ZoomTouchInput.h"
 #include "game/inventory/ZoomedObjectRotater.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
@@ -51,7 +52,7 @@ class Rotater : public ::testing::Test {
 
     // One frame with these pointer events arriving in it.
     void Frame(const std::vector<InputEvent>& events) {
-        world.BeginFrame(1.0 / 30);
+        world.BeginFrame(test::kFrame);
         for (const InputEvent& e : events) ZoomTouchInput::Handle(e);
         world.Update();
         world.EndOfFrame();

@@ -36,15 +36,17 @@
 #include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/ScreenManager.h"
-#include "tests/game/ShippedGameScene.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {
 
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
+using test::ShippedContent;
+
+using test::kFrame;
+using test::StepFrames;
 
 // The shipped game scene on a fresh store, tapped as a player taps it.
 class ZoomView : public ::testing::Test {
@@ -54,10 +56,10 @@ class ZoomView : public ::testing::Test {
     ZoomView() {
         Time::Reset();
         Log::Clear();
-        RegisterGameScene(world, store, Shipped());
+        RegisterGameScene(world, store, ShippedContent());
         world.LoadSceneNow("GameScene");
         // Past the scene's fade from black, which holds every tap while it runs.
-        for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 45);
         test::AimAtMainCamera(router, kWindow);
         ItemBox::instance()->SetItem(ItemName::Knife);
         ItemBox::instance()->SetItem(ItemName::Rope);
@@ -92,7 +94,7 @@ class ZoomView : public ::testing::Test {
                 camera.SetSceneState(scene, 0);
                 camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
             }
-            world.Step(1.0 / 30);
+            world.Step(kFrame);
             seen.merge(WorldTargets());
         }
         return seen;
@@ -109,14 +111,14 @@ class ZoomView : public ::testing::Test {
             if (t.path.size() >= name.size() &&
                 t.path.compare(t.path.size() - name.size(), name.size(), name) == 0) {
                 router.TapAt(t.point);
-                world.Step(1.0 / 30);
+                world.Step(kFrame);
                 return;
             }
         ADD_FAILURE() << "nothing to tap named " << name;
     }
     void CloseDialogue() {
         Dialogue::instance()->EndDialogue();
-        for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 15);
     }
     // The copies now under the placement point, its template holder aside.
     int LiveCopies() const {
@@ -183,7 +185,7 @@ TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
     EXPECT_EQ(sheets(), 0);
     Tap("Slot0");
     Tap("Slot0");
-    for (int i = 0; i < 10; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 10);
     ASSERT_TRUE(Dialogue::instance()->dialogueBox->activeSelf());
     EXPECT_EQ(sheets(), 1);
     ASSERT_TRUE(CanTap("TurnLeftItem"));
@@ -204,7 +206,7 @@ TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
 
     CloseDialogue();
     Tap("ZoomCloseButton");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_EQ(sheets(), 0);
 }
 
@@ -216,21 +218,21 @@ TEST_F(ZoomView, TheTurnButtonsFadeAndStopTakingTapsUnderTheFader) {
     CloseDialogue();
     ASSERT_TRUE(CanTap("TurnLeftItem"));
     ScreenManager::instance()->StartFadeOut(0.5f, nullptr);
-    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 20);
     EXPECT_FALSE(CanTap("TurnLeftItem"));
     int drawn = 0;
     for (const UiDrawList::Item& item : UiDrawList::Build(world, router.windowSize()).items)
         if (auto* run = std::get_if<UiDrawList::TextRun>(&item)) drawn += run->text == "左\n回転";
     EXPECT_EQ(drawn, 0) << "not drawn over the black screen";
     ScreenManager::instance()->StartFadeIn(0.5f);
-    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 20);
     EXPECT_TRUE(CanTap("TurnLeftItem"));
 }
 
 TEST_F(ZoomView, ShowingAnotherItemLeavesExactlyOneCopy) {
     view().ShowZoomedObject("Knife");
     view().ShowZoomedObject("Rope");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_EQ(LiveCopies(), 1);
     EXPECT_EQ(view().zoomedPrefab->name(), "Rope");
 }
@@ -377,9 +379,9 @@ TEST_F(ZoomView, EverySpotOfTheFieldCanBeTappedFromSomeViewOfItsScene) {
 // around it, shows in some picture of its scene clear of the buttons and the item bar. Seen from a view
 // (not only from close by), it lies on the snow rather than in it.
 TEST_F(ZoomView, EveryItemToPickUpShowsOnTheSnowInSomePictureOfItsScene) {
-    const WorldContent& content = Shipped().world;
+    const WorldContent& content = ShippedContent().world;
     std::vector<FieldItem*> pickups;
-    const auto& kinds = Shipped().items.itemList;
+    const auto& kinds = ShippedContent().items.itemList;
     auto carried = [&](ItemName name) {
         return std::any_of(kinds.begin(), kinds.end(),
                            [&](const Item& kind) { return kind.itemName == name; });
@@ -428,18 +430,18 @@ TEST_F(ZoomView, TheFireSpotInsideTheSnowCaveCanBeTappedOnlyOnceTheCaveIsDug) {
 TEST_F(ZoomView, TheMessageWindowCanBeReadOnOverABlackScreenOnlyOnceTheDayIsEnding) {
     ScreenManager& screen = *ScreenManager::instance();
     Dialogue::instance()->StartDialogue({"「もしもし！」", "「意識はありますか！？」"});
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     ASSERT_TRUE(CanTap("NextButton"));
     screen.StartFadeOut(0.5f);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_FALSE(CanTap("NextButton")) << "during the fade";
-    for (int i = 0; i < 20; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 20);
     EXPECT_FALSE(CanTap("NextButton")) << "black in the day's play";
     EventManager::instance()->gameOverFlag = true;
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_TRUE(CanTap("NextButton")) << "black once the day is ending";
     screen.StartFadeIn(0.5f);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_FALSE(CanTap("NextButton")) << "fading in at night";
 }
 
@@ -452,7 +454,7 @@ TEST_F(ZoomView, TheFieldAroundAnOpenPuzzleTakesNoTaps) {
 }
 
 TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
-    for (const Item& item : Shipped().items.itemList) {
+    for (const Item& item : ShippedContent().items.itemList) {
         if (item.isImportantItems) continue;
         SCOPED_TRACE(item.zoomedObject);
         view().ShowZoomedObject(item.zoomedObject);

@@ -5,21 +5,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/quiz/ArithmeticRoute.h"
+#include "tests/support/QuietLog.h"
 
 namespace yuki {
 namespace {
+
+using test::QuietLog;
 
 constexpr Cell kStart{4, 4};
 const std::string kMinus = "\u2212";
 
 class ArithmeticRouteTest : public ::testing::Test {
   protected:
+    QuietLog quiet;
     void SetUp() override {
-        Log::SetEcho(false);
         Log::Clear();
         Random::Seed(5);
     }
-    void TearDown() override { Log::SetEcho(true); }
 };
 
 TEST_F(ArithmeticRouteTest, GeneratedGridsAlternateNumbersAndSignsLikeAChessboard) {

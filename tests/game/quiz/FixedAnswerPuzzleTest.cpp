@@ -26,6 +26,8 @@
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
 namespace {
@@ -36,9 +38,7 @@ class PuzzleBoard {
     explicit PuzzleBoard(const QuizContent& content, std::uint64_t seed = 5, bool started = true) {
         Time::Reset();
         Random::Seed(seed);
-        GameObject& canvas = GameObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
+        GameObject& canvas = ScreenCanvas("Canvas");
         panel = &BuildQuizPanel(canvas, content);
         if (!started) return;
         panel->AllQuizOpen();
@@ -125,7 +125,7 @@ TEST(FixedAnswerPuzzleTest, TapsCycleThroughEveryValueAndBackToTheFirst) {
         SCOPED_TRACE(cycle.quiz);
         PuzzleBoard board(FixtureQuizzes());
         board.panel->ShowSelectQuizPanel(cycle.quiz);
-        board.world.Step(1.0 / 30);
+        board.world.Step(kFrame);
         GameObject& button = FirstButton(cycle.quiz);
         std::vector<std::string> shown{LabelOf(button)};
         for (std::size_t i = 1; i < cycle.shown.size(); ++i) {

@@ -5,9 +5,12 @@
 #include "game/quiz/LeastRouteSum.h"
 #include "game/quiz/RouteMap.h"
 #include "tests/game/quiz/ShortestRoute.h"
+#include "tests/support/QuietLog.h"
 
 namespace yuki {
 namespace {
+
+using test::QuietLog;
 
 constexpr Cell kStart{4, 4};
 constexpr Cell kGoal{0, 0};
@@ -21,11 +24,8 @@ IntMap Filled(std::int32_t value) {
 
 class LeastRouteSumTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-    }
-    void TearDown() override { Log::SetEcho(true); }
+    QuietLog quiet;
+    void SetUp() override { Log::Clear(); }
 };
 
 TEST_F(LeastRouteSumTest, UniformGridsCostSevenEnteredCells) {

@@ -8,18 +8,20 @@
 #include "engine/core/World.h"
 #include "game/quiz/Quiz1.h"
 #include "tests/game/quiz/ShortestRoute.h"
+#include "tests/support/QuietLog.h"
 
 namespace yuki {
 namespace {
 
+using test::QuietLog;
+
 class Quiz1Test : public ::testing::Test {
   protected:
+    QuietLog quiet;
     void SetUp() override {
-        Log::SetEcho(false);
         Log::Clear();
         Random::Seed(11);
     }
-    void TearDown() override { Log::SetEcho(true); }
 
     World world;
     Quiz1& quiz = GameObject::Create("Quiz1").AddComponent<Quiz1>();

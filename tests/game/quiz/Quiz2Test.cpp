@@ -5,9 +5,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/quiz/Quiz2.h"
+#include "tests/support/QuietLog.h"
 
 namespace yuki {
 namespace {
+
+using test::QuietLog;
 
 const std::string kMinus = "\u2212";
 
@@ -21,8 +24,8 @@ StringMap Grid() {
 
 class Quiz2Test : public ::testing::Test {
   protected:
+    QuietLog quiet;
     void SetUp() override {
-        Log::SetEcho(false);
         Log::Clear();
         Random::Seed(3);
         quiz.SetSubmitAction([this] {
@@ -30,7 +33,6 @@ class Quiz2Test : public ::testing::Test {
             quiz.InitQuizState();
         });
     }
-    void TearDown() override { Log::SetEcho(true); }
 
     void Load(std::int32_t target) {
         ASSERT_TRUE(

@@ -11,6 +11,7 @@
 #include "engine/ui/TapRouter.h"
 #include "engine/ui/UiTree.h"
 #include "game/quiz/QuizBoardParts.h"
+#include "tests/support/QuietLog.h"
 
 namespace yuki::test {
 
@@ -18,14 +19,13 @@ namespace yuki::test {
 // taps go through the engine's tap routing at the cells' laid-out places.
 class QuizBoardFixture : public ::testing::Test {
   protected:
+    QuietLog quiet;
     QuizBoardFixture() {
         Time::Reset();
-        Log::SetEcho(false);
         Log::Clear();
         auto& rect = panel.AddComponent<RectTransform>();
         rect.sizeDelta = {1000, 1000};
     }
-    ~QuizBoardFixture() override { Log::SetEcho(true); }
 
     // The centre of an object's rectangle on the canvas, after layout.
     Vec2 CentreOf(const GameObject& object) {

@@ -4,9 +4,12 @@
 
 #include "engine/content/ContentNode.h"
 #include "game/quiz/QuizContent.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 const char* kGood = R"({
   "quiz0": {"answers": [1, 2]},
@@ -23,7 +26,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 TEST(QuizContentTest, TheShippedPuzzlesLoad) {
-    const QuizContent content = LoadQuizContent(YUKI_SHIPPED_CONTENT);
+    const QuizContent content = LoadQuizContent(YUKI_CONTENT_DIR);
     EXPECT_FALSE(content.quiz0Answers.empty());
     EXPECT_EQ(content.quiz3Pictures.size(), 4u);
     EXPECT_EQ(content.quiz5Pictures.size(), 3u);
@@ -43,7 +46,7 @@ TEST(QuizContentTest, AFileWithoutRulesShowsNone) {
     const std::string text =
         Replace(kGood, ",\n  \"rules\": [\"r0\", \"r1\", \"r2\", \"r3\", \"r4\", \"r5\", \"r6\"]", "");
     EXPECT_TRUE(ReadQuizContent(ContentNode::Parse(text, "quizzes.json")).rules.empty());
-    EXPECT_EQ(LoadQuizContent(YUKI_SHIPPED_CONTENT).rules.size(), 7u);
+    EXPECT_EQ(LoadQuizContent(YUKI_CONTENT_DIR).rules.size(), 7u);
 }
 
 TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {
@@ -68,13 +71,11 @@ TEST(QuizContentTest, FaultsStopTheLoadWithTheirReason) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.to);
         const std::string text = Replace(kGood, fault.from, fault.to);
-        try {
-            ReadQuizContent(ContentNode::Parse(text, "quizzes.json"));
-            ADD_FAILURE() << "accepted";
-        } catch (const ContentError& error) {
-            EXPECT_NE(std::string(error.what()).find(fault.reason), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("quizzes.json"), std::string::npos) << error.what();
-        }
+        const std::string error =
+            ContentErrorOf([&] { ReadQuizContent(ContentNode::Parse(text, "quizzes.json")); });
+        EXPECT_FALSE(error.empty()) << "accepted";
+        EXPECT_NE(error.find(fault.reason), std::string::npos) << error;
+        EXPECT_NE(error.find("quizzes.json"), std::string::npos) << error;
     }
 }
 

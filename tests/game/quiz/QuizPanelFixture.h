@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,6 @@
 #include "game/quiz/QuizContent.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
-#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
@@ -39,25 +37,10 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/QuietLog.h"
+#include "tests/support/SessionParts.h"
 
 namespace yuki::test {
-
-constexpr double kFrame = 1.0 / 30.0;
-
-// The one-shot clips that reached the speakers.
-class ClipRecorder : public AudioOutput {
-  public:
-    std::vector<std::string> clips;
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override { clips.push_back(clip); }
-    void StopOneShots(const AudioSource&) override {}
-    void StartLoop(const AudioSource&, const std::string&, float) override {}
-    void SetLoopVolume(const AudioSource&, float) override {}
-    void SetLoopPaused(const AudioSource&, bool) override {}
-    void StopLoop(const AudioSource&) override {}
-    bool Played(const std::string& clip) const {
-        return std::find(clips.begin(), clips.end(), clip) != clips.end();
-    }
-};
 
 inline QuizPicture Picture(const char* name, const char* mark) { return {name, mark, Color::White()}; }
 
@@ -77,47 +60,45 @@ inline QuizContent FixtureQuizzes() {
 // A game scene with every manager the outcomes talk to, started as start-up
 // leaves it: all quizzes created (1, 2 and 4 generated), the panel closed, the
 // clock at 40 at scene 0, and the opening fade-in over.
-class QuizPanelFixture : public ::testing::Test {
+class QuizPanelFixture : public ::testing::Test, protected SessionParts {
   protected:
+    QuietLog quiet;
     void SetUp() override {
         Time::Reset();
         Random::Seed(5);
-        Log::SetEcho(false);
         Log::Clear();
-        AudioSource::SetOutput(&sound);
-        save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
-        save->store = &store;
-        LinkSaveSeams(*save);
-        GameObject& canvasObject = GameObject::Create("Canvas");
-        canvasObject.AddComponent<Canvas>();
-        canvasObject.AddComponent<RectTransform>().Stretch();
-        auto& mainUI = canvasObject.AddComponent<CanvasGroup>();
-        canvas = &canvasObject;
-        _BuildInventory();
-        dialogue = &BuildDialogue(*canvas);
+        BuildSave();
+        BuildCanvas(true);
+        // The ice axe's finding is told by quiz 0's own message.
+        BuildItemBar(6, [](Item& item) { item.hideGetDialogue = item.itemName == ItemName::IceAxe; });
+        BuildChecklist({ItemName::Zelt, ItemName::MakeHouse}, {"-"}, {"+"});
+        BuildDialogue();
         BuildSoundManager();
-        clock = &BuildTimeController(*canvas, GameObject::Create("Sun").transform());
+        BuildClock();
         clock->SetCurrentTime(40);
-        screen = &BuildScreenManager(mainUI);
-        _BuildField();
-        _BuildCamera();
-        events = &BuildEventManager(_Events(), *canvas);
+        BuildScreen();
+        BuildField({ItemName::Terrain_NoBase, ItemName::Terrain_Base, ItemName::Zoom_SnowCaveCollider,
+                    ItemName::EventBivouacCollider},
+                   [](ItemName name) {
+                       return name == ItemName::Terrain_NoBase || name == ItemName::EventBivouacCollider;
+                   });
+        BuildCamera(
+            {[](int scene, int direction) {
+                 return Vec3{100.0f * static_cast<float>(scene), 0, 10.0f * static_cast<float>(direction)};
+             },
+             [](int scene) {
+                 return std::optional<Vec3>{{100.0f * static_cast<float>(scene), 5, 50}};
+             }});
+        BuildEvents(EveryEvent());
         panel = &BuildQuizPanel(*canvas, FixtureQuizzes());
         panel->AllQuizOpen();
         _GenerateQuizzes();
         panel->CloseQuizPanel();
         Frames(45);
         Log::Clear();
-        sound.clips.clear();
-    }
-    void TearDown() override {
-        AudioSource::SetOutput(nullptr);
-        Log::SetEcho(true);
+        sound.Clear();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
     // A tap through the engine's routing at the middle of the object's laid-out rectangle.
     void Tap(const GameObject& object) {
         UiTree::Collect(world, Canvas::kReferenceSize);
@@ -127,104 +108,13 @@ class QuizPanelFixture : public ::testing::Test {
     GameObject& AnswerButton(int quiz) const {
         return Content(quiz).transform().Find("Answer")->gameObject();
     }
-    void Hold(std::vector<ItemName> items) {
-        for (ItemName item : items) box->SetItem(item);
-        dialogue->EndDialogue();
-        Frames(10);
-    }
+    void Hold(std::vector<ItemName> items) { Give(items); }
     bool Owns(ItemName item) const { return box->IsHaving(item); }
-    bool Flag(EventName name) const { return events->GetEventFlagState(name); }
-    bool Present(ItemName item) const { return fieldItems->IsActive(item); }
-    // The lines of the open dialogue, once typed out; none when it is closed.
-    std::vector<std::string> Said() {
-        Frames(90);
-        if (!dialogue->dialogueBox->activeSelf()) return {};
-        std::vector<std::string> lines{dialogue->dialogueText->text};
-        for (auto queue = dialogue->sentences; !queue.empty(); queue.pop()) lines.push_back(queue.front());
-        return lines;
-    }
 
-    World world;
     TapRouter router{world};
-    MemorySaveStore store;
-    ClipRecorder sound;
-    GameObject* canvas = nullptr;
-    SaveDataManager* save = nullptr;
-    ItemBox* box = nullptr;
-    RequiredItemBox* checklist = nullptr;
-    Dialogue* dialogue = nullptr;
-    TimeController* clock = nullptr;
-    ScreenManager* screen = nullptr;
-    FieldItemManager* fieldItems = nullptr;
-    CameraController* camera = nullptr;
-    EventManager* events = nullptr;
     QuizPanel* panel = nullptr;
 
   private:
-    static EventDataBase _Events() {
-        EventDataBase records;
-        for (int i = 0; i < EnumCount<EventName>() - 1; ++i) {
-            Event record;
-            record.eventName = static_cast<EventName>(i);
-            record.eventID = i;
-            record.sentences = {std::string(EnumText(record.eventName))};
-            records.eventList.push_back(record);
-        }
-        return records;
-    }
-    void _BuildInventory() {
-        ItemDataBase items;
-        for (int i = 0; i < EnumCount<ItemName>() - 1; ++i) {
-            Item item;
-            item.itemName = static_cast<ItemName>(i);
-            item.itemNameForDisplay = std::string(EnumText(item.itemName));
-            // The ice axe's finding is told by quiz 0's own message.
-            item.hideGetDialogue = item.itemName == ItemName::IceAxe;
-            items.itemList.push_back(item);
-        }
-        BuildItemGenerator(items);
-        box = &BuildItemBox(*canvas, 6);
-        std::vector<RequiredItemRow> rows;
-        for (ItemName need : {ItemName::Zelt, ItemName::MakeHouse})
-            rows.push_back({need, std::string(EnumText(need)), {"-"}, {"+"}});
-        checklist = &BuildRequiredItemBox(*canvas, rows);
-    }
-    void _BuildField() {
-        GameObject& root = GameObject::Create("Field");
-        root.SetActive(false);
-        fieldItems = &root.AddComponent<FieldItemManager>();
-        for (ItemName name : {ItemName::Terrain_NoBase, ItemName::Terrain_Base,
-                              ItemName::Zoom_SnowCaveCollider, ItemName::EventBivouacCollider}) {
-            GameObject& object = GameObject::Create(std::string(EnumText(name)), &root);
-            object.AddComponent<FieldItem>().itemName = name;
-            object.SetActive(name == ItemName::Terrain_NoBase || name == ItemName::EventBivouacCollider);
-            fieldItems->fieldItems.push_back(object.GetComponent<FieldItem>());
-        }
-        root.SetActive(true);
-    }
-    void _BuildCamera() {
-        GameObject& views = GameObject::Create("Views");
-        std::vector<PositionList> scenes(10);
-        for (std::size_t s = 0; s < scenes.size(); ++s) {
-            const float x = 100.0f * static_cast<float>(s);
-            for (int d = 0; d < 4; ++d) {
-                Transform& view =
-                    GameObject::Create(std::to_string(s) + "/" + std::to_string(d), &views).transform();
-                view.localPosition = {x, 0, 10.0f * static_cast<float>(d)};
-                scenes[s].List.push_back(&view);
-            }
-            Transform& zoom = GameObject::Create(std::to_string(s) + "/zoom", &views).transform();
-            zoom.localPosition = {x, 5, 50};
-            scenes[s].ZoomList.push_back(&zoom);
-        }
-        GameObject& object = GameObject::Create("Camera");
-        object.SetActive(false);
-        object.AddComponent<Camera>();
-        camera = &object.AddComponent<CameraController>();
-        camera->_cameraPositionsList = scenes;
-        object.SetActive(true);
-        camera->SetSceneState(0, 0);
-    }
     static void _GenerateQuizzes() {
         Quiz1::instance()->CreateQuiz();
         Quiz2::instance()->CreateQuiz();

@@ -27,20 +27,24 @@
 #include "game/ui/SettingPanel.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
-#include "tests/game/ShippedGameScene.h"
+#include "tests/support/Frames.h"
+#include "tests/support/QuietLog.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {
+
+using test::QuietLog;
+
+using test::ShippedContent;
+
+using test::StepFrames;
 
 constexpr Vec2 kWindow{1080, 1920};
 // The reference size of the smallest tap target and the smallest text.
 constexpr float kLeastTarget = 120;
 constexpr float kLeastText = 32;
-
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_SHIPPED_CONTENT);
-    return content;
-}
 
 bool IsUnder(const GameObject& object, const GameObject& root) {
     for (const GameObject* o = &object; o; o = o->parent())
@@ -52,10 +56,10 @@ bool Overlap(const Rect& a, const Rect& b) { return !Rect::Intersection(a, b).Em
 
 class QuizPanelInGame : public ::testing::Test {
   protected:
+    QuietLog quiet;
     QuizPanelInGame() {
         Time::Reset();
-        Log::SetEcho(false);
-        RegisterGameScene(world, store, Shipped());
+        RegisterGameScene(world, store, ShippedContent());
         world.LoadSceneNow("GameScene");
         test::AimAtMainCamera(router, kWindow);
         Dialogue::instance()->EndDialogue();
@@ -63,11 +67,8 @@ class QuizPanelInGame : public ::testing::Test {
         Frames(45);
         ExplainDialogue::instance()->CloseExplainDialogue();
     }
-    ~QuizPanelInGame() override { Log::SetEcho(true); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(1.0 / 30);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     QuizPanel& Panel() { return *QuizPanel::instance(); }
     GameObject& Content(int quiz) { return *Panel().quizContens[static_cast<std::size_t>(quiz)]; }
     // Opens quiz n at the frozen river's zoom point, where quiz 2 opens, so that the way back out of
@@ -136,7 +137,7 @@ TEST_F(QuizPanelInGame, TheRuleStaysOnThePanelAndTheMessageWindowCoversNoneOfThe
         ASSERT_NE(rule, nullptr);
         const Text* ruleText = rule->gameObject().GetComponentInChildren<Text>();
         ASSERT_NE(ruleText, nullptr);
-        EXPECT_EQ(ruleText->text, Shipped().quizzes.rules.at(static_cast<std::size_t>(quiz)));
+        EXPECT_EQ(ruleText->text, ShippedContent().quizzes.rules.at(static_cast<std::size_t>(quiz)));
         EXPECT_TRUE(rule->gameObject().activeInHierarchy());
 
         const Rect window = Drawn(*dialogue.dialogueBox);

@@ -19,6 +19,7 @@
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/session/SessionSaves.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
+#include "tests/support/Canvases.h"
 
 namespace yuki::test {
 namespace {
@@ -38,9 +39,7 @@ Started StartGameScene(MemorySaveStore& store, std::uint64_t seed) {
     auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
     save.store = &store;
     LinkSaveSeams(save);
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& canvas = ScreenCanvas("Canvas");
     QuizPanel& panel = BuildQuizPanel(canvas, FixtureQuizzes());
     save.StartUp();
     return {Quiz1::instance()->GetQuiz1MapData(), Quiz2::instance()->GetQuiz2Map(),

@@ -8,19 +8,19 @@
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
 #include "game/quiz/Quiz4.h"
+#include "tests/support/QuietLog.h"
 
 namespace yuki {
 namespace {
+
+using test::QuietLog;
 
 // The generated puzzles go to the store under their keys and come back
 // unchanged into a new game session.
 class SavedShapesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Random::Seed(8);
-    }
-    void TearDown() override { Log::SetEcho(true); }
+    QuietLog quiet;
+    void SetUp() override { Random::Seed(8); }
 
     MemorySaveStore store;
 };

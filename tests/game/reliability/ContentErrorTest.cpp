@@ -11,10 +11,13 @@
 #include "game/title/Credits.h"
 #include "game/title/OmakeNotes.h"
 #include "game/ui/ExplainPages.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/support/ContentErrors.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -60,12 +63,7 @@ std::pair<Json, std::string> WithFirstValueOfAnotherKind(Json root) {
 
 // The message of the fault, or "" when the folder loads.
 std::string FaultOf(const ContentFile& file, const fs::path& folder) {
-    try {
-        file.load(folder);
-    } catch (const ContentError& error) {
-        return error.what();
-    }
-    return "";
+    return ContentErrorOf([&] { file.load(folder); });
 }
 
 class BrokenContent : public ::testing::TestWithParam<std::size_t> {

@@ -26,9 +26,15 @@
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
 #include "game/title/TitleScene.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
+
+using test::ShippedContent;
+
+using test::kFrame;
 
 // A store whose rows are written as they come, so the fuzzer reaches rows no save would write.
 class RowStore final : public SaveStore {
@@ -71,11 +77,6 @@ class RowStore final : public SaveStore {
     std::vector<std::pair<std::string, Row>> _rows;
 };
 
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
-
 void Require(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "save fuzz: %s\n", what);
@@ -110,11 +111,11 @@ void StartGame(SaveStore& store) {
     Time::Reset();
     World world;
     RegisterTitleScene(world, store);
-    RegisterGameScene(world, store, Content());
+    RegisterGameScene(world, store, ShippedContent());
     world.LoadSceneNow("TitleScene");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     world.LoadSceneNow("GameScene");
-    for (int frame = 0; frame < 3; ++frame) world.Step(1.0 / 30);
+    for (int frame = 0; frame < 3; ++frame) world.Step(kFrame);
     if (auto* save = SaveDataManager::instance()) {
         save->GetAllSavedData();
         save->SaveEventFlagList();

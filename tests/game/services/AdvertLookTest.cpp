@@ -17,17 +17,21 @@
 #include "game/services/PlaceholderAdView.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
-#include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
+using test::StepFrames;
 
 constexpr int kWidth = 540;
 
 int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f); }
 
-class AdvertLook : public test::UiPictureTest {};
+class AdvertLook : public test::ScenePictureTest {};
 
 TEST_F(AdvertLook, BannerAlongTheBottomAndAnInterstitialThatClosesAfterItsDelay) {
     World world;
@@ -40,7 +44,7 @@ TEST_F(AdvertLook, BannerAlongTheBottomAndAnInterstitialThatClosesAfterItsDelay)
     AdvertSettings ids{"banner", "interstitial", "rewarded", tuning};
     BuildAdmobBanner(ids);
     AdmobInterstitialAd& ad = BuildAdmobInterstitialAd(ids);
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     PixelImage banner = DrawUi(world);
     ASSERT_TRUE(WritePng("advert_banner.png", banner));
     // A dark strip at the very bottom, the cleared background above it.
@@ -48,10 +52,10 @@ TEST_F(AdvertLook, BannerAlongTheBottomAndAnInterstitialThatClosesAfterItsDelay)
     EXPECT_GT(Brightness(banner.At(Px(40), Px(1920 - 180))), 0.5f);
 
     ad.ShowInterStitialAd();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PixelImage early = DrawUi(world);
     ASSERT_TRUE(WritePng("advert_interstitial_early.png", early));
-    for (int i = 0; i < 70; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 70);
     PixelImage closable = DrawUi(world);
     ASSERT_TRUE(WritePng("advert_interstitial_closable.png", closable));
     // The close button's corner: dark at first, grey once it may be closed.

@@ -14,9 +14,14 @@
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/world/SoundManager.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::FramesIn;
+using test::kFrame;
+using test::StepFrames;
 
 using State = PlaceholderAdView::State;
 
@@ -39,9 +44,7 @@ struct Adverts : ::testing::Test {
         UseAdvertService(std::make_unique<PlaceholderAdverts>(Tuning()));
     }
     void TearDown() override { UseAdvertService(nullptr); }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 30 + 0.5); ++i) world.Step(1.0 / 30);
-    }
+    void Seconds(double s) { StepFrames(world, FramesIn(s)); }
     std::vector<PlaceholderAdView*> Views(PlaceholderAdView::Kind kind) const {
         std::vector<PlaceholderAdView*> found;
         for (const auto& root : world.roots())
@@ -85,12 +88,12 @@ TEST_F(Adverts, TheFieldSoundPausesWhileAVideoPlaysAndResumesHoweverItCloses) {
         Time::Reset();
         SoundManager& sound = BuildSoundManager();
         AdmobReward& reward = BuildAdmobReward(kIds);
-        for (int i = 0; i < 40; ++i) scene.Step(1.0 / 30);
+        StepFrames(scene, 40);
         ASSERT_NE(sound.fieldAudioSource, nullptr);
         ASSERT_FALSE(sound.fieldAudioSource->isPaused());
         reward.ShowReawrd([] {});
         EXPECT_TRUE(sound.fieldAudioSource->isPaused());
-        for (int i = 0; i < static_cast<int>(watched * 30); ++i) scene.Step(1.0 / 30);
+        StepFrames(scene, static_cast<int>(watched * 30));
         for (const auto& root : scene.roots())
             if (auto* view = root->GetComponent<PlaceholderAdView>()) view->Close();
         EXPECT_FALSE(sound.fieldAudioSource->isPaused()) << "watched " << watched << " s";
@@ -116,7 +119,7 @@ TEST_F(Adverts, AnUnconfiguredUnitNeverFills) {
 TEST_F(Adverts, TheInterstitialClosesOnlyAfterItsDelayAndThenLoadsAFreshOne) {
     AdmobInterstitialAd& ad = BuildAdmobInterstitialAd(kIds);
     ad.ShowInterStitialAd();  // nothing loaded yet: nothing shows
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_EQ(OnlyView(PlaceholderAdView::Kind::Interstitial).state(), State::Loading);
     Seconds(1.1);
     ad.ShowInterStitialAd();
@@ -130,7 +133,7 @@ TEST_F(Adverts, TheInterstitialClosesOnlyAfterItsDelayAndThenLoadsAFreshOne) {
     EXPECT_TRUE(shown.closeButton->gameObject().activeSelf());
     shown.closeButton->Click();
     EXPECT_EQ(shown.state(), State::Closed);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PlaceholderAdView& next = OnlyView(PlaceholderAdView::Kind::Interstitial);
     EXPECT_NE(&next, &shown);
     EXPECT_EQ(next.state(), State::Loading);
@@ -163,10 +166,10 @@ TEST_F(Adverts, EachSceneStartReplacesTheBannerAndGoesWithItsScene) {
     EXPECT_TRUE(OnlyView(PlaceholderAdView::Kind::Banner).screen->activeSelf());
 
     world.LoadSceneNow("GameScene");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_EQ(Views(PlaceholderAdView::Kind::Banner).size(), 1u);
     world.LoadSceneNow("Empty");
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     EXPECT_TRUE(Views(PlaceholderAdView::Kind::Banner).empty());
 }
 

@@ -11,9 +11,12 @@
 #include "game/services/AdvertSettings.h"
 #include "game/services/ReviewService.h"
 #include "game/services/StoreReviewManager.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 // A store whose request ends as told, recording whether the flow was launched.
 struct ScriptedReviews : ReviewService {
@@ -46,7 +49,7 @@ TEST(StoreReview, TheManagerIsMadeOnFirstUseAndLaunchesOnlyAfterASuccessfulReque
         EXPECT_EQ(manager->gameObject().name(), "StoreReviewManager");
         EXPECT_EQ(StoreReviewManager::Instance(), manager);
         manager->RequestReview();
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         EXPECT_EQ(launches, expected);
         UseReviewService(nullptr);
     }

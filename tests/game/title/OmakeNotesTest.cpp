@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/title/OmakeNotes.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki {
 namespace {
+
+using test::ContentErrorOf;
 
 TEST(OmakeNotes, AFileMissingAPartIsRefusedWithItsPlace) {
     struct Case {
@@ -16,12 +19,10 @@ TEST(OmakeNotes, AFileMissingAPartIsRefusedWithItsPlace) {
         {R"({"heading": "h", "caption": "c", "notesTitle": "n", "pages": [{"title": "t"}]})", "text"},
     };
     for (const Case& c : cases) {
-        try {
-            ReadOmakeNotes(ContentNode::Parse(c.text, "omake.json"));
-            ADD_FAILURE() << "accepted " << c.text;
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.place), std::string::npos) << e.what();
-        }
+        const std::string error =
+            ContentErrorOf([&] { ReadOmakeNotes(ContentNode::Parse(c.text, "omake.json")); });
+        EXPECT_NE(error.find(c.place), std::string::npos)
+            << (error.empty() ? "accepted " + std::string(c.text) : error);
     }
 }
 

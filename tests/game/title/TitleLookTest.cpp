@@ -7,13 +7,14 @@
 #include "game/title/OmakeMode.h"
 #include "game/title/TitleScene.h"
 #include "game/ui/PopUpsBuilder.h"
-#include "tests/game/title/ScenePicture.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-using TitleLook = UiPictureTest;
+using TitleLook = ScenePictureTest;
 
 class TitleScreenLook : public ScenePictureTest {};
 
@@ -25,7 +26,7 @@ TEST_F(TitleScreenLook, TheMountainInThreeDBehindALegibleTitleAndMenu) {
     World world;
     MemorySaveStore store;
     BuildTitleScene(store, ShippedCredits());
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     PixelImage image = Draw(world);
     ASSERT_TRUE(WritePng("title_look.png", image));
     // A sky above, dark pines between the title and the menu: the world itself, not a fill.
@@ -49,7 +50,7 @@ TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
     store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
     const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
     BuildGameScene(store, content);
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     auto light = [](Color c) { return Brightness(c) > 0.75f; };
     PixelImage notes = Draw(world);
     ASSERT_TRUE(WritePng("bonus_look.png", notes));
@@ -60,10 +61,10 @@ TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
         ASSERT_TRUE(WritePng("bonus_page_" + std::to_string(page) + ".png", drawn));
         EXPECT_EQ(Count(drawn, 50, 683, 200, 710, light), 0) << "page " << page << " runs over";
         bonus.PushNextButton();
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
     }
     bonus.CloseNotes();
-    for (int i = 0; i < 30 * 13; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 30 * 13);
     PixelImage view = Draw(world);
     ASSERT_TRUE(WritePng("bonus_view_look.png", view));
 
@@ -85,17 +86,13 @@ TEST_F(TitleScreenLook, BonusModeShowsABrightMorningUnderItsNotes) {
 TEST_F(TitleLook, ExplanationPageOverTheDimmedScreen) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("PopUpCanvas");
-    canvas.AddComponent<RectTransform>().Stretch();
-    canvas.AddComponent<Canvas>();
-    GameObject& back = GameObject::Create("Field", &canvas);
-    back.AddComponent<RectTransform>().Stretch();
-    back.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
+    GameObject& canvas = ScreenCanvas("PopUpCanvas");
+    Backdrop(canvas, Color{0.55f, 0.62f, 0.72f, 1});
     BuildPopUps(canvas, canvas, ShippedExplainPages());
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     ExplainDialogue::instance()->ShowExplainDialogue();
     ExplainDialogue::instance()->PushNextButton();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("explain_look.png", image));
     EXPECT_LT(Brightness(image.At(270, 480)), 0.2f) << "the panel";
@@ -108,15 +105,15 @@ TEST_F(TitleLook, RestartConfirmationOverTheSettingsPanelInTheGame) {
     MemorySaveStore store;
     const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
     BuildGameScene(store, content);
-    for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 40);
     PixelImage field = DrawUi(world);
     ASSERT_TRUE(WritePng("setting_button_look.png", field));
     SettingPanel::instance()->ShowSettingPanel();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PixelImage panel = DrawUi(world);
     ASSERT_TRUE(WritePng("setting_look.png", panel));
     SettingPanel::instance()->StartFromFirst();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     PixelImage alert = DrawUi(world);
     ASSERT_TRUE(WritePng("alert_look.png", alert));
     // The confirmation's dark panel covers the middle where the settings buttons were.

@@ -19,11 +19,12 @@
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::StepFrames;
 
 // An in-memory store that counts the writes of each key.
 class CountingStore : public SaveStore {
@@ -65,9 +66,7 @@ class Title : public ::testing::Test {
         RegisterTitleScene(world, store);
     }
     void TearDown() override { Application::ResetQuit(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     ApplicationManager& Open() {
         world.LoadSceneNow("TitleScene");
         return *ApplicationManager::instance();

@@ -3,22 +3,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/ui/Dialogue.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-using DialogueLook = UiPictureTest;
+using DialogueLook = ScenePictureTest;
 
 TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("DialogueCanvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    GameObject& back = GameObject::Create("Field", &canvas);
-    back.AddComponent<RectTransform>().Stretch();
-    back.AddComponent<Image>().color = Color{0.55f, 0.62f, 0.72f, 1};
+    GameObject& canvas = ScreenCanvas("DialogueCanvas");
+    Backdrop(canvas, Color{0.55f, 0.62f, 0.72f, 1});
     Dialogue& dialogue = BuildDialogue(canvas);
     Event question;
     question.sentences = {"川の水は冷たそうだ。●★♪ 釣り竿を使って魚を釣る？"};
@@ -26,12 +24,12 @@ TEST_F(DialogueLook, QuestionWithOptionsAtTheBottomOfThePortraitScreen) {
     question.yesOptionString = "はい";
     question.noOptionString = "いいえ";
     dialogue.StartDialogueEvent(question, [] {});
-    for (int i = 0; i < 60; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 60);
     PixelImage typed = DrawUi(world);
     ASSERT_TRUE(WritePng("dialogue_typed.png", typed));
     EXPECT_GT(LightPixels(typed, 460, 810, 520, 865, 0.6f), 20) << "the next arrow at the bottom right";
     dialogue.DisplayNextSentence();
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("dialogue_look.png", image));

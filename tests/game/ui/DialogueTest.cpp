@@ -16,11 +16,17 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::Backdrop;
+using test::ScreenCanvas;
+
+using test::StepFrames;
+
 constexpr Vec2 kWindowPoint{540, 1600};  // inside the message window
 constexpr Vec2 kFieldPoint{540, 400};    // above it, on the main interface
 
@@ -31,14 +37,9 @@ class DialogueTest : public ::testing::Test {
     void SetUp() override {
         Time::Reset();
         Log::Clear();
-        GameObject& main = GameObject::Create("MainUI");
-        main.AddComponent<Canvas>();
-        main.AddComponent<RectTransform>().Stretch();
+        GameObject& main = ScreenCanvas("MainUI");
         mainUI = &main.AddComponent<CanvasGroup>();
-        GameObject& field = GameObject::Create("Field", &main);
-        field.AddComponent<RectTransform>().Stretch();
-        field.AddComponent<Image>();
-        field.AddComponent<Button>().AddListener([this] { ++fieldTaps; });
+        Backdrop(main, Color::White()).AddComponent<Button>().AddListener([this] { ++fieldTaps; });
         screen = &BuildScreenManager(*mainUI);
         clock = &BuildTimeController(main, GameObject::Create("Sun").transform());
         clock->SetCurrentTime(40);
@@ -48,9 +49,7 @@ class DialogueTest : public ::testing::Test {
         dialogue = &BuildDialogue(top);
         Frames(31);  // past the scene's opening fade
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     void Tap(Vec2 at) { router.TapAt(at); }
     // The sentence on screen once it has been typed in full.
     std::string Typed() {

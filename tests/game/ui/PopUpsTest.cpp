@@ -19,18 +19,14 @@
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
 #include "game/world/ScreenManager.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
-
-GameObject& MakeCanvas(std::string name) {
-    GameObject& canvas = GameObject::Create(std::move(name));
-    canvas.AddComponent<RectTransform>().Stretch();
-    canvas.AddComponent<Canvas>();
-    return canvas;
-}
+using test::ScreenCanvas;
+using test::StepFrames;
 
 class PopUps : public ::testing::Test {
   protected:
@@ -38,20 +34,18 @@ class PopUps : public ::testing::Test {
         Time::Reset();
         world.RegisterScene("GameScene", [this] { ++gameSceneLoads; });
         world.RegisterScene("TitleScene", [this] { ++titleSceneLoads; });
-        GameObject& main = MakeCanvas("MainUICanvas");
+        GameObject& main = ScreenCanvas("MainUICanvas");
         screen = &BuildScreenManager(main.AddComponent<CanvasGroup>());
         auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save.store = &store;
         LinkSaveSeams(save);
-        BuildPopUps(MakeCanvas("PopUpCanvas"), main, {{"一", "a"}, {"二", "b"}, {"三", "c"}});
+        BuildPopUps(ScreenCanvas("PopUpCanvas"), main, {{"一", "a"}, {"二", "b"}, {"三", "c"}});
         explain = ExplainDialogue::instance();
         alert = AlertDialogue::instance();
         setting = SettingPanel::instance();
         Frames(31);  // past the scene's opening fade
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     // The indices of the explanation pages on screen.
     std::vector<int> ShownPages() const {
         std::vector<int> shown;
@@ -175,7 +169,7 @@ void Click(World& world, std::string name) {
 }
 
 TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
-    BuildDialogue(MakeCanvas("DialogueCanvas"));
+    BuildDialogue(ScreenCanvas("DialogueCanvas"));
     PlayerSettings& settings = *PlayerSettings::instance();
     settings.LoadPreferences(store);
     EXPECT_EQ(SoundMix::Current().EffectsGain(), 1.0f);

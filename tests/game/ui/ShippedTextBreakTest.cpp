@@ -33,18 +33,19 @@
 #include "game/ui/AnswerDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/SimpleDialogue.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki {
 namespace {
 
+using test::ShippedContent;
+
+using test::StepFrames;
+
 // The default window, and a phone at the reference size, whose whole-pixel glyph widths break lines
 // elsewhere.
 constexpr Vec2 kWindows[] = {{540, 960}, {1080, 1920}};
-
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 const PhraseTable& Table() {
     static const std::shared_ptr<const PhraseTable> table = LoadPhraseTable(YUKI_PHRASE_TABLE);
@@ -173,17 +174,17 @@ class ShippedTextBreaks : public ::testing::Test {
 TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
     World world;
     MemorySaveStore store;
-    BuildGameScene(store, Content());
-    for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
+    BuildGameScene(store, ShippedContent());
+    StepFrames(world, 45);
     CheckBuilt(world, "game scene");
 
     Dialogue& dialogue = *Dialogue::instance();
     dialogue.StartDialogue({"…"});
-    for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 15);
     std::vector<std::string> said;
-    for (const Event& event : Content().events.eventList)
+    for (const Event& event : ShippedContent().events.eventList)
         said.insert(said.end(), event.sentences.begin(), event.sentences.end());
-    for (const Item& item : Content().items.itemList) {
+    for (const Item& item : ShippedContent().items.itemList) {
         said.insert(said.end(), item.itemDescription.begin(), item.itemDescription.end());
         said.push_back(item.itemNameForDisplay + "を手に入れた。");
     }
@@ -192,7 +193,7 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
           "game/events/FieldActions.cpp", "game/quiz/QuizManager.cpp", "game/inventory/ItemBox.cpp"})
         for (const std::string& text : FromSource(origin)) said.push_back(text);
     CheckAll(world, *dialogue.dialogueText, said, "message window");
-    for (const Event& event : Content().events.eventList) {
+    for (const Event& event : ShippedContent().events.eventList) {
         Check(world, *dialogue.yesButtonText, event.yesOptionString, "first option");
         Check(world, *dialogue.noButtonText, event.noOptionString, "second option");
     }
@@ -209,7 +210,7 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
         if (text.ends_with("。")) Check(world, *AlertDialogue::instance()->text, text, "alert");
 
     EndingManager& endings = *EndingManager::instance();
-    for (const Ending& ending : Content().endings.endingList) {
+    for (const Ending& ending : ShippedContent().endings.endingList) {
         Check(world, *endings.titleText, ending.endingNameForDisplay, "ending title");
         Check(world, *endings.tips, ending.endingDescription, "ending screen");
     }
@@ -221,13 +222,13 @@ TEST_F(ShippedTextBreaks, TitleAndBonusModeTextsBreakBetweenPhrases) {
         World world;
         MemorySaveStore store;
         build(store);
-        for (int i = 0; i < 40; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 40);
         CheckBuilt(world, where);
     };
     checkScene("title", [](SaveStore& store) { BuildTitleScene(store, ShippedCredits()); });
     checkScene("bonus mode", [](SaveStore& store) {
         store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
-        BuildGameScene(store, Content());
+        BuildGameScene(store, ShippedContent());
     });
     ExpectClean();
 }

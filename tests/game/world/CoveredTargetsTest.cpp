@@ -23,27 +23,32 @@
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
-#include "tests/game/ShippedGameScene.h"
+#include "tests/support/Frames.h"
+#include "tests/support/QuietLog.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedGameScene.h"
 
 namespace yuki {
 namespace {
 
+using test::QuietLog;
+
+using test::ShippedContent;
+
+using test::kFrame;
+using test::StepFrames;
+
 constexpr Vec2 kWindow{1080, 1920};
 constexpr int kSamples = 9;
 
-const GameContent& Shipped() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
-
 class CoveredTargets : public ::testing::Test {
   protected:
+    QuietLog quiet;
     CoveredTargets() {
         Time::Reset();
-        Log::SetEcho(false);
-        RegisterGameScene(world, store, Shipped());
+        RegisterGameScene(world, store, ShippedContent());
         world.LoadSceneNow("GameScene");
-        for (int i = 0; i < 45; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 45);
     }
     // The live colliders whose tap reaches nothing: no handler at all, or only a field object that has no
     // item record (one that also carries an event, such as the drift to dig the snow cave into, answers
@@ -59,7 +64,6 @@ class CoveredTargets : public ::testing::Test {
             if (nothing) mute.insert(c);
         }
     }
-    ~CoveredTargets() override { Log::SetEcho(true); }
 
     std::optional<RaycastHit> Cast(Vec2 at, bool withMute) {
         auto camera = test::MainRenderCamera();
@@ -130,7 +134,7 @@ TEST_F(CoveredTargets, NoObjectWithoutAnItemRecordHidesAnEventOrAnItemFromAnyVie
                 camera.SetSceneState(scene, 0);
                 camera.ZoomCameraOnImmediately(static_cast<int>(view - points.List.size()));
             }
-            world.Step(1.0 / 30);
+            world.Step(kFrame);
             FindMute();
             for (Collider* collider : Physics::LiveColliders(world)) {
                 if (mute.count(collider) || TapRouter::HandlersFor(collider->gameObject()).empty()) continue;
@@ -153,7 +157,7 @@ TEST_F(CoveredTargets, NoObjectWithoutAnItemRecordHidesAnEventOrAnItemFromAnyVie
 TEST_F(CoveredTargets, AnObjectWithoutARecordInFrontOfAnItemIsSeenToCoverIt) {
     CameraController& camera = *CameraController::instance();
     camera.SetSceneState(0, 3);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     Collider* knife = nullptr;
     for (Collider* c : Physics::LiveColliders(world))
         if (ObjectPath(c->gameObject()) == "world/0/items/Knife") knife = c;
@@ -167,7 +171,7 @@ TEST_F(CoveredTargets, AnObjectWithoutARecordInFrontOfAnItemIsSeenToCoverIt) {
     const Vec3 eye = camera.transform().position();
     log.transform().SetPosition(eye + (knife->WorldBounds().Center() - eye) * 0.5f);
     log.AddComponent<BoxCollider>().size = {4, 4, 4};
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
     FindMute();
     auto [shown, covered] = ShownAndCovered(*knife);
     EXPECT_GT(shown, 0);

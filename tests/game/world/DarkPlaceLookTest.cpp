@@ -10,16 +10,13 @@
 #include "game/session/GameScene.h"
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
-#include "tests/game/inventory/ChecklistTicks.h"
-#include "tests/game/title/ScenePicture.h"
+#include "tests/support/Frames.h"
+#include "tests/support/SavedPlay.h"
+#include "tests/support/ScenePicture.h"
+#include "tests/support/ShippedContent.h"
 
 namespace yuki::test {
 namespace {
-
-const GameContent& Content() {
-    static const GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
-    return content;
-}
 
 // The median brightness of a rectangle: the falling snow's few bright flakes leave it be.
 float Median(const PixelImage& image, int x0, int y0, int x1, int y1) {
@@ -51,9 +48,7 @@ class DarkPlaceLook : public ScenePictureTest {
     // The banner under the picture loads on every run, never failing at random.
     SureAdverts adverts;
 
-    static void Seconds(World& world, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) world.Step(1.0 / 30);
-    }
+    static void Seconds(World& world, double seconds) { StepFrames(world, FramesIn(seconds)); }
 
     // Late in the afternoon on the frozen river, the torch lit or not: turned to the cave, into it,
     // back out and away.
@@ -61,13 +56,9 @@ class DarkPlaceLook : public ScenePictureTest {
         Time::Reset();
         World world;
         MemorySaveStore store;
-        store.Save(SaveKeys::SceneState, SaveValue{IntList{8, 0}});
-        store.Save(SaveKeys::CurrentTime, SaveValue{400.0f});
-        std::set<ItemName> ticked;
-        if (torch) ticked.insert(ItemName::FireTorch);
-        store.Save(SaveKeys::OwnedRequiredItems,
-                   SaveValue{ChecklistTicks(Content().inventory.requiredItems, ticked)});
-        BuildGameScene(store, Content());
+        SavePlayAt(store, {8, 0}, 400,
+                   torch ? std::set<ItemName>{ItemName::FireTorch} : std::set<ItemName>{});
+        BuildGameScene(store, ShippedContent());
         Seconds(world, 1.5);
         CameraController& camera = *CameraController::instance();
         ScreenManager& screen = *ScreenManager::instance();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/core/Time.h"
@@ -7,11 +9,13 @@
 #include "game/world/Bound.h"
 #include "game/world/ConstantRotation.h"
 #include "game/world/PopUp.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::kFrame;
+using test::StepFrames;
 
 TEST(ScaleIn, GrowsFromTheAuthoredScaleToFullEachTimeItIsShown) {
     struct Case {
@@ -30,7 +34,7 @@ TEST(ScaleIn, GrowsFromTheAuthoredScaleToFullEachTimeItIsShown) {
         for (int showing = 0; showing < 2; ++showing) {
             object.transform().localScale = Vec3{0.2f, 0.2f, 0.2f};
             object.SetActive(true);
-            for (int i = 0; i < c.frames - 1; ++i) world.Step(kFrame);
+            StepFrames(world, c.frames - 1);
             EXPECT_NE(object.transform().localScale, Vec3::One()) << "still moving one frame before the end";
             world.Step(kFrame);
             EXPECT_EQ(object.transform().localScale, Vec3::One());
@@ -45,11 +49,15 @@ TEST(ConstantRotation, SpinsAboutItsOwnUpAxis) {
     GameObject& object = GameObject::Create("Spinner");
     object.transform().localRotation = Quat::Euler(90, 0, 0);
     auto& spin = object.AddComponent<ConstantRotation>();
-    EXPECT_FLOAT_EQ(spin.rotationSpeed, 10);
-    spin.rotationSpeed = 90;
-    Vec3 up = object.transform().up();
+    const Vec3 up = object.transform().up();
     Vec3 forward = object.transform().forward();
-    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    StepFrames(world, 30);
+    EXPECT_NEAR(std::acos(std::clamp(Dot(object.transform().forward(), forward), -1.0f, 1.0f)), kPi / 18,
+                1e-3)
+        << "as authored, ten degrees in one second";
+    spin.rotationSpeed = 90;
+    forward = object.transform().forward();
+    StepFrames(world, 30);
     EXPECT_NEAR((object.transform().up() - up).Length(), 0, 1e-4);
     EXPECT_NEAR(Dot(object.transform().forward(), forward), 0, 1e-4) << "a quarter turn in one second";
 }

@@ -20,7 +20,6 @@
 #include "game/foundation/SaveDataManager.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
-#include "game/session/SessionSaves.h"
 #include "game/session/WorldBuilder.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
@@ -28,50 +27,42 @@
 #include "game/world/FieldItemManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/SessionParts.h"
 
 namespace yuki::test {
 
-constexpr double kFrame = 1.0 / 30.0;
-// Frames of a 1.2 s tween or cooldown at 30 Hz.
-constexpr int kTweenFrames = 36;
+// Frames of a 1.2 s tween or cooldown.
+inline const int kTweenFrames = FramesIn(1.2);
 
 inline std::string FixtureWorldPath() { return std::string(YUKI_WORLD_FIXTURES) + "/world.json"; }
 
 // The fixture world with the camera, the tap-target managers, the bottom
 // buttons, the clock, the checklist and the save data over an in-memory
 // store, set up as start-up leaves them at scene 0, direction 0.
-class NavigationFixture : public ::testing::Test {
+class NavigationFixture : public ::testing::Test, protected SessionParts {
   protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(5);
         Log::Clear();
         objects = BuildWorld(LoadWorldContent(FixtureWorldPath()));
-        camera = &BuildCamera(objects);
+        camera = &yuki::BuildCamera(objects);
         GameObject& managers = GameObject::Create("Managers");
         colliders = &BuildColliderManager(managers, objects);
         items = &BuildFieldItemManager(managers, objects);
-        GameObject& canvas = GameObject::Create("MainUI");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
-        buttons = &BuildBottomUIButton(canvas);
-        checklist = &BuildRequiredItemBox(canvas, {{ItemName::SnowShoe, "かんじき", {}, {}}});
-        clock = &BuildTimeController(canvas, GameObject::Create("Sun").transform());
+        BuildCanvas(false, "MainUI");
+        buttons = &BuildBottomUIButton(*canvas);
+        checklist = &BuildRequiredItemBox(*canvas, {{ItemName::SnowShoe, "かんじき", {}, {}}});
+        BuildClock();
         BuildSoundManager();
-        events = &BuildEventManager({}, canvas);
-        save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
-        save->store = &store;
-        LinkSaveSeams(*save);
+        BuildEvents({});
+        BuildSave();
         clock->SetCurrentTime(40);
         camera->SetSceneState(0, 0);
         colliders->DisableAllColliders();
         colliders->AbledCollider(0);
         items->DisableAllColliders();
         items->AbleSceneCollider(0);
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
     }
 
     // The paths of the world's colliders that a tap could hit now.
@@ -84,17 +75,10 @@ class NavigationFixture : public ::testing::Test {
     GameObject& Find(const std::string& path) const { return *world.Find(path); }
     IntList SavedSceneState() const { return store.LoadIntList("SceneState").value_or(IntList{}); }
 
-    World world;
-    MemorySaveStore store;
     WorldObjects objects;
-    CameraController* camera = nullptr;
     ColliderManager* colliders = nullptr;
     FieldItemManager* items = nullptr;
     BottomUIButton* buttons = nullptr;
-    RequiredItemBox* checklist = nullptr;
-    TimeController* clock = nullptr;
-    SaveDataManager* save = nullptr;
-    EventManager* events = nullptr;
 };
 
 }  // namespace yuki::test

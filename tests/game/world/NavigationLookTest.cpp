@@ -17,13 +17,20 @@
 #include "game/world/BottomUIButton.h"
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
-#include "tests/engine/render/RenderTestSupport.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
+#include "tests/support/RenderTestSupport.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki {
 namespace {
 
-class NavigationLook : public test::UiPictureTest {};
+using test::Backdrop;
+using test::ScreenCanvas;
+
+using test::kFrame;
+
+class NavigationLook : public test::ScenePictureTest {};
 
 // Lays a top-strip button in as the panels' builders would.
 void AddUpperButton(UpperUIButton& upper, const char* caption) {
@@ -42,19 +49,15 @@ void AddUpperButton(UpperUIButton& upper, const char* caption) {
 TEST_F(NavigationLook, ArrowsAboveTheInventoryAndTheWayBackAtTheTop) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("MainUI");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
-    GameObject& field = GameObject::Create("Field", &canvas);
-    field.AddComponent<RectTransform>().Stretch();
-    field.AddComponent<Image>().color = Color{0.78f, 0.84f, 0.92f, 1};
+    GameObject& canvas = ScreenCanvas("MainUI");
+    Backdrop(canvas, Color{0.78f, 0.84f, 0.92f, 1});
     BuildItemBox(canvas, 6);
     BuildTimeController(canvas, GameObject::Create("Sun").transform()).SetCurrentTime(40);
     UpperUIButton& upper = BuildUpperUIButton(canvas);
     AddUpperButton(upper, "ヒント");
     AddUpperButton(upper, "設定");
     BuildBottomUIButton(canvas);
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("navigation_buttons.png", image));

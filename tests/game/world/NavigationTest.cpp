@@ -222,23 +222,8 @@ TEST_F(Navigation, ArrivingRunsTheSceneCheckButTurningAndMovingInACooldownDoNot)
     EXPECT_EQ(farClip, 120);
 }
 
-// Counts the footsteps that reach the speakers.
-class StepCounter : public AudioOutput {
-  public:
-    int steps = 0;
-    void PlayOneShot(const AudioSource&, const std::string& clip, float) override {
-        steps += clip == "walk1" || clip == "walk2";
-    }
-    void StopOneShots(const AudioSource&) override {}
-    void StartLoop(const AudioSource&, const std::string&, float) override {}
-    void SetLoopVolume(const AudioSource&, float) override {}
-    void SetLoopPaused(const AudioSource&, bool) override {}
-    void StopLoop(const AudioSource&) override {}
-};
-
 TEST_F(Navigation, PlacementsWalkAndSaveButRestoringAndZoomingInDoNot) {
-    StepCounter sound;
-    AudioSource::SetOutput(&sound);
+    auto steps = [this] { return sound.Count("walk1") + sound.Count("walk2"); };
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -257,13 +242,12 @@ TEST_F(Navigation, PlacementsWalkAndSaveButRestoringAndZoomingInDoNot) {
              {"bonus placement", [&] { camera->ChangeCameraPositionForOmake(6); }, 0, false},
          }) {
         store.Delete("SceneState");
-        sound.steps = 0;
+        sound.Clear();
         c.act();
-        EXPECT_EQ(sound.steps, c.steps) << c.what;
+        EXPECT_EQ(steps(), c.steps) << c.what;
         EXPECT_EQ(store.HasKey("SceneState"), c.saves) << c.what;
         Frames(kTweenFrames);
     }
-    AudioSource::SetOutput(nullptr);
 }
 
 TEST_F(Navigation, TapTargetsMoveAndZoomTheCamera) {

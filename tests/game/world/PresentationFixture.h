@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TapRouter.h"
 #include "game/world/ScreenManager.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
 
 namespace yuki::test {
-
-constexpr double kFrame = 1.0 / 30.0;
 
 // A game screen with a main interface that holds one full-screen button, and
 // the screen manager over it, past the scene's opening fade-in.
@@ -25,19 +25,12 @@ class PresentationFixture : public ::testing::Test {
         Time::Reset();
         Random::Seed(11);
         Log::Clear();
-        GameObject& canvas = GameObject::Create("MainUI");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
+        GameObject& canvas = ScreenCanvas("MainUI");
         mainUI = &canvas.AddComponent<CanvasGroup>();
-        GameObject& buttonObject = GameObject::Create("Button", &canvas);
-        buttonObject.AddComponent<RectTransform>().Stretch();
-        buttonObject.AddComponent<Image>();
-        buttonObject.AddComponent<Button>().AddListener([this] { ++taps; });
+        Backdrop(canvas, Color::White(), "Button").AddComponent<Button>().AddListener([this] { ++taps; });
         screen = &BuildScreenManager(*mainUI);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     // True when a tap in the middle of the screen reached the main interface.
     bool TapReaches() {
         int before = taps;

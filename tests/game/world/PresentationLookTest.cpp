@@ -5,19 +5,19 @@
 #include "game/world/DebagMaster.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
-#include "tests/game/ui/UiPicture.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
+#include "tests/support/ScenePicture.h"
 
 namespace yuki::test {
 namespace {
 
-using PresentationLook = UiPictureTest;
+using PresentationLook = ScenePictureTest;
 
 TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     Time::Reset();
     World world;
-    GameObject& canvas = GameObject::Create("MainUI");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& canvas = ScreenCanvas("MainUI");
     GameObject& back = GameObject::Create("Field", &canvas);
     back.AddComponent<RectTransform>().Stretch();
     const Color field{0.4f, 0.5f, 0.65f, 1};
@@ -26,7 +26,7 @@ TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     TimeController& clock = BuildTimeController(canvas, GameObject::Create("Sun").transform());
     BuildDebagMaster(canvas);
     clock.SetCurrentTime(40);
-    for (int i = 0; i < 31; ++i) world.Step(1.0 / 30);  // past the opening fade
+    StepFrames(world, 31);  // past the opening fade
 
     PixelImage clear = DrawUi(world);
     ASSERT_TRUE(WritePng("presentation_clock.png", clear));
@@ -35,7 +35,7 @@ TEST_F(PresentationLook, MinutesLeftAtTheTopRightUnderAHalfwayFade) {
     EXPECT_TRUE(Near(clear.At(270, 500), field));
 
     screen.StartFadeOut(1);
-    for (int i = 0; i < 15; ++i) world.Step(1.0 / 30);
+    StepFrames(world, 15);
     PixelImage fading = DrawUi(world);
     ASSERT_TRUE(WritePng("presentation_fading.png", fading));
     Color quarter{field.r * 0.75f, field.g * 0.75f, field.b * 0.75f, 1};
@@ -59,9 +59,7 @@ TEST_F(PresentationLook, MinutesLeftReadOverSnowOnAPlateAndTurnWarmInTheLastHour
     World world;
     GameObject& canvas = GameObject::Create("MainUI");
     canvas.AddComponent<Canvas>();
-    GameObject& back = GameObject::Create("Snow", &canvas);
-    back.AddComponent<RectTransform>().Stretch();
-    back.AddComponent<Image>().color = Color{0.93f, 0.95f, 0.98f, 1};
+    Backdrop(canvas, Color{0.93f, 0.95f, 0.98f, 1}, "Snow");
     BuildScreenManager(canvas.AddComponent<CanvasGroup>());
     TimeController& clock = BuildTimeController(canvas, GameObject::Create("Sun").transform());
     // The clock's plate in this 540 x 960 window: the top right corner of the top row.
@@ -74,7 +72,7 @@ TEST_F(PresentationLook, MinutesLeftReadOverSnowOnAPlateAndTurnWarmInTheLastHour
     for (Case c : {Case{40, false}, Case{439, false}, Case{440, true}, Case{495, true}}) {
         SCOPED_TRACE(c.minutesUsed);
         clock.SetCurrentTime(c.minutesUsed);
-        for (int i = 0; i < 31; ++i) world.Step(1.0 / 30);
+        StepFrames(world, 31);
         PixelImage picture = DrawUi(world);
         EXPECT_LT(LightPixels(picture, x0, y0, x1, y1, 0.45f), area / 3) << "a dark plate behind the minutes";
         EXPECT_GT(LightPixels(picture, x0, y0, x1, y1, 0.6f), 150) << "the minutes";

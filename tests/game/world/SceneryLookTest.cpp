@@ -21,9 +21,12 @@
 #include "game/session/WorldBuilder.h"
 #include "game/world/FieldItem.h"
 #include "game/world/WorldContent.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::kFrame;
 
 constexpr int kCellWidth = 216;
 constexpr int kCellHeight = 384;
@@ -89,7 +92,7 @@ TEST(SceneryLook, EveryViewpointShowsItsSceneAndTheSheetIsDrawn) {
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().localRotation = Quat::Euler(38, -50, 0);
     sun.AddComponent<Light>().type = Light::Type::Directional;
-    world.Step(1.0 / 30);
+    world.Step(kFrame);
 
     SceneRenderer scene(nullptr);
     std::vector<std::size_t> rows;

@@ -17,9 +17,18 @@
 #include "game/world/SceneryBuilder.h"
 #include "game/world/TimeController.h"
 #include "game/world/WorldContent.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/ContentErrors.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
+
+using test::ScreenCanvas;
+
+using test::ContentErrorOf;
+
+using test::kFrame;
 
 using nlohmann::json;
 
@@ -51,12 +60,7 @@ json World(json scenery, json model) {
 }
 
 std::string ErrorOf(const json& w) {
-    try {
-        ReadWorldContent(ContentNode::Parse(w.dump(), "w.json"));
-    } catch (const ContentError& e) {
-        return e.what();
-    }
-    return "";
+    return ContentErrorOf([&] { ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")); });
 }
 
 TEST(Scenery, FaultsNameTheirPlace) {
@@ -142,7 +146,7 @@ TEST(LiveProps, TheFireFlickersAndItsLightBreathes) {
     Transform& flame = fire.GetComponent<FireFlicker>()->flames.at(0)->transform();
     float least = 1e9f, most = 0, shortest = 1e9f, tallest = 0;
     for (int i = 0; i < 90; ++i) {
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         least = std::min(least, light->intensity);
         most = std::max(most, light->intensity);
         shortest = std::min(shortest, flame.localScale.y);
@@ -157,9 +161,7 @@ TEST(LiveProps, TheFireFlickersAndItsLightBreathes) {
 TEST(LiveProps, TheSunIsLowAndWarmAtTheDaysEnd) {
     Time::Reset();
     yuki::World world;
-    GameObject& canvas = GameObject::Create("canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& canvas = ScreenCanvas("canvas");
     GameObject& light = GameObject::Create("sunLight");
     TimeController& clock = BuildTimeController(canvas, light.transform());
     GameObject& sun = GameObject::Create("sun");
@@ -170,7 +172,7 @@ TEST(LiveProps, TheSunIsLowAndWarmAtTheDaysEnd) {
     EXPECT_EQ(disc->glow, 1.0f);
     auto at = [&](float minutes) {
         clock.SetCurrentTime(minutes);
-        world.Step(1.0 / 30);
+        world.Step(kFrame);
         return std::pair{sun.transform().localPosition.y, disc->tint};
     };
     auto [noonHeight, noon] = at(250);

@@ -8,83 +8,65 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/world/SoundManager.h"
+#include "tests/support/AudioRecorder.h"
 
 namespace yuki {
 namespace {
-
-// What reached the speakers, source by source.
-class RecordingOutput : public AudioOutput {
-  public:
-    std::vector<std::string> calls;
-    void PlayOneShot(const AudioSource& s, const std::string& clip, float) override {
-        _Add(s, "shot " + clip);
-    }
-    void StopOneShots(const AudioSource& s) override { _Add(s, "stop shots"); }
-    void StartLoop(const AudioSource& s, const std::string& clip, float) override { _Add(s, "loop " + clip); }
-    void SetLoopVolume(const AudioSource& s, float v) override { _Add(s, "volume " + std::to_string(v)); }
-    void SetLoopPaused(const AudioSource& s, bool p) override { _Add(s, p ? "pause" : "resume"); }
-    void StopLoop(const AudioSource& s) override { _Add(s, "stop loop"); }
-
-  private:
-    void _Add(const AudioSource& s, const std::string& what) {
-        calls.push_back(s.gameObject().name() + ": " + what);
-    }
-};
 
 class SoundManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Time::Reset();
         Random::Seed(3);
-        AudioSource::SetOutput(&out);
     }
-    void TearDown() override { AudioSource::SetOutput(nullptr); }
 
-    RecordingOutput out;
+    test::AudioRecorder out;
 };
 
 TEST_F(SoundManagerTest, ClipsAreNamedLikeTheirEnumerationAndBadNumbersAreIgnored) {
     World world;
     SoundManager& sound = BuildSoundManager();
-    out.calls.clear();
+    out.Clear();
     sound.PlayOnShotAudio(OneShotAudioName::button);
     sound.PlayOnShotAudio(OneShotAudioName::endsound);
     sound.PlayOnShotAudio(13);
     sound.PlayOnShotAudio(15);
     sound.PlayOnShotAudio(-1);
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"OneShotAudio: shot button", "OneShotAudio: shot endsound",
-                                                   "OneShotAudio: shot ED"}));
+    EXPECT_EQ(out.bySource,
+              (std::vector<std::string>{"OneShotAudio: shot button", "OneShotAudio: shot endsound",
+                                        "OneShotAudio: shot ED"}));
 }
 
 TEST_F(SoundManagerTest, PauseHoldsTheFieldSoundOnlyAndSwitchingOffSilencesBoth) {
     World world;
     SoundManager& sound = BuildSoundManager();
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"FieldAudio: loop field"})) << "the wind plays by itself";
-    out.calls.clear();
+    EXPECT_EQ(out.bySource, (std::vector<std::string>{"FieldAudio: loop field"}))
+        << "the wind plays by itself";
+    out.Clear();
     sound.PlayOnShotAudio(OneShotAudioName::get);
     sound.PauseAllSounds();
     sound.PlayOnShotAudio(OneShotAudioName::call);
     sound.UnpauseAllSounds();
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"OneShotAudio: shot get", "FieldAudio: pause",
-                                                   "OneShotAudio: shot call", "FieldAudio: resume"}));
-    out.calls.clear();
+    EXPECT_EQ(out.bySource, (std::vector<std::string>{"OneShotAudio: shot get", "FieldAudio: pause",
+                                                      "OneShotAudio: shot call", "FieldAudio: resume"}));
+    out.Clear();
     sound.TurnAudioSwitch(false);
     sound.PlayOnShotAudio(OneShotAudioName::get);
     sound.TurnAudioSwitch(true);
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"OneShotAudio: stop shots", "FieldAudio: stop shots",
-                                                   "FieldAudio: stop loop", "FieldAudio: loop field"}));
+    EXPECT_EQ(out.bySource, (std::vector<std::string>{"OneShotAudio: stop shots", "FieldAudio: stop shots",
+                                                      "FieldAudio: stop loop", "FieldAudio: loop field"}));
 }
 
 TEST_F(SoundManagerTest, FootstepsAreAnEvenRandomMix) {
     World world;
     SoundManager& sound = BuildSoundManager();
-    out.calls.clear();
+    out.Clear();
     for (int i = 0; i < 1000; ++i) sound.WalkSound();
     std::map<std::string, int> count;
     int repeats = 0;
-    for (std::size_t i = 0; i < out.calls.size(); ++i) {
-        ++count[out.calls[i]];
-        if (i > 0 && out.calls[i] == out.calls[i - 1]) ++repeats;
+    for (std::size_t i = 0; i < out.bySource.size(); ++i) {
+        ++count[out.bySource[i]];
+        if (i > 0 && out.bySource[i] == out.bySource[i - 1]) ++repeats;
     }
     ASSERT_EQ(count.size(), 2u);
     EXPECT_NEAR(count["OneShotAudio: shot walk1"], 500, 60);
@@ -103,14 +85,14 @@ TEST_F(SoundManagerTest, TheFirstManagerOutlivesSceneLoadsAndALaterCopyStaysSile
     EXPECT_EQ(SoundManager::instance(), first);
     first->StopOneShotAudio();
     first->StopFieldAudio();
-    out.calls.clear();
+    out.Clear();
     world.LoadSceneNow("GameScene");
     EXPECT_EQ(SoundManager::instance(), first);
-    EXPECT_TRUE(out.calls.empty()) << "no second wind";
+    EXPECT_TRUE(out.bySource.empty()) << "no second wind";
     first->TurnAudioSwitch(false);
     first->TurnAudioSwitch(true);
     first->ChangeFieldSoundVolume(0.5f);
-    EXPECT_EQ(out.calls.back(), "FieldAudio: volume 0.500000");
+    EXPECT_EQ(out.bySource.back(), "FieldAudio: volume 0.500000");
     EXPECT_FLOAT_EQ(first->fieldAudioSource->volume(), 0.5f);
 }
 

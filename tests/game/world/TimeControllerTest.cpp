@@ -20,20 +20,22 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "tests/support/Canvases.h"
+#include "tests/support/Frames.h"
 
 namespace yuki {
 namespace {
 
-constexpr double kFrame = 1.0 / 30.0;
+using test::ScreenCanvas;
+
+using test::StepFrames;
 
 // A game session with what the clock drives: the screen, the sound, the
 // checklist with its snowshoe row, the save data on an in-memory store.
 class Session {
   public:
     explicit Session(MemorySaveStore& store) {
-        GameObject& canvas = GameObject::Create("MainUI");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>().Stretch();
+        GameObject& canvas = ScreenCanvas("MainUI");
         screen = &BuildScreenManager(canvas.AddComponent<CanvasGroup>());
         sound = &BuildSoundManager();
         checklist = &BuildRequiredItemBox(canvas, {RequiredItemRow{ItemName::SnowShoe, "かんじき", {}, {}}});
@@ -43,9 +45,7 @@ class Session {
         clock = &BuildTimeController(canvas, *sun);
         LinkSaveSeams(*save);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(kFrame);
-    }
+    void Frames(int n) { StepFrames(world, n); }
     std::string text() const { return clock->_timeCounterText->text; }
     float snowRate() const { return screen->snowEffect->GetFloat("Spawn Rate"); }
 
@@ -144,6 +144,24 @@ TEST_F(TimeControllerTest, TheLastMoveShowsNothingLeftAndErasesThePlayNotTheEndi
     EXPECT_FALSE(store.HasKey(SaveKeys::OwnedItems));
     EXPECT_TRUE(store.HasKey(SaveKeys::EndingFlagList));
     EXPECT_NEAR(s.snowRate(), 6000 * std::pow(505.0f / 500, 3.0f), 0.1f);
+}
+
+// The day has 500 minutes: the move that reaches them ends the play, the one that stops a minute short
+// keeps it.
+TEST_F(TimeControllerTest, TheDayEndsOnTheMoveThatReachesFiveHundredMinutes) {
+    struct Case {
+        float from;
+        bool ends;
+    };
+    for (const Case& c : {Case{489, false}, Case{490, true}}) {
+        Session s(store);
+        s.clock->SetCurrentTime(c.from);
+        store.Save(SaveKeys::OwnedItems, IntList{1, 2});
+        s.clock->AddMoveTime();
+        EXPECT_EQ(store.HasKey(SaveKeys::OwnedItems), !c.ends) << "from " << c.from;
+        EXPECT_EQ(SavedTime().has_value(), !c.ends) << "from " << c.from;
+        store.Delete(SaveKeys::CurrentTime);
+    }
 }
 
 TEST_F(TimeControllerTest, OnceTheGameIsOverOnlyTheSunObservationSaves) {

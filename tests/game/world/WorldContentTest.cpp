@@ -6,6 +6,7 @@
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/WorldContent.h"
 #include "tests/game/world/NavigationFixture.h"
+#include "tests/support/ContentErrors.h"
 
 namespace yuki::test {
 namespace {
@@ -25,15 +26,6 @@ json SmallWorld() {
     scenes[0]["zoom"] = {{{"zoom", 0}, {"shapes", {{{"kind", "sphere"}, {"radius", 0.5}}}}}};
     scenes[6]["zooms"] = {{{"position", {6, 1, 1}}}};
     return {{"scenes", scenes}, {"fieldItems", {{{"item", "Knife"}, {"scene", 0}}}}};
-}
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const ContentError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(WorldContent, ASmallWorldReadsWithItsDefaults) {
@@ -107,9 +99,9 @@ TEST(WorldContent, EachFaultStopsTheLoadWithFilePlaceAndReason) {
          }) {
         json w = SmallWorld();
         c.change(w);
-        EXPECT_EQ(ErrorOf([&] { ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")); }), c.error);
+        EXPECT_EQ(ContentErrorOf([&] { ReadWorldContent(ContentNode::Parse(w.dump(), "w.json")); }), c.error);
     }
-    EXPECT_EQ(ErrorOf([] { LoadWorldContent("/nonexistent/world.json"); }),
+    EXPECT_EQ(ContentErrorOf([] { LoadWorldContent("/nonexistent/world.json"); }),
               "/nonexistent/world.json: cannot be read");
 }
 

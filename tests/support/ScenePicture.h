@@ -7,12 +7,12 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/services/PlaceholderAdverts.h"
-#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/RenderTestSupport.h"
 
 namespace yuki::test {
 
-// Draws a whole world as the window does, the 3D view under the UI with its texts, on a 540 x 960
-// portrait window.
+// Draws a world as the window does, through the game's own SceneRenderer, on a 540 x 960 portrait
+// window: the whole of it (the 3D view under the UI with its texts) or its UI alone.
 class ScenePictureTest : public GlTest {
   protected:
     static constexpr int kWidth = 540;
@@ -31,6 +31,14 @@ class ScenePictureTest : public GlTest {
         renderer->Render(scene->Build(world, kWidth, kHeight));
         return renderer->ReadPixels();
     }
+    PixelImage DrawUi(const World& world) {
+        RenderFrame frame;
+        frame.width = kWidth;
+        frame.height = kHeight;
+        scene->AddUi(world, frame);
+        renderer->Render(frame);
+        return renderer->ReadPixels();
+    }
 
     // Pixels of the rectangle (window pixels) for which `test` holds.
     template <class Test>
@@ -39,6 +47,10 @@ class ScenePictureTest : public GlTest {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += test(image.At(x, y));
         return n;
+    }
+    // Pixels of the rectangle (window pixels) that are clearly lighter than `than`.
+    static int LightPixels(const PixelImage& image, int x0, int y0, int x1, int y1, float than) {
+        return Count(image, x0, y0, x1, y1, [than](Color c) { return Brightness(c) > than; });
     }
 
     std::unique_ptr<SceneRenderer> scene;

@@ -1,35 +1,24 @@
 // Lays out sample game text, then writes atlas page 0 and a composited preview to PNG
 // so the glyphs can be checked by eye: yuki_font_dump <atlas.png> <preview.png>
-#include <png.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/font/TextLayout.h"
+#include "engine/render/PixelImage.h"
 
 namespace {
 
+// Grey levels as a white-on-black PNG, through the engine's own writer.
 bool WriteGray(const char* path, int width, int height, const std::vector<std::uint8_t>& pixels) {
-    FILE* f = std::fopen(path, "wb");
-    if (f == nullptr) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * width]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return true;
+    yuki::PixelImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.reserve(pixels.size() * 4);
+    for (std::uint8_t level : pixels) image.rgba.insert(image.rgba.end(), {level, level, level, 255});
+    return yuki::WritePng(path, image);
 }
 
 // Copies each quad's atlas texels to the canvas (quads are on whole pixels at scale 1).

@@ -5,27 +5,15 @@
 // "icons" lays every slot picture out on slots at the size a 1080-wide phone shows them.
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/font/Font.h"
-#include "engine/font/GlyphAtlas.h"
-#include "engine/platform/sdl/SdlBackend.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiTextGlyphs.h"
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
@@ -38,62 +26,13 @@
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
 #include "game/ui/Dialogue.h"
+#include "tools/shots/Shot.h"
 
 namespace yuki {
 namespace {
 
-constexpr Vec2 kWindow{540, 960};
-
-struct Shot {
-    std::unique_ptr<SdlBackend> backend;
-    std::unique_ptr<Renderer> renderer;
-    std::vector<std::unique_ptr<Mesh>> meshes;
-    std::map<TextureHandle, std::unique_ptr<Texture>> pages;
-    RenderFrame frame;
-
-    bool Open() {
-        SdlBackendOptions options;
-        options.width = static_cast<int>(kWindow.x);
-        options.height = static_cast<int>(kWindow.y);
-        options.hidden = true;
-        options.vsync = false;
-        backend = SdlBackend::Create(options);
-        renderer = backend ? Renderer::Create() : nullptr;
-        frame.width = options.width;
-        frame.height = options.height;
-        return renderer != nullptr;
-    }
-    void AddMesh(const MeshData& data, const Mat4& model) {
-        meshes.push_back(std::make_unique<Mesh>(data));
-        frame.items.push_back({meshes.back().get(), model, Color::White()});
-    }
-    void AddUi(const World& world, GlyphAtlas& atlas) {
-        auto quads = UiTextGlyphs::Flatten(UiDrawList::Build(world, kWindow), atlas,
-                                           [](int page) { return static_cast<TextureHandle>(page + 1); });
-        for (int page = 0; page < atlas.PageCount(); ++page) {
-            const AtlasPage& p = atlas.Page(page);
-            pages[page + 1] = Texture::Create(p.size, p.size, Texture::Format::Alpha8, p.pixels.data());
-        }
-        for (const auto& q : quads) {
-            UiQuad out;
-            out.rect = {q.rect.x, q.rect.y, q.rect.width, q.rect.height};
-            out.uv = {q.uv.x, q.uv.y, q.uv.width, q.uv.height};
-            out.color = q.color;
-            out.texture = q.texture ? pages[q.texture].get() : nullptr;
-            out.clip = true;
-            out.clipRect = {q.clip.x, q.clip.y, q.clip.width, q.clip.height};
-            frame.ui.push_back(out);
-        }
-    }
-    bool Save(const char* path) {
-        renderer->Render(frame);
-        return renderer->SaveScreenshot(path);
-    }
-};
-
-void Steps(World& world, int frames) {
-    for (int i = 0; i < frames; ++i) world.Step(1.0 / 30);
-}
+using shots::Shot;
+using shots::Steps;
 
 int View(Shot& shot, const char* path) {
     World world;
@@ -112,11 +51,7 @@ int View(Shot& shot, const char* path) {
     ZoomPanel& view = *ZoomPanel::instance();
     if (!view.zoomedPrefab) return 1;
     view.zoomedPrefab->GetComponent<ZoomedObjectRotater>()->TurnLeftItemPosZ();
-    // The game's own path from the world to the frame: camera, lights, meshes and UI.
-    SceneRenderer scene(Font::OpenDefault());
-    shot.frame = scene.Build(world, static_cast<int>(kWindow.x), static_cast<int>(kWindow.y));
-    shot.renderer->Render(shot.frame);
-    return shot.renderer->SaveScreenshot(path) ? 0 : 1;
+    return shot.Save(world, path) ? 0 : 1;
 }
 
 int Models(Shot& shot) {
@@ -131,7 +66,7 @@ int Models(Shot& shot) {
     return 0;
 }
 
-int Gallery(Shot& shot, GlyphAtlas& atlas) {
+int Gallery(Shot& shot) {
     World world;
     GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
     GameObject& canvas = GameObject::Create("Canvas");
@@ -145,7 +80,7 @@ int Gallery(Shot& shot, GlyphAtlas& atlas) {
     endings.ChangeEndingFlagById(4, true);
     gallery.ShowEndingScrollView();
     Steps(world, 2);
-    shot.AddUi(world, atlas);
+    shot.AddUi(world);
     return 0;
 }
 
@@ -186,7 +121,7 @@ int Icons(Shot& shot, const char* path) {
         Fill(sheet, cx, cy, 0, kCell, Color{0.05f, 0.07f, 0.10f, 1});
         Fill(sheet, cx, cy, 5, kCell - 5, Color{0.20f, 0.26f, 0.34f, 1});
         Fill(sheet, cx, cy, 13, kCell - 13, Color{0.84f, 0.88f, 0.93f, 1});
-        PixelImage picture = ItemIcons::Draw(*shot.renderer, items[i]->zoomedObject, kCell - 30);
+        PixelImage picture = ItemIcons::Draw(shot.Gl(), items[i]->zoomedObject, kCell - 30);
         if (picture.width == 0) return 1;
         Over(sheet, picture, cx + 15, cy + 15);
     }
@@ -198,17 +133,13 @@ int Icons(Shot& shot, const char* path) {
 
 int main(int argc, char** argv) {
     using namespace yuki;
-    Log::SetEcho(false);
     if (argc < 3) return 2;
-    auto font = Font::OpenDefault();
-    if (!font) return 1;
-    GlyphAtlas atlas(*font);
     Shot shot;
     if (!shot.Open()) return 1;
     if (std::strcmp(argv[1], "view") == 0) return View(shot, argv[2]);
     if (std::strcmp(argv[1], "icons") == 0) return Icons(shot, argv[2]);
     int result = 2;
     if (std::strcmp(argv[1], "models") == 0) result = Models(shot);
-    if (std::strcmp(argv[1], "gallery") == 0) result = Gallery(shot, atlas);
+    if (std::strcmp(argv[1], "gallery") == 0) result = Gallery(shot);
     return result == 0 && shot.Save(argv[2]) ? 0 : 1;
 }
