@@ -10,9 +10,14 @@ deps-web:
 	@bash scripts/install-deps.sh
 	@bash scripts/install-deps.sh web
 
+# The release build makes what ships and what measures it: the game, the icon the browser build takes,
+# the benchmarks. Its test programs are left out, because every test runs in the sanitizer build (and in
+# the debug one): on a machine of two cores they would cost a quarter of `make test`.
+RELEASE_PROGRAMS := yukiyama yuki_icon yuki_screensheet yuki_bench yuki_window_bench yuki_bare_window yuki_floor_window
+
 build-release: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target $(RELEASE_PROGRAMS)
 
 build-debug: deps
 	@cmake --preset debug >/dev/null
