@@ -34,7 +34,7 @@ class FakeHost : public ControlHost {
     }
     void Send(const InputEvent& e) override { sent.push_back(e); }
     void RunFrames(int n) override { frames += n; }
-    double FrameSeconds() const override { return test::kFrame; }
+    double frameSeconds() const override { return test::kFrame; }
     nlohmann::json State() override { return state; }
     std::vector<std::string> NewLogLines() override { return std::exchange(pendingLog, {}); }
     bool Running() const override { return running; }

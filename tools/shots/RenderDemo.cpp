@@ -111,8 +111,8 @@ int Run(const Options& initial) {
         std::vector<InputEvent> events;
         seconds += static_cast<float>(shot.Backend().BeginFrame(events));
         if (!HandleInput(events, options, yaw)) break;
-        shot.frame.width = shot.Backend().DrawableWidth();
-        shot.frame.height = shot.Backend().DrawableHeight();
+        shot.frame.width = shot.Backend().drawableWidth();
+        shot.frame.height = shot.Backend().drawableHeight();
         shot.TakeScene(world);
         ClockLook(shot.frame, options, yaw, seconds);
         shot.Gl().Render(shot.frame);

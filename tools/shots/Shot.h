@@ -38,8 +38,8 @@ class Shot {
     SdlBackend& Backend() { return *_backend; }
     Renderer& Gl() { return *_renderer; }
     SceneRenderer& Scene() { return *_scene; }
-    int Width() const { return frame.width; }
-    int Height() const { return frame.height; }
+    int width() const { return frame.width; }
+    int height() const { return frame.height; }
 
     // The world as the game draws it: camera, lights, meshes and the UI with its texts.
     void Take(const World& world);

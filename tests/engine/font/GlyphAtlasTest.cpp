@@ -37,13 +37,13 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 TEST_F(GlyphAtlasTest, GlyphIsRasterisedOnceAndKeyedBySize) {
     GlyphAtlas atlas(*font);
     const AtlasGlyph& a = atlas.Glyph(U'雪', kSize);
-    std::uint64_t generation = atlas.Generation();
+    std::uint64_t generation = atlas.generation();
     EXPECT_EQ(&atlas.Glyph(U'雪', kSize), &a);
-    EXPECT_EQ(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.generation(), generation);
     const AtlasGlyph& big = atlas.Glyph(U'雪', kSize * 2);
     EXPECT_NE(&big, &a);
     EXPECT_GT(big.width, a.width);
-    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_GT(atlas.generation(), generation);
 }
 
 TEST_F(GlyphAtlasTest, ManyGlyphsOpenNewPagesWithoutMovingEarlierOnes) {
@@ -51,7 +51,7 @@ TEST_F(GlyphAtlasTest, ManyGlyphsOpenNewPagesWithoutMovingEarlierOnes) {
     const AtlasGlyph first = atlas.Glyph(U'あ', kSize);
     std::vector<std::pair<char32_t, AtlasGlyph>> placed;
     for (char32_t c = U'一'; c < U'一' + 200; ++c) placed.emplace_back(c, atlas.Glyph(c, kSize));
-    ASSERT_GT(atlas.PageCount(), 3);
+    ASSERT_GT(atlas.pageCount(), 3);
 
     const AtlasGlyph& again = atlas.Glyph(U'あ', kSize);
     EXPECT_EQ(again.page, first.page);
@@ -78,9 +78,9 @@ TEST_F(GlyphAtlasTest, DirtyRegionCoversWhatChangedSinceLastTaken) {
     GlyphAtlas atlas(*font, kSmallPage);
     const AtlasGlyph& a = atlas.Glyph(U'山', kSize);
     EXPECT_EQ(atlas.TakeDirty(0), (PixelRect{0, 0, kSmallPage, kSmallPage})) << "a new page uploads whole";
-    EXPECT_TRUE(atlas.TakeDirty(0).Empty());
+    EXPECT_TRUE(atlas.TakeDirty(0).empty());
 
-    std::uint64_t generation = atlas.Generation();
+    std::uint64_t generation = atlas.generation();
     const AtlasGlyph& b = atlas.Glyph(U'川', kSize);
     const AtlasGlyph& c = atlas.Glyph(U'谷', kSize);
     ASSERT_EQ(b.page, 0);
@@ -89,8 +89,8 @@ TEST_F(GlyphAtlasTest, DirtyRegionCoversWhatChangedSinceLastTaken) {
     expected.Include(c.pixels);
     EXPECT_EQ(atlas.TakeDirty(0), expected);
     EXPECT_FALSE(Overlap(a.pixels, expected)) << "a glyph already taken is not uploaded again";
-    EXPECT_TRUE(atlas.TakeDirty(0).Empty());
-    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_TRUE(atlas.TakeDirty(0).empty());
+    EXPECT_GT(atlas.generation(), generation);
 }
 
 TEST_F(GlyphAtlasTest, BlankAndOversizedGlyphsTakeNoSpace) {
@@ -103,7 +103,7 @@ TEST_F(GlyphAtlasTest, BlankAndOversizedGlyphsTakeNoSpace) {
     EXPECT_EQ(huge.page, -1);
     EXPECT_GT(huge.advance, 0);
     EXPECT_EQ(Log::Lines().size(), 1u);
-    EXPECT_EQ(atlas.PageCount(), 0);
+    EXPECT_EQ(atlas.pageCount(), 0);
 }
 
 }  // namespace

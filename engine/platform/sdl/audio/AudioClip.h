@@ -17,9 +17,9 @@ class AudioClip {
     // since the device has already said it has no sound.
     static AudioClip Load(const AudioDevice& device, const std::filesystem::path& file);
 
-    bool IsSilent() const { return !_chunk; }
-    double Seconds() const { return _seconds; }
-    Mix_Chunk* Chunk() const { return _chunk.get(); }
+    bool isSilent() const { return !_chunk; }
+    double seconds() const { return _seconds; }
+    Mix_Chunk* chunk() const { return _chunk.get(); }
 
   private:
     struct FreeChunk {
