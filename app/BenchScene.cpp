@@ -45,8 +45,8 @@ std::size_t MeshesInView(SceneRenderer& scene, const World& world, int width, in
         frame.camera.ViewProjection(static_cast<float>(frame.width) / std::max(frame.height, 1)));
     return static_cast<std::size_t>(
         std::count_if(frame.items.begin(), frame.items.end(), [&](const DrawItem& item) {
-            return item.mesh && item.mesh->VertexCount() > 0 &&
-                   frustum.Sees(ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model));
+            return item.mesh && item.mesh->vertexCount() > 0 &&
+                   frustum.Sees(ViewFrustum::WorldSphere(item.mesh->localBounds(), item.model));
         }));
 }
 

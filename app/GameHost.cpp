@@ -26,8 +26,8 @@ std::optional<RenderCamera> MainCamera() {
 }  // namespace
 
 GameHost::GameHost(SaveStore& store, const GameContent& content) {
-    _router.SetWindowSize({static_cast<float>(_backend.Width()), static_cast<float>(_backend.Height())});
-    _AimTapsThroughMainCamera();
+    _router.SetWindowSize({static_cast<float>(_backend.width()), static_cast<float>(_backend.height())});
+    aimTapsThroughMainCamera();
     BindPlayerShortcuts(_router);
     _loop.SetInputHandler([this](const std::vector<InputEvent>& events) {
         for (const InputEvent& e : events) {
@@ -44,7 +44,7 @@ GameHost::GameHost(SaveStore& store, const GameContent& content) {
     _loop.RunFrame();
 }
 
-void GameHost::_AimTapsThroughMainCamera() {
+void GameHost::aimTapsThroughMainCamera() {
     Vec2 window = _router.windowSize();
     _router.SetCamera(
         [window](Vec2 point) -> std::optional<Ray> {

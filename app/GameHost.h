@@ -24,12 +24,12 @@ class GameHost : public GameControlHost {
     void RunFrames(int frames) override;
 
   protected:
-    World& _GameWorld() override { return _world; }
-    const TapRouter& _Taps() const override { return _router; }
-    bool _Paused() const override { return _loop.paused(); }
+    World& gameWorld() override { return _world; }
+    const TapRouter& taps() const override { return _router; }
+    bool paused() const override { return _loop.paused(); }
 
   private:
-    void _AimTapsThroughMainCamera();
+    void aimTapsThroughMainCamera();
 
     World _world;
     HeadlessBackend _backend;

@@ -264,7 +264,7 @@ json GameStateJson(const World& world) {
     const SoundLevels& mix = SoundMix::Current();
     auto percent = [](float gain) { return static_cast<int>(std::lround(gain * 100)); };
     json state = {{"scene", world.sceneName()},
-                  {"mixer", {{"effects", percent(mix.EffectsGain())}, {"loops", percent(mix.LoopsGain())}}}};
+                  {"mixer", {{"effects", percent(mix.effectsGain())}, {"loops", percent(mix.loopsGain())}}}};
     if (world.sceneName() != "GameScene") return state;
     AddCamera(state);
     AddClock(state);

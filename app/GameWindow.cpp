@@ -53,7 +53,7 @@ std::function<void(Renderer&, UiTextures&, Vec2)> ItemPictures(const GameContent
 // Commands from standard input while the window goes on drawing between them.
 int ServeWhileDrawing(ControlSession& session, WindowControlHost& host, WindowedGame& game) {
     InputLines input(STDIN_FILENO);
-    while (host.Running() && !input.Ended()) {
+    while (host.Running() && !input.ended()) {
         if (auto line = input.Next())
             session.Answer(*line, std::cout);
         else

@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
     GameContent content;
     try {
         AssetFolder::Use(AssetFolder::At(ProgramFolder() / "assets"));
-        content = LoadGameContent(AssetFolder::Current().Content());
+        content = LoadGameContent(AssetFolder::Current().content());
         // Where the shipped texts break between lines, worked out by the build beside the content.
-        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().Phrases()));
+        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().phrases()));
         // Read now, so that a fault in them stops start-up here rather than at their first scene.
         ShippedExplainPages();
         ShippedCredits();

@@ -27,7 +27,7 @@ class ControlHost {
     // as the window would deliver it.
     virtual void Send(const InputEvent& event) = 0;
     virtual void RunFrames(int frames) = 0;
-    virtual double FrameSeconds() const = 0;
+    virtual double frameSeconds() const = 0;
     virtual nlohmann::json State() = 0;
     virtual std::vector<std::string> NewLogLines() = 0;
     virtual bool Running() const = 0;

@@ -78,16 +78,16 @@ bool Contains(const json& value, const std::string& text) {
 
 }  // namespace
 
-int ControlSession::_Frames(double seconds) const {
-    return std::max(1, static_cast<int>(std::ceil(seconds / _host.FrameSeconds() - 1e-6)));
+int ControlSession::framesFor(double seconds) const {
+    return std::max(1, static_cast<int>(std::ceil(seconds / _host.frameSeconds() - 1e-6)));
 }
 
-void ControlSession::_CollectLog() {
+void ControlSession::collectLog() {
     for (auto& line : _host.NewLogLines()) _unreadLog.push_back(std::move(line));
 }
 
-const ControlTarget* ControlSession::_FindTarget(const std::vector<ControlTarget>& targets,
-                                                 std::string_view name) const {
+const ControlTarget* ControlSession::findTarget(const std::vector<ControlTarget>& targets,
+                                                std::string_view name) const {
     auto it =
         std::find_if(targets.begin(), targets.end(), [&](const ControlTarget& t) { return t.name == name; });
     return it == targets.end() ? nullptr : &*it;
@@ -100,24 +100,24 @@ json ControlSession::Execute(std::string_view line) {
     json answer;
     if (command == "tap") {
         auto targets = _host.Targets();
-        const ControlTarget* t = _FindTarget(targets, rest);
-        answer = t ? _Tap(t->centre) : Fail("no target " + std::string(rest));
+        const ControlTarget* t = findTarget(targets, rest);
+        answer = t ? sendTap(t->centre) : Fail("no target " + std::string(rest));
     } else if (command == "tap-at") {
-        answer = ReadNumbers(rest, n, 2) ? _Tap({float(n[0]), float(n[1])}) : Fail("usage: tap-at X Y");
+        answer = ReadNumbers(rest, n, 2) ? sendTap({float(n[0]), float(n[1])}) : Fail("usage: tap-at X Y");
     } else if (command == "drag") {
         answer = ReadNumbers(rest, n, 5) && n[4] > 0
-                     ? _Drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4])
+                     ? drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4])
                      : Fail("usage: drag X Y X2 Y2 SECONDS");
     } else if (command == "pinch") {
         answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0
-                     ? _Pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
+                     ? pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
                      : Fail("usage: pinch X Y SCALE SECONDS");
     } else if (command == "key") {
-        answer = _Key(rest);
+        answer = pressKey(rest);
     } else if (command == "focus") {
-        answer = _Focus(rest);
+        answer = changeFocus(rest);
     } else if (command == "advance") {
-        answer = ReadNumbers(rest, n, 1) && n[0] >= 0 ? _Advance(n[0]) : Fail("usage: advance SECONDS");
+        answer = ReadNumbers(rest, n, 1) && n[0] >= 0 ? advance(n[0]) : Fail("usage: advance SECONDS");
     } else if (command == "targets") {
         json list = json::array();
         for (const auto& t : _host.Targets())
@@ -128,25 +128,25 @@ json ControlSession::Execute(std::string_view line) {
         answer = Ok();
         answer["state"] = _host.State();
     } else if (command == "log") {
-        _CollectLog();
+        collectLog();
         answer = Ok();
         answer["lines"] = std::exchange(_unreadLog, {});
     } else if (command == "screenshot") {
         std::string why = rest.empty() ? "usage: screenshot FILE.png" : _host.Screenshot(std::string(rest));
         answer = why.empty() ? Ok() : Fail(why);
     } else if (command == "expect") {
-        answer = _Expect(rest);
+        answer = expect(rest);
     } else if (command == "quit") {
         _host.Quit();
         answer = Ok();
     } else {
         answer = Fail("unknown command: " + std::string(command));
     }
-    _CollectLog();
+    collectLog();
     return answer;
 }
 
-json ControlSession::_Tap(Vec2 at) {
+json ControlSession::sendTap(Vec2 at) {
     _host.Pointer(InputEvent::Type::PointerDown, at, 0);
     _host.RunFrames(1);
     _host.Pointer(InputEvent::Type::PointerUp, at, 0);
@@ -154,8 +154,8 @@ json ControlSession::_Tap(Vec2 at) {
     return Ok();
 }
 
-json ControlSession::_Drag(Vec2 from, Vec2 to, double seconds) {
-    int frames = _Frames(seconds);
+json ControlSession::drag(Vec2 from, Vec2 to, double seconds) {
+    int frames = framesFor(seconds);
     _host.Pointer(InputEvent::Type::PointerDown, from, 0);
     _host.RunFrames(1);
     for (int i = 1; i <= frames; ++i) {
@@ -167,10 +167,10 @@ json ControlSession::_Drag(Vec2 from, Vec2 to, double seconds) {
     return Ok();
 }
 
-json ControlSession::_Pinch(Vec2 centre, float scale, double seconds) {
+json ControlSession::pinch(Vec2 centre, float scale, double seconds) {
     // Two fingers on a horizontal line, their spread going from 200 to 200 * scale.
     const float start = 100.0f;
-    int frames = _Frames(seconds);
+    int frames = framesFor(seconds);
     auto fingers = [&](float half, InputEvent::Type type) {
         _host.Pointer(type, {centre.x - half, centre.y}, 1);
         _host.Pointer(type, {centre.x + half, centre.y}, 2);
@@ -183,7 +183,7 @@ json ControlSession::_Pinch(Vec2 centre, float scale, double seconds) {
     return Ok();
 }
 
-json ControlSession::_Key(std::string_view name) {
+json ControlSession::pressKey(std::string_view name) {
     std::optional<Key> key = KeyFromName(name);
     if (!key) return Fail("no key " + std::string(name));
     InputEvent e;
@@ -194,7 +194,7 @@ json ControlSession::_Key(std::string_view name) {
     return Ok();
 }
 
-json ControlSession::_Focus(std::string_view change) {
+json ControlSession::changeFocus(std::string_view change) {
     if (change != "lost" && change != "gained") return Fail("usage: focus lost|gained");
     InputEvent e;
     e.type = InputEvent::Type::Focus;
@@ -204,25 +204,25 @@ json ControlSession::_Focus(std::string_view change) {
     return Ok();
 }
 
-json ControlSession::_Advance(double seconds) {
-    if (seconds > 0) _host.RunFrames(_Frames(seconds));
+json ControlSession::advance(double seconds) {
+    if (seconds > 0) _host.RunFrames(framesFor(seconds));
     return Ok();
 }
 
-json ControlSession::_Expect(std::string_view rest) {
+json ControlSession::expect(std::string_view rest) {
     std::string_view kind = TakeWord(rest);
-    if (kind == "state") return _ExpectState(rest);
-    if (kind == "log") return _ExpectLog(rest);
+    if (kind == "state") return expectState(rest);
+    if (kind == "log") return expectLog(rest);
     if (kind == "target" || kind == "no-target") {
         auto targets = _host.Targets();
-        bool present = _FindTarget(targets, rest) != nullptr;
+        bool present = findTarget(targets, rest) != nullptr;
         if (present == (kind == "target")) return Ok();
         return Fail(std::string(present ? "target present: " : "no target ") + std::string(rest));
     }
     return Fail("usage: expect state|log|target|no-target ...");
 }
 
-json ControlSession::_ExpectState(std::string_view rest) {
+json ControlSession::expectState(std::string_view rest) {
     std::string path(TakeWord(rest));
     std::string_view op = TakeWord(rest);
     json state = _host.State();
@@ -241,8 +241,8 @@ json ControlSession::_ExpectState(std::string_view rest) {
     return Fail("usage: expect state PATH == JSON | expect state PATH contains TEXT");
 }
 
-json ControlSession::_ExpectLog(std::string_view text) {
-    _CollectLog();
+json ControlSession::expectLog(std::string_view text) {
+    collectLog();
     auto it = std::find(_unreadLog.begin(), _unreadLog.end(), text);
     if (it == _unreadLog.end()) return Fail("no log line: " + std::string(text));
     // Later expectations look only after this line, so order is checked too.
@@ -262,19 +262,19 @@ void ControlSession::Answer(std::string_view line, std::ostream& out) {
 
 int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostream& err,
                               const std::filesystem::path& folder) {
-    return _RunLines(script, "", folder, out, err, 0);
+    return runLines(script, "", folder, out, err, 0);
 }
 
-int ControlSession::_RunLines(std::istream& script, const std::string& name,
-                              const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
-                              int depth) {
+int ControlSession::runLines(std::istream& script, const std::string& name,
+                             const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
+                             int depth) {
     std::string line;
     for (int number = 1; _host.Running() && std::getline(script, line); ++number) {
         std::string_view text = Trim(line);
         if (text.empty() || text.front() == '#') continue;
         std::string where = (name.empty() ? "" : name + " ") + "line " + std::to_string(number) + ": ";
         if (text.starts_with("include ")) {
-            if (_Include(Trim(text.substr(8)), folder, out, err, depth) == 0) continue;
+            if (runInclude(Trim(text.substr(8)), folder, out, err, depth) == 0) continue;
             err << where << text << '\n';
             return 1;
         }
@@ -302,8 +302,8 @@ std::optional<IncludeRequest> ParseIncludeRequest(std::string_view request) {
 // Shared stretches of play live in files of their own, and a stretch can be played several times over
 // (`include FILE TIMES`: a walk back and forth while the clock runs). A file that includes itself stops at a
 // depth.
-int ControlSession::_Include(std::string_view request, const std::filesystem::path& folder, std::ostream& out,
-                             std::ostream& err, int depth) {
+int ControlSession::runInclude(std::string_view request, const std::filesystem::path& folder,
+                               std::ostream& out, std::ostream& err, int depth) {
     constexpr int kDeepestInclude = 8;
     std::optional<IncludeRequest> include = ParseIncludeRequest(request);
     if (!include) {
@@ -318,7 +318,7 @@ int ControlSession::_Include(std::string_view request, const std::filesystem::pa
             err << (included ? "includes nested too deep: " : "cannot read ") << path.string() << '\n';
             return 1;
         }
-        if (_RunLines(included, file, path.parent_path(), out, err, depth + 1) != 0) return 1;
+        if (runLines(included, file, path.parent_path(), out, err, depth + 1) != 0) return 1;
     }
     return 0;
 }

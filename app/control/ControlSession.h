@@ -43,22 +43,22 @@ class ControlSession {
                   const std::filesystem::path& folder = {});
 
   private:
-    int _RunLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
-                  std::ostream& out, std::ostream& err, int depth);
-    int _Include(std::string_view request, const std::filesystem::path& folder, std::ostream& out,
-                 std::ostream& err, int depth);
-    nlohmann::json _Tap(Vec2 at);
-    nlohmann::json _Drag(Vec2 from, Vec2 to, double seconds);
-    nlohmann::json _Pinch(Vec2 centre, float scale, double seconds);
-    nlohmann::json _Advance(double seconds);
-    nlohmann::json _Key(std::string_view name);
-    nlohmann::json _Focus(std::string_view change);
-    nlohmann::json _Expect(std::string_view rest);
-    nlohmann::json _ExpectState(std::string_view rest);
-    nlohmann::json _ExpectLog(std::string_view text);
-    const ControlTarget* _FindTarget(const std::vector<ControlTarget>& targets, std::string_view name) const;
-    void _CollectLog();
-    int _Frames(double seconds) const;
+    int runLines(std::istream& script, const std::string& name, const std::filesystem::path& folder,
+                 std::ostream& out, std::ostream& err, int depth);
+    int runInclude(std::string_view request, const std::filesystem::path& folder, std::ostream& out,
+                   std::ostream& err, int depth);
+    nlohmann::json sendTap(Vec2 at);
+    nlohmann::json drag(Vec2 from, Vec2 to, double seconds);
+    nlohmann::json pinch(Vec2 centre, float scale, double seconds);
+    nlohmann::json advance(double seconds);
+    nlohmann::json pressKey(std::string_view name);
+    nlohmann::json changeFocus(std::string_view change);
+    nlohmann::json expect(std::string_view rest);
+    nlohmann::json expectState(std::string_view rest);
+    nlohmann::json expectLog(std::string_view text);
+    const ControlTarget* findTarget(const std::vector<ControlTarget>& targets, std::string_view name) const;
+    void collectLog();
+    int framesFor(double seconds) const;
 
     ControlHost& _host;
     std::vector<std::string> _unreadLog;

@@ -13,7 +13,7 @@ std::vector<ControlTarget> GameControlHost::Targets() {
     std::vector<ControlTarget> targets;
     std::set<std::string> named;
     // A target with several shapes is listed once, at its first reachable shape.
-    for (const TapTarget& t : _Taps().Targets()) {
+    for (const TapTarget& t : taps().Targets()) {
         std::string name = ControlName(t);
         if (named.insert(name).second) targets.push_back({std::move(name), t.point});
     }
@@ -21,8 +21,8 @@ std::vector<ControlTarget> GameControlHost::Targets() {
 }
 
 nlohmann::json GameControlHost::State() {
-    nlohmann::json state = GameStateJson(_GameWorld());
-    state["paused"] = _Paused();
+    nlohmann::json state = GameStateJson(gameWorld());
+    state["paused"] = paused();
     return state;
 }
 

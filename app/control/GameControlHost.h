@@ -13,17 +13,17 @@ namespace yuki {
 class GameControlHost : public ControlHost {
   public:
     std::vector<ControlTarget> Targets() override;
-    double FrameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
+    double frameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
     nlohmann::json State() override;
     std::vector<std::string> NewLogLines() override;
     bool Running() const override;
     void Quit() override { _quit = true; }
 
   protected:
-    virtual World& _GameWorld() = 0;
-    virtual const TapRouter& _Taps() const = 0;
+    virtual World& gameWorld() = 0;
+    virtual const TapRouter& taps() const = 0;
     // The frame loop holds the game while its window is in the background.
-    virtual bool _Paused() const = 0;
+    virtual bool paused() const = 0;
 
   private:
     bool _quit = false;

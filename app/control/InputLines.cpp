@@ -7,7 +7,7 @@
 
 namespace yuki {
 
-void InputLines::_Read() {
+void InputLines::readChunk() {
     pollfd ready{_fd, POLLIN, 0};
     if (_ended || poll(&ready, 1, 0) <= 0) return;
     char chunk[4096];
@@ -19,7 +19,7 @@ void InputLines::_Read() {
 }
 
 std::optional<std::string> InputLines::Next() {
-    if (_buffer.find('\n') == std::string::npos) _Read();
+    if (_buffer.find('\n') == std::string::npos) readChunk();
     std::size_t end = _buffer.find('\n');
     if (end == std::string::npos) {
         if (!_ended || _buffer.empty()) return std::nullopt;

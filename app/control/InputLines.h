@@ -13,10 +13,10 @@ class InputLines {
 
     // The next whole line if one has come; a last line without its newline comes at the end of input.
     std::optional<std::string> Next();
-    bool Ended() const { return _ended && _buffer.empty(); }
+    bool ended() const { return _ended && _buffer.empty(); }
 
   private:
-    void _Read();
+    void readChunk();
 
     int _fd;
     std::string _buffer;

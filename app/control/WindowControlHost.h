@@ -17,9 +17,9 @@ class WindowControlHost : public GameControlHost {
     std::string Screenshot(const std::string& file) override;
 
   protected:
-    World& _GameWorld() override { return _game.world(); }
-    const TapRouter& _Taps() const override { return _game.taps(); }
-    bool _Paused() const override { return _game.paused(); }
+    World& gameWorld() override { return _game.world(); }
+    const TapRouter& taps() const override { return _game.taps(); }
+    bool paused() const override { return _game.paused(); }
 
   private:
     WindowedGame& _game;

@@ -11,7 +11,7 @@ void WebControlHost::Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
 }
 
 void WebControlHost::RunFrames(int frames) {
-    for (int i = 0; i < frames && Running(); ++i) _game.RunFrame(FrameSeconds(), i + 1 == frames);
+    for (int i = 0; i < frames && Running(); ++i) _game.RunFrame(frameSeconds(), i + 1 == frames);
 }
 
 }  // namespace yuki

@@ -23,13 +23,13 @@ namespace yuki {
 std::unique_ptr<WebGame> WebGame::Create(SaveStore& store, const GameContent& content,
                                          const std::string& firstScene) {
     std::unique_ptr<WebGame> game(new WebGame());
-    if (!game->_Start(store, content, firstScene)) return nullptr;
+    if (!game->start(store, content, firstScene)) return nullptr;
     return game;
 }
 
-bool WebGame::_Start(SaveStore& store, const GameContent& content, const std::string& firstScene) {
+bool WebGame::start(SaveStore& store, const GameContent& content, const std::string& firstScene) {
     _backend = std::make_unique<WebBackend>();
-    if (!_backend->HasContext()) return false;
+    if (!_backend->hasContext()) return false;
     _renderer = Renderer::Create();
     if (!_renderer) return false;
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
@@ -45,12 +45,12 @@ bool WebGame::_Start(SaveStore& store, const GameContent& content, const std::st
     RegisterTitleScene(*_world, store);
     _world->LoadSceneNow(firstScene);
     _taps = std::make_unique<TapRouter>(*_world);
-    _taps->SetWindowSize(_Drawable());
-    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _Drawable()); },
-                     [this](Vec3 world) { return MainCameraWorldToScreen(world, _Drawable()); });
+    _taps->SetWindowSize(drawableSize());
+    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, drawableSize()); },
+                     [this](Vec3 world) { return MainCameraWorldToScreen(world, drawableSize()); });
     _loop = std::make_unique<FrameLoop>(*_world, *_backend);
-    _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
-    _loop->SetRenderer([this] { _Draw(); });
+    _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
+    _loop->SetRenderer([this] { draw(); });
     _loop->SetPauseListener([](bool paused) { WebAudioOutput::SetSuspended(paused); });
     BindPlayerShortcuts(*_taps);
     return true;
@@ -67,8 +67,8 @@ WebGame::~WebGame() {
     _backend.reset();
 }
 
-Vec2 WebGame::_Drawable() const {
-    return {static_cast<float>(_backend->DrawableWidth()), static_cast<float>(_backend->DrawableHeight())};
+Vec2 WebGame::drawableSize() const {
+    return {static_cast<float>(_backend->drawableWidth()), static_cast<float>(_backend->drawableHeight())};
 }
 
 bool WebGame::RunFrame(double seconds, bool draw) {
@@ -78,9 +78,9 @@ bool WebGame::RunFrame(double seconds, bool draw) {
 }
 
 void WebGame::DrawItemPictures() {
-    float scale = CanvasScaling::For(_Drawable(), Canvas::kReferenceSize).scale;
+    float scale = CanvasScaling::For(drawableSize(), Canvas::kReferenceSize).scale;
     int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
-    UiTextures& textures = _scene->Textures();
+    UiTextures& textures = _scene->textures();
     ItemIcons::Bake(*_renderer, _content->items, pixels, [&textures](std::unique_ptr<Texture> texture) {
         return textures.Add(std::move(texture));
     });
@@ -95,7 +95,7 @@ void WebGame::ShowHeaviestView() {
         views[i]();
         RunFrame(1.0 / 30.0, false);
         std::size_t meshes =
-            MeshesInView(*_scene, *_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+            MeshesInView(*_scene, *_world, _backend->drawableWidth(), _backend->drawableHeight());
         if (meshes > most) best = i, most = meshes;
     }
     if (!views.empty()) views[best]();
@@ -104,11 +104,11 @@ void WebGame::ShowHeaviestView() {
               std::to_string(most) + " meshes in view");
 }
 
-void WebGame::_OnInput(const std::vector<InputEvent>& events) {
+void WebGame::onInput(const std::vector<InputEvent>& events) {
     // The UI is laid out in canvas pixels, which outnumber CSS pixels on a phone's screen.
-    Vec2 drawable = _Drawable();
-    float sx = drawable.x / static_cast<float>(std::max(_backend->Width(), 1));
-    float sy = drawable.y / static_cast<float>(std::max(_backend->Height(), 1));
+    Vec2 drawable = drawableSize();
+    float sx = drawable.x / static_cast<float>(std::max(_backend->width(), 1));
+    float sy = drawable.y / static_cast<float>(std::max(_backend->height(), 1));
     _taps->SetWindowSize(drawable);
     for (InputEvent e : events) {
         e.position = {e.position.x * sx, e.position.y * sy};
@@ -118,16 +118,16 @@ void WebGame::_OnInput(const std::vector<InputEvent>& events) {
 }
 
 void WebGame::PushReference(InputEvent e) {
-    Vec2 drawable = _Drawable();
+    Vec2 drawable = drawableSize();
     Vec2 at = _taps->ToWindow(e.position);
-    e.position = {at.x * static_cast<float>(_backend->Width()) / std::max(drawable.x, 1.0f),
-                  at.y * static_cast<float>(_backend->Height()) / std::max(drawable.y, 1.0f)};
+    e.position = {at.x * static_cast<float>(_backend->width()) / std::max(drawable.x, 1.0f),
+                  at.y * static_cast<float>(_backend->height()) / std::max(drawable.y, 1.0f)};
     _backend->Push(e);
 }
 
-void WebGame::_Draw() {
+void WebGame::draw() {
     if (!_drawThisFrame) return;
-    RenderFrame frame = _scene->BuildScene(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+    RenderFrame frame = _scene->BuildScene(*_world, _backend->drawableWidth(), _backend->drawableHeight());
     _renderer->DrawScene(frame);
     _scene->AddUi(*_world, frame);
     _renderer->Present(frame);

@@ -45,10 +45,10 @@ class WebGame {
 
   private:
     WebGame() = default;
-    bool _Start(SaveStore& store, const GameContent& content, const std::string& firstScene);
-    void _OnInput(const std::vector<InputEvent>& events);
-    void _Draw();
-    Vec2 _Drawable() const;
+    bool start(SaveStore& store, const GameContent& content, const std::string& firstScene);
+    void onInput(const std::vector<InputEvent>& events);
+    void draw();
+    Vec2 drawableSize() const;
 
     std::unique_ptr<WebBackend> _backend;
     std::unique_ptr<WebAudioOutput> _audio;

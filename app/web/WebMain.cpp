@@ -140,8 +140,8 @@ int main() {
     page->bench = PageAsked("bench") != 0;
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
-        page->content = LoadGameContent(AssetFolder::Current().Content());
-        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().Phrases()));
+        page->content = LoadGameContent(AssetFolder::Current().content());
+        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().phrases()));
         ShippedExplainPages();
         ShippedCredits();
         ShippedAdvertSettings();

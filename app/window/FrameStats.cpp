@@ -23,7 +23,7 @@ double FrameStats::Percentile95() const {
 std::string FrameStats::Line(const std::string& name) const {
     char line[160];
     std::snprintf(line, sizeof line, "%s mean %.2f ms p95 %.2f ms (%zu frames)", name.c_str(), Mean(),
-                  Percentile95(), Count());
+                  Percentile95(), count());
     return line;
 }
 

@@ -9,7 +9,7 @@ namespace yuki {
 class FrameStats {
   public:
     void Add(double milliseconds) { _samples.push_back(milliseconds); }
-    std::size_t Count() const { return _samples.size(); }
+    std::size_t count() const { return _samples.size(); }
     double Mean() const;
     // The time 95 % of the frames took at most (nearest rank); 0 without samples.
     double Percentile95() const;

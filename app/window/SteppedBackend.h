@@ -31,9 +31,9 @@ class SteppedBackend final : public Backend {
         return _step > 0 ? _step : seconds;
     }
     void EndFrame() override { _window.EndFrame(); }
-    int Width() const override { return _window.Width(); }
-    int Height() const override { return _window.Height(); }
-    bool HasWindow() const override { return _window.HasWindow(); }
+    int width() const override { return _window.width(); }
+    int height() const override { return _window.height(); }
+    bool hasWindow() const override { return _window.hasWindow(); }
 
   private:
     Backend& _window;

@@ -94,7 +94,7 @@ GameObject& Shape(const char* name, const std::shared_ptr<MeshData>& mesh, Vec3 
 }
 
 // A tap on the rock switches the lantern beside it, with a thud.
-class LanternSwitch : public ComponentOf<LanternSwitch>, public ITapHandler {
+class LanternSwitch : public ComponentOf<LanternSwitch>, public TapHandler {
   public:
     Light* lantern = nullptr;
     void OnTap() override {

@@ -51,11 +51,11 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 std::unique_ptr<WindowedGame> WindowedGame::Create(const WindowRun& run) {
     std::unique_ptr<WindowedGame> game(new WindowedGame(run));
-    if (!game->_Start()) return nullptr;
+    if (!game->start()) return nullptr;
     return game;
 }
 
-bool WindowedGame::_Start() {
+bool WindowedGame::start() {
     SdlBackendOptions options;
     options.width = _run.width;
     options.height = _run.height;
@@ -74,9 +74,9 @@ bool WindowedGame::_Start() {
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
     // Only a screenshot reads a frame back; the game's own pictures keep theirs as they are drawn.
     _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
-    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->Textures(), _Drawable());
+    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->textures(), drawableSize());
     _audio = std::make_unique<AudioDevice>();
-    _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().Sounds());
+    _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().sounds());
     AudioSource::SetOutput(_mixer.get());
 
     Application::ResetQuit();
@@ -87,13 +87,13 @@ bool WindowedGame::_Start() {
     else
         LoadTestScene(*_world);
     _taps = std::make_unique<TapRouter>(*_world);
-    _taps->SetWindowSize(_Drawable());
-    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _Drawable()); },
-                     [this](Vec3 world) { return MainCameraWorldToScreen(world, _Drawable()); });
+    _taps->SetWindowSize(drawableSize());
+    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, drawableSize()); },
+                     [this](Vec3 world) { return MainCameraWorldToScreen(world, drawableSize()); });
     _stepped = std::make_unique<SteppedBackend>(*_backend, _run.fixedStepSeconds);
     _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
-    _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { _OnInput(events); });
-    _loop->SetRenderer([this] { _Draw(); });
+    _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
+    _loop->SetRenderer([this] { draw(); });
     _loop->SetPauseListener([this](bool paused) { _audio->SetSuspended(paused); });
     if (_run.bindInput) _run.bindInput(*_taps);
     return true;
@@ -112,15 +112,15 @@ WindowedGame::~WindowedGame() {
     _backend.reset();
 }
 
-Vec2 WindowedGame::_Drawable() const {
-    return {static_cast<float>(_backend->DrawableWidth()), static_cast<float>(_backend->DrawableHeight())};
+Vec2 WindowedGame::drawableSize() const {
+    return {static_cast<float>(_backend->drawableWidth()), static_cast<float>(_backend->drawableHeight())};
 }
 
-void WindowedGame::_OnInput(const std::vector<InputEvent>& events) {
+void WindowedGame::onInput(const std::vector<InputEvent>& events) {
     // The UI is laid out in drawable pixels; on a high-DPI screen those outnumber the window's.
-    Vec2 drawable = _Drawable();
-    float sx = drawable.x / static_cast<float>(std::max(_backend->Width(), 1));
-    float sy = drawable.y / static_cast<float>(std::max(_backend->Height(), 1));
+    Vec2 drawable = drawableSize();
+    float sx = drawable.x / static_cast<float>(std::max(_backend->width(), 1));
+    float sy = drawable.y / static_cast<float>(std::max(_backend->height(), 1));
     _taps->SetWindowSize(drawable);
     for (InputEvent e : events) {
         e.position = {e.position.x * sx, e.position.y * sy};
@@ -130,17 +130,17 @@ void WindowedGame::_OnInput(const std::vector<InputEvent>& events) {
 }
 
 void WindowedGame::Push(InputEvent e) {
-    // Window pixels, which _OnInput scales to the drawable the taps are routed in.
-    Vec2 drawable = _Drawable();
+    // Window pixels, which onInput scales to the drawable the taps are routed in.
+    Vec2 drawable = drawableSize();
     Vec2 at = _taps->ToWindow(e.position);
-    e.position = {at.x * static_cast<float>(_backend->Width()) / std::max(drawable.x, 1.0f),
-                  at.y * static_cast<float>(_backend->Height()) / std::max(drawable.y, 1.0f)};
+    e.position = {at.x * static_cast<float>(_backend->width()) / std::max(drawable.x, 1.0f),
+                  at.y * static_cast<float>(_backend->height()) / std::max(drawable.y, 1.0f)};
     _stepped->Push(e);
 }
 
-void WindowedGame::_Draw() {
+void WindowedGame::draw() {
     if (_run.beforeFrame) _run.beforeFrame(*_renderer, *_scene, *_world);
-    _lastFrame = _scene->BuildScene(*_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+    _lastFrame = _scene->BuildScene(*_world, _backend->drawableWidth(), _backend->drawableHeight());
     _lastFrame.msaaSamples = _samples;
     _renderer->DrawScene(_lastFrame);
     // Laid out while the 3D view is being drawn.
@@ -157,16 +157,16 @@ bool WindowedGame::Play() {
     return _screenshotOk;
 }
 
-void WindowedGame::_ShowBenchLook() { ShowBenchLook(*_world, _scene->snowEffectName); }
+void WindowedGame::showBenchLook() { ShowBenchLook(*_world, _scene->snowEffectName); }
 
-double WindowedGame::_TimedSceneFrame() {
+double WindowedGame::timedSceneFrame() {
     auto start = std::chrono::steady_clock::now();
     _loop->RunFrame();
     glFinish();
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }
 
-double WindowedGame::_TimedBareFrame() {
+double WindowedGame::timedBareFrame() {
     RenderFrame bare;
     bare.width = _lastFrame.width;
     bare.height = _lastFrame.height;
@@ -180,11 +180,11 @@ double WindowedGame::_TimedBareFrame() {
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }
 
-std::size_t WindowedGame::_MeshesInView() {
-    return MeshesInView(*_scene, *_world, _backend->DrawableWidth(), _backend->DrawableHeight());
+std::size_t WindowedGame::meshesInView() {
+    return MeshesInView(*_scene, *_world, _backend->drawableWidth(), _backend->drawableHeight());
 }
 
-void WindowedGame::_ShowHeaviestView() {
+void WindowedGame::showHeaviestView() {
     if (!_run.benchViews) return;
     // The scene's Start steps place its camera and managers first.
     _loop->RunFrame();
@@ -193,7 +193,7 @@ void WindowedGame::_ShowHeaviestView() {
     for (std::size_t i = 0; i < views.size(); ++i) {
         views[i]();
         _loop->RunFrame();
-        std::size_t meshes = _MeshesInView();
+        std::size_t meshes = meshesInView();
         if (meshes > most) std::tie(best, most) = std::tuple(i, meshes);
     }
     if (views.empty()) return;
@@ -202,7 +202,7 @@ void WindowedGame::_ShowHeaviestView() {
               std::to_string(most) + " meshes in view");
 }
 
-double WindowedGame::_TimedFloorFrame() {
+double WindowedGame::timedFloorFrame() {
     auto start = std::chrono::steady_clock::now();
     _floor->Draw();
     _backend->EndFrame();
@@ -211,22 +211,22 @@ double WindowedGame::_TimedFloorFrame() {
 }
 
 bool WindowedGame::Bench(double seconds) {
-    _ShowHeaviestView();
-    _ShowBenchLook();
-    _floor = FloorPass::Create(_backend->DrawableWidth(), _backend->DrawableHeight());
+    showHeaviestView();
+    showBenchLook();
+    _floor = FloorPass::Create(_backend->drawableWidth(), _backend->drawableHeight());
     if (!_floor) return false;
     for (int i = 0; i < kBenchWarmUpFrames; ++i) {
-        _TimedSceneFrame();
-        _TimedBareFrame();
-        _TimedFloorFrame();
+        timedSceneFrame();
+        timedBareFrame();
+        timedFloorFrame();
     }
     FrameStats scene, bare, floor;
     // Turns, so that whatever else the machine does weighs on every kind alike.
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until && !Application::quitRequested()) {
-        scene.Add(_TimedSceneFrame());
-        bare.Add(_TimedBareFrame());
-        floor.Add(_TimedFloorFrame());
+        scene.Add(timedSceneFrame());
+        bare.Add(timedBareFrame());
+        floor.Add(timedFloorFrame());
     }
     auto over = [](const FrameStats& a, const FrameStats& b) {
         return b.Mean() > 0 ? a.Mean() / b.Mean() : 0.0;

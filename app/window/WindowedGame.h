@@ -50,16 +50,16 @@ class WindowedGame {
 
   private:
     explicit WindowedGame(const WindowRun& run) : _run(run) {}
-    bool _Start();
-    void _OnInput(const std::vector<InputEvent>& events);
-    void _Draw();
-    Vec2 _Drawable() const;
-    void _ShowBenchLook();
-    void _ShowHeaviestView();
-    std::size_t _MeshesInView();
-    double _TimedSceneFrame();
-    double _TimedBareFrame();
-    double _TimedFloorFrame();
+    bool start();
+    void onInput(const std::vector<InputEvent>& events);
+    void draw();
+    Vec2 drawableSize() const;
+    void showBenchLook();
+    void showHeaviestView();
+    std::size_t meshesInView();
+    double timedSceneFrame();
+    double timedBareFrame();
+    double timedFloorFrame();
 
     WindowRun _run;
     std::unique_ptr<SdlBackend> _backend;

@@ -13,12 +13,12 @@ class AssetFolder {
     // The folder at `root`; a ContentError that names it when it holds no content/ folder.
     static AssetFolder At(const std::filesystem::path& root);
 
-    const std::filesystem::path& Root() const { return root_; }
-    std::filesystem::path Content() const { return root_ / "content"; }
-    std::filesystem::path Fonts() const { return root_ / "fonts"; }
-    std::filesystem::path Sounds() const { return root_ / "sound"; }
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path content() const { return root_ / "content"; }
+    std::filesystem::path fonts() const { return root_ / "fonts"; }
+    std::filesystem::path sounds() const { return root_ / "sound"; }
     // Where the shipped texts may break between lines, worked out by the build.
-    std::filesystem::path Phrases() const { return root_ / "phrases.txt"; }
+    std::filesystem::path phrases() const { return root_ / "phrases.txt"; }
 
     // The host hands in the folder for the run, before anything reads from it.
     static void Use(AssetFolder folder);

@@ -33,7 +33,7 @@ class ContentNode {
     bool Has(std::string_view key) const;
     ContentNode At(std::size_t index) const;
     std::size_t size() const;
-    bool IsArray() const { return _value->is_array(); }
+    bool isArray() const { return _value->is_array(); }
     void Each(const std::function<void(const ContentNode&)>& visit) const;
 
     std::string String() const;

@@ -19,7 +19,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), world));
     GameObject& ref = *object;
     if (parent) {
-        parent->_AdoptChild(std::move(object), static_cast<int>(parent->_children.size()));
+        parent->adoptChild(std::move(object), static_cast<int>(parent->_children.size()));
     } else {
         world->_roots.push_back(std::move(object));
     }
@@ -41,11 +41,11 @@ void GameObject::SetActive(bool active) {
     bool was = activeInHierarchy();
     _activeSelf = active;
     bool now = activeInHierarchy();
-    if (!was && now) _Activate();
-    if (was && !now) _Deactivate();
+    if (!was && now) activate();
+    if (was && !now) deactivate();
 }
 
-void GameObject::_Attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& c = *component;
     _components.push_back(std::move(component));
@@ -58,7 +58,7 @@ void GameObject::_Attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::_Activate() {
+void GameObject::activate() {
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
@@ -72,10 +72,10 @@ void GameObject::_Activate() {
         }
     }
     for (std::size_t i = 0; i < _children.size(); ++i)
-        if (_children[i]->_activeSelf && activeInHierarchy()) _children[i]->_Activate();
+        if (_children[i]->_activeSelf && activeInHierarchy()) _children[i]->activate();
 }
 
-void GameObject::_Deactivate() {
+void GameObject::deactivate() {
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
         if (c._live) {
@@ -85,27 +85,27 @@ void GameObject::_Deactivate() {
     }
     if (_world) _world->StopRoutines(*this);
     for (std::size_t i = 0; i < _children.size(); ++i)
-        if (_children[i]->_activeSelf) _children[i]->_Deactivate();
+        if (_children[i]->_activeSelf) _children[i]->deactivate();
 }
 
-void GameObject::_RunOnDestroy() {
+void GameObject::runOnDestroy() {
     for (std::size_t i = 0; i < _components.size(); ++i)
         if (_components[i]->_awoken) _components[i]->OnDestroy();
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_RunOnDestroy();
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->runOnDestroy();
     if (_world) _world->StopRoutines(*this);
 }
 
-void GameObject::_MarkDestroyPending() {
+void GameObject::markDestroyPending() {
     _destroyPending = true;
-    for (auto& child : _children) child->_MarkDestroyPending();
+    for (auto& child : _children) child->markDestroyPending();
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::_Siblings() {
+std::vector<std::unique_ptr<GameObject>>& GameObject::siblingList() {
     return _parent ? _parent->_children : _world->_roots;
 }
 
-std::unique_ptr<GameObject> GameObject::_Detach() {
-    auto& siblings = _Siblings();
+std::unique_ptr<GameObject> GameObject::detach() {
+    auto& siblings = siblingList();
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
@@ -113,19 +113,19 @@ std::unique_ptr<GameObject> GameObject::_Detach() {
     return self;
 }
 
-void GameObject::_AdoptChild(std::unique_ptr<GameObject> child, int index) {
+void GameObject::adoptChild(std::unique_ptr<GameObject> child, int index) {
     child->_parent = this;
-    child->_SetWorld(_world);
+    child->setWorld(_world);
     index = std::clamp(index, 0, static_cast<int>(_children.size()));
     _children.insert(_children.begin() + index, std::move(child));
 }
 
-void GameObject::_SetWorld(World* world) {
+void GameObject::setWorld(World* world) {
     _world = world;
-    for (auto& child : _children) child->_SetWorld(world);
+    for (auto& child : _children) child->setWorld(world);
 }
 
-std::unique_ptr<GameObject> GameObject::_CopyTree(CloneMap& map) const {
+std::unique_ptr<GameObject> GameObject::copyTree(CloneMap& map) const {
     std::unique_ptr<GameObject> copy(new GameObject(_name, nullptr));
     map.Add(this, copy.get());
     copy->_activeSelf = _activeSelf;
@@ -139,7 +139,7 @@ std::unique_ptr<GameObject> GameObject::_CopyTree(CloneMap& map) const {
         copy->_components.push_back(std::move(clone));
     }
     for (const auto& child : _children) {
-        auto childCopy = child->_CopyTree(map);
+        auto childCopy = child->copyTree(map);
         childCopy->_parent = copy.get();
         copy->_children.push_back(std::move(childCopy));
     }
@@ -155,27 +155,27 @@ void RemapTree(GameObject& object, const CloneMap& map) {
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
     CloneMap map;
-    std::unique_ptr<GameObject> copy = original._CopyTree(map);
+    std::unique_ptr<GameObject> copy = original.copyTree(map);
     RemapTree(*copy, map);
     GameObject& ref = *copy;
     World& world = parent && parent->_world ? *parent->_world : World::Current();
     if (parent) {
-        parent->_AdoptChild(std::move(copy), static_cast<int>(parent->_children.size()));
+        parent->adoptChild(std::move(copy), static_cast<int>(parent->_children.size()));
     } else {
-        copy->_SetWorld(&world);
+        copy->setWorld(&world);
         world._roots.push_back(std::move(copy));
     }
     if (worldPositionStays) {
         ref._transform.SetPosition(original._transform.position());
         ref._transform.SetRotation(original._transform.rotation());
     }
-    if (ref.activeInHierarchy()) ref._Activate();
+    if (ref.activeInHierarchy()) ref.activate();
     return ref;
 }
 
 void Destroy(GameObject& object) {
     if (object._destroyPending || !object._world) return;
-    object._MarkDestroyPending();
+    object.markDestroyPending();
     object._world->_destroyQueue.emplace_back(&object, object.lifeToken());
 }
 

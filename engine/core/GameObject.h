@@ -51,7 +51,7 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        _Attach(std::move(owned));
+        attach(std::move(owned));
         return component;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
@@ -74,7 +74,7 @@ class GameObject {
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        _CollectInChildren<T>(found, includeInactive);
+        collectInChildren<T>(found, includeInactive);
         return found;
     }
 
@@ -88,30 +88,30 @@ class GameObject {
     GameObject(std::string name, World* world);
 
     template <class T>
-    void _CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        _CollectBelow<T>(found, includeInactive);
+        collectBelow<T>(found, includeInactive);
     }
     // Below an object active in the hierarchy a child's own flag says it all; asking each one to walk up
     // to its root again made every scene-wide search pay for the depth of the tree.
     template <class T>
-    void _CollectBelow(std::vector<T*>& found, bool includeInactive) const {
+    void collectBelow(std::vector<T*>& found, bool includeInactive) const {
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         for (const auto& child : _children)
-            if (includeInactive || child->_activeSelf) child->_CollectBelow<T>(found, includeInactive);
+            if (includeInactive || child->_activeSelf) child->collectBelow<T>(found, includeInactive);
     }
 
-    void _Attach(std::unique_ptr<Component> component);
-    void _Activate();
-    void _Deactivate();
-    void _RunOnDestroy();
-    void _MarkDestroyPending();
-    std::unique_ptr<GameObject> _Detach();
-    void _AdoptChild(std::unique_ptr<GameObject> child, int index);
-    std::vector<std::unique_ptr<GameObject>>& _Siblings();
-    std::unique_ptr<GameObject> _CopyTree(CloneMap& map) const;
-    void _SetWorld(World* world);
+    void attach(std::unique_ptr<Component> component);
+    void activate();
+    void deactivate();
+    void runOnDestroy();
+    void markDestroyPending();
+    std::unique_ptr<GameObject> detach();
+    void adoptChild(std::unique_ptr<GameObject> child, int index);
+    std::vector<std::unique_ptr<GameObject>>& siblingList();
+    std::unique_ptr<GameObject> copyTree(CloneMap& map) const;
+    void setWorld(World* world);
 
     std::string _name;
     Transform _transform{*this};

@@ -19,10 +19,10 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { _Write(Level::Info, text); }
-void Log::Error(std::string_view text) { _Write(Level::Error, text); }
+void Log::Info(std::string_view text) { write(Level::Info, text); }
+void Log::Error(std::string_view text) { write(Level::Error, text); }
 
-void Log::_Write(Level level, std::string_view text) {
+void Log::write(Level level, std::string_view text) {
     auto& s = State();
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {

@@ -30,7 +30,7 @@ class Log {
     static void SetEcho(bool echoToStderr);
 
   private:
-    static void _Write(Level level, std::string_view text);
+    static void write(Level level, std::string_view text);
 };
 
 }  // namespace yuki

@@ -39,20 +39,20 @@ class Routine {
     Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            _Reset();
+            reset();
             _handle = std::exchange(o._handle, {});
         }
         return *this;
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
-    ~Routine() { _Reset(); }
+    ~Routine() { reset(); }
 
     // Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(_handle, {}); }
 
   private:
-    void _Reset() {
+    void reset() {
         if (_handle) _handle.destroy();
         _handle = {};
     }

@@ -13,15 +13,15 @@ class SingleInstance {
     static T* instance() { return _recorded ? static_cast<T*>(_recorded) : nullptr; }
 
   protected:
-    SingleInstance() { _Record(); }
-    SingleInstance(const SingleInstance&) { _Record(); }
+    SingleInstance() { record(); }
+    SingleInstance(const SingleInstance&) { record(); }
     SingleInstance& operator=(const SingleInstance&) { return *this; }
     ~SingleInstance() {
         if (_recorded == this) _recorded = nullptr;
     }
 
   private:
-    void _Record() {
+    void record() {
         if (_recorded == nullptr) _recorded = this;
     }
     static inline SingleInstance* _recorded = nullptr;

@@ -14,12 +14,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     bool wasActive = self.activeInHierarchy();
-    std::unique_ptr<GameObject> owned = self._Detach();
+    std::unique_ptr<GameObject> owned = self.detach();
     if (newParent) {
         GameObject& p = newParent->gameObject();
-        p._AdoptChild(std::move(owned), static_cast<int>(p._children.size()));
+        p.adoptChild(std::move(owned), static_cast<int>(p._children.size()));
     } else {
-        owned->_SetWorld(self._world);
+        owned->setWorld(self._world);
         self._world->_roots.push_back(std::move(owned));
     }
     if (worldPositionStays) {
@@ -27,8 +27,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
     }
     bool nowActive = self.activeInHierarchy();
-    if (!wasActive && nowActive) self._Activate();
-    if (wasActive && !nowActive) self._Deactivate();
+    if (!wasActive && nowActive) self.activate();
+    if (wasActive && !nowActive) self.deactivate();
 }
 
 int Transform::childCount() const { return static_cast<int>(_owner->_children.size()); }
@@ -36,14 +36,14 @@ int Transform::childCount() const { return static_cast<int>(_owner->_children.si
 Transform& Transform::GetChild(int index) const { return _owner->_children.at(index)->_transform; }
 
 int Transform::GetSiblingIndex() const {
-    const auto& siblings = _owner->_Siblings();
+    const auto& siblings = _owner->siblingList();
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == _owner) return static_cast<int>(i);
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = _owner->_Siblings();
+    auto& siblings = _owner->siblingList();
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     auto moved = std::move(siblings[from]);
@@ -51,7 +51,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(moved));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(_owner->_Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(_owner->siblingList().size()) - 1); }
 
 Transform* Transform::Find(std::string_view path) const {
     std::string_view head = path.substr(0, path.find('/'));

@@ -12,8 +12,8 @@ World::World() : _previous(_current) { _current = this; }
 
 World::~World() {
     // Scene objects first, then those kept across loads, each with its callbacks.
-    _StopWhere([](const RoutineEntry&) { return true; });
-    while (!_roots.empty()) _DestroyNow(*_roots.back());
+    stopWhere([](const RoutineEntry&) { return true; });
+    while (!_roots.empty()) destroyNow(*_roots.back());
     _current = _previous;
 }
 
@@ -28,8 +28,8 @@ World& World::Current() {
 void World::BeginFrame(double seconds) { Time::Advance(seconds); }
 
 void World::Update() {
-    _StartAndUpdate();
-    _RunRoutines();
+    startAndUpdate();
+    runRoutines();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]();
 }
 
@@ -37,10 +37,10 @@ void World::EndOfFrame() {
     // Objects queued while destroying others are handled in the same pass.
     for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
         auto [object, life] = _destroyQueue[i];
-        if (!life.expired()) _DestroyNow(*object);
+        if (!life.expired()) destroyNow(*object);
     }
     _destroyQueue.clear();
-    if (!_pendingScene.empty()) _SwapScene(std::exchange(_pendingScene, {}));
+    if (!_pendingScene.empty()) swapScene(std::exchange(_pendingScene, {}));
 }
 
 void World::Step(double seconds) {
@@ -58,7 +58,7 @@ void CollectLive(const GameObject& object, std::vector<Component*>& out) {
 }
 }  // namespace
 
-void World::_StartAndUpdate() {
+void World::startAndUpdate() {
     // Nothing is freed before the end of the frame, so the snapshot stays valid.
     std::vector<Component*> live;
     for (const auto& root : _roots) CollectLive(*root, live);
@@ -78,9 +78,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
 
 void World::LoadScene(std::string_view name) { _pendingScene = std::string(name); }
 
-void World::LoadSceneNow(std::string_view name) { _SwapScene(std::string(name)); }
+void World::LoadSceneNow(std::string_view name) { swapScene(std::string(name)); }
 
-void World::_SwapScene(const std::string& name) {
+void World::swapScene(const std::string& name) {
     auto it = _scenes.find(name);
     if (it == _scenes.end()) {
         Log::Error("scene not found: " + name);
@@ -89,7 +89,7 @@ void World::_SwapScene(const std::string& name) {
     std::vector<GameObject*> leaving;
     for (const auto& root : _roots)
         if (!root->persistent()) leaving.push_back(root.get());
-    for (GameObject* root : leaving) _DestroyNow(*root);
+    for (GameObject* root : leaving) destroyNow(*root);
     _sceneName = name;
     it->second();
 }
@@ -105,10 +105,10 @@ GameObject* World::Find(std::string_view path) const {
     return nullptr;
 }
 
-void World::_DestroyNow(GameObject& object) {
-    if (object.activeInHierarchy()) object._Deactivate();
-    object._RunOnDestroy();
-    std::unique_ptr<GameObject> owned = object._Detach();
+void World::destroyNow(GameObject& object) {
+    if (object.activeInHierarchy()) object.deactivate();
+    object.runOnDestroy();
+    std::unique_ptr<GameObject> owned = object.detach();
 }
 
 // Routines -------------------------------------------------------------------
@@ -151,7 +151,7 @@ bool WaitOver(const RoutineWait& wait) {
 }
 }  // namespace
 
-void World::_RunRoutines() {
+void World::runRoutines() {
     std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!_routines[i].handle) continue;
@@ -168,7 +168,7 @@ void World::_RunRoutines() {
     std::erase_if(_routines, [](const RoutineEntry& e) { return !e.handle || e.life.expired(); });
 }
 
-void World::_StopWhere(const std::function<bool(const RoutineEntry&)>& match) {
+void World::stopWhere(const std::function<bool(const RoutineEntry&)>& match) {
     for (auto& entry : _routines) {
         if (!entry.handle || !match(entry)) continue;
         if (entry.running) {
@@ -181,11 +181,11 @@ void World::_StopWhere(const std::function<bool(const RoutineEntry&)>& match) {
 }
 
 void World::StopRoutines(const Component& owner) {
-    _StopWhere([&](const RoutineEntry& e) { return e.owner == &owner; });
+    stopWhere([&](const RoutineEntry& e) { return e.owner == &owner; });
 }
 
 void World::StopRoutines(const GameObject& owner) {
-    _StopWhere([&](const RoutineEntry& e) { return e.object == &owner; });
+    stopWhere([&](const RoutineEntry& e) { return e.object == &owner; });
 }
 
 std::size_t World::routineCount() const {

@@ -71,12 +71,12 @@ class World {
         bool stopRequested = false;
     };
 
-    void _StartAndUpdate();
-    void _RunRoutines();
-    bool _Resume(RoutineEntry& entry);
-    void _StopWhere(const std::function<bool(const RoutineEntry&)>& match);
-    void _DestroyNow(GameObject& object);
-    void _SwapScene(const std::string& name);
+    void startAndUpdate();
+    void runRoutines();
+    bool resume(RoutineEntry& entry);
+    void stopWhere(const std::function<bool(const RoutineEntry&)>& match);
+    void destroyNow(GameObject& object);
+    void swapScene(const std::string& name);
 
     static inline World* _current = nullptr;
     World* _previous;

@@ -56,7 +56,7 @@ std::unique_ptr<Font> Font::Open(const std::vector<std::string>& paths) {
     }
     std::unique_ptr<Font> font(new Font(library));
     for (const auto& path : paths) {
-        if (!font->_AddFace(path) && font->_faces.empty()) return nullptr;
+        if (!font->addFace(path) && font->_faces.empty()) return nullptr;
     }
     return font;
 }
@@ -82,18 +82,18 @@ std::unique_ptr<Font> Font::OpenDefault() {
     auto font = Open(paths);
     // IPA Gothic's ♮ ♫ ♬ are half-width and smaller than its ♯ ♭ ♪; the note symbols
     // cycle on one button, so all of them come from DejaVu Sans, drawn alike.
-    if (font && font->FaceCount() > 1) font->PreferFace(U'\u2669', U'\u266F', 1);
+    if (font && font->faceCount() > 1) font->PreferFace(U'\u2669', U'\u266F', 1);
     return font;
 }
 
 void Font::PreferFace(char32_t first, char32_t last, int face) {
-    if (face < 0 || face >= FaceCount()) return;
+    if (face < 0 || face >= faceCount()) return;
     _preferences.push_back({first, last, face});
     _mappings.clear();
     _advances.clear();
 }
 
-bool Font::_AddFace(const std::string& path) {
+bool Font::addFace(const std::string& path) {
     FT_Face face = nullptr;
     FT_Error err = FT_New_Face(_library, path.c_str(), 0, &face);
     if (err == 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
@@ -108,25 +108,25 @@ bool Font::_AddFace(const std::string& path) {
     return true;
 }
 
-Font::Mapping Font::_Lookup(char32_t cp) const {
+Font::Mapping Font::lookup(char32_t cp) const {
     for (const auto& p : _preferences) {
         if (cp < p.first || cp > p.last) continue;
         if (FT_UInt glyph = FT_Get_Char_Index(_faces[p.face].face, cp); glyph != 0)
             return {p.face, glyph, true};
     }
-    for (int i = 0; i < FaceCount(); ++i) {
+    for (int i = 0; i < faceCount(); ++i) {
         if (FT_UInt glyph = FT_Get_Char_Index(_faces[i].face, cp); glyph != 0) return {i, glyph, true};
     }
     return {};
 }
 
-Font::Mapping Font::_Resolve(char32_t cp) {
+Font::Mapping Font::resolve(char32_t cp) {
     if (auto it = _mappings.find(cp); it != _mappings.end()) return it->second;
-    Mapping m = _Lookup(cp);
+    Mapping m = lookup(cp);
     if (!m.found && cp != kReplacementChar) {
         if (_reportedMissing.insert(cp).second)
             Log::Error("Font: no face has " + Hex(cp) + ", drawn as U+FFFD");
-        m = _Resolve(kReplacementChar);
+        m = resolve(kReplacementChar);
         m.found = false;
     }
     _mappings[cp] = m;
@@ -134,19 +134,19 @@ Font::Mapping Font::_Resolve(char32_t cp) {
 }
 
 int Font::FaceFor(char32_t cp) {
-    Mapping m = _Resolve(cp);
+    Mapping m = resolve(cp);
     return m.found ? m.face : -1;
 }
 
-void Font::_SetSize(Face& face, int pixelSize) {
+void Font::setSize(Face& face, int pixelSize) {
     if (face.pixelSize == pixelSize) return;
     FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(pixelSize));
     face.pixelSize = pixelSize;
 }
 
-bool Font::_Load(const Mapping& mapping, int pixelSize) {
+bool Font::load(const Mapping& mapping, int pixelSize) {
     Face& face = _faces[mapping.face];
-    _SetSize(face, pixelSize);
+    setSize(face, pixelSize);
     return FT_Load_Glyph(face.face, mapping.glyph, kLoadFlags) == 0;
 }
 
@@ -154,9 +154,9 @@ float Font::Advance(char32_t cp, int pixelSize) {
     pixelSize = ClampSize(pixelSize);
     std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | cp;
     if (auto it = _advances.find(key); it != _advances.end()) return it->second;
-    Mapping m = _Resolve(cp);
+    Mapping m = resolve(cp);
     float advance = 0;
-    if (_Load(m, pixelSize))
+    if (load(m, pixelSize))
         advance = std::round(static_cast<float>(_faces[m.face].face->glyph->advance.x) / 64.0f);
     _advances[key] = advance;
     return advance;
@@ -166,8 +166,8 @@ GlyphImage Font::Rasterise(char32_t cp, int pixelSize) {
     pixelSize = ClampSize(pixelSize);
     GlyphImage image;
     image.advance = Advance(cp, pixelSize);
-    Mapping m = _Resolve(cp);
-    if (!_Load(m, pixelSize)) return image;
+    Mapping m = resolve(cp);
+    if (!load(m, pixelSize)) return image;
     FT_GlyphSlot slot = _faces[m.face].face->glyph;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return image;
     CopyBitmap(slot->bitmap, image);
@@ -178,7 +178,7 @@ GlyphImage Font::Rasterise(char32_t cp, int pixelSize) {
 
 LineMetrics Font::Metrics(int pixelSize) {
     Face& primary = _faces.front();
-    _SetSize(primary, ClampSize(pixelSize));
+    setSize(primary, ClampSize(pixelSize));
     const FT_Size_Metrics& sm = primary.face->size->metrics;
     LineMetrics m;
     m.ascender = std::round(static_cast<float>(sm.ascender) / 64.0f);

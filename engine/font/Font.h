@@ -49,7 +49,7 @@ class Font {
     // up before any atlas caches glyphs of this font.
     void PreferFace(char32_t first, char32_t last, int face);
 
-    int FaceCount() const { return static_cast<int>(_faces.size()); }
+    int faceCount() const { return static_cast<int>(_faces.size()); }
     const std::string& FacePath(int face) const { return _faces[face].path; }
     // Index of the face that draws `cp`; -1 when no face has it.
     int FaceFor(char32_t cp);
@@ -74,11 +74,11 @@ class Font {
     };
 
     explicit Font(FT_LibraryRec_* library);
-    bool _AddFace(const std::string& path);
-    Mapping _Resolve(char32_t cp);
-    Mapping _Lookup(char32_t cp) const;
-    bool _Load(const Mapping& mapping, int pixelSize);
-    void _SetSize(Face& face, int pixelSize);
+    bool addFace(const std::string& path);
+    Mapping resolve(char32_t cp);
+    Mapping lookup(char32_t cp) const;
+    bool load(const Mapping& mapping, int pixelSize);
+    void setSize(Face& face, int pixelSize);
 
     FT_LibraryRec_* _library = nullptr;
     std::vector<Face> _faces;

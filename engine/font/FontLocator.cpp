@@ -8,11 +8,11 @@
 namespace yuki {
 
 std::vector<std::string> FontLocator::IpaGothicCandidates() {
-    return {(AssetFolder::Current().Fonts() / "ipag.ttf").string()};
+    return {(AssetFolder::Current().fonts() / "ipag.ttf").string()};
 }
 
 std::vector<std::string> FontLocator::DejaVuSansCandidates() {
-    return {(AssetFolder::Current().Fonts() / "DejaVuSans.ttf").string()};
+    return {(AssetFolder::Current().fonts() / "DejaVuSans.ttf").string()};
 }
 
 std::string FontLocator::Find(const std::vector<std::string>& candidates) {

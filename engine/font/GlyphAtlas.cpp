@@ -20,25 +20,25 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t cp, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, Font::kMaxPixelSize);
     std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | cp;
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
-    return _glyphs.emplace(key, _Place(_font.Rasterise(cp, pixelSize))).first->second;
+    return _glyphs.emplace(key, place(_font.Rasterise(cp, pixelSize))).first->second;
 }
 
-AtlasGlyph GlyphAtlas::_Place(const GlyphImage& image) {
+AtlasGlyph GlyphAtlas::place(const GlyphImage& image) {
     AtlasGlyph g;
     g.advance = image.advance;
     g.bearingX = image.bearingX;
     g.bearingY = image.bearingY;
     if (image.width == 0 || image.height == 0) return g;
     int x = 0, y = 0;
-    if (!_Reserve(image.width, image.height, x, y)) {
+    if (!reserve(image.width, image.height, x, y)) {
         Log::Error("GlyphAtlas: glyph of " + std::to_string(image.width) + "x" +
                    std::to_string(image.height) + " does not fit a page of " + std::to_string(_pageSize));
         return g;
     }
-    _Blit(image, x, y);
+    blit(image, x, y);
     g.width = image.width;
     g.height = image.height;
-    g.page = PageCount() - 1;
+    g.page = pageCount() - 1;
     g.pixels = {x, y, image.width, image.height};
     float s = 1.0f / static_cast<float>(_pageSize);
     g.uv = {static_cast<float>(x) * s, static_cast<float>(y) * s, static_cast<float>(image.width) * s,
@@ -46,11 +46,11 @@ AtlasGlyph GlyphAtlas::_Place(const GlyphImage& image) {
     return g;
 }
 
-bool GlyphAtlas::_Reserve(int width, int height, int& outX, int& outY) {
+bool GlyphAtlas::reserve(int width, int height, int& outX, int& outY) {
     int w = width + kPadding, h = height + kPadding;
     if (w + kPadding > _pageSize || h + kPadding > _pageSize) return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (_pages.empty()) _StartPage();
+        if (_pages.empty()) startPage();
         for (auto& shelf : _shelves) {
             bool tallEnough =
                 shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * kShelfSlack;
@@ -68,12 +68,12 @@ bool GlyphAtlas::_Reserve(int width, int height, int& outX, int& outY) {
             _shelfBottom += h;
             return true;
         }
-        _StartPage();
+        startPage();
     }
     return false;
 }
 
-void GlyphAtlas::_StartPage() {
+void GlyphAtlas::startPage() {
     AtlasPage page;
     page.size = _pageSize;
     page.pixels.assign(static_cast<std::size_t>(_pageSize) * _pageSize, 0);
@@ -84,7 +84,7 @@ void GlyphAtlas::_StartPage() {
     ++_generation;
 }
 
-void GlyphAtlas::_Blit(const GlyphImage& image, int x, int y) {
+void GlyphAtlas::blit(const GlyphImage& image, int x, int y) {
     AtlasPage& page = _pages.back();
     for (int row = 0; row < image.height; ++row) {
         std::memcpy(&page.pixels[static_cast<std::size_t>(y + row) * _pageSize + x],

@@ -42,26 +42,26 @@ class GlyphAtlas {
     // The glyph, rasterising and packing it on first use. The reference stays valid
     // for the atlas's lifetime.
     const AtlasGlyph& Glyph(char32_t cp, int pixelSize);
-    Font& SourceFont() { return _font; }
+    Font& sourceFont() { return _font; }
 
-    int PageSize() const { return _pageSize; }
-    int PageCount() const { return static_cast<int>(_pages.size()); }
+    int pageSize() const { return _pageSize; }
+    int pageCount() const { return static_cast<int>(_pages.size()); }
     const AtlasPage& Page(int index) const { return _pages[index]; }
     // The page's changed region since the previous call (empty when nothing changed).
     PixelRect TakeDirty(int page);
     // Bumped whenever any page's pixels change or a page is added.
     std::uint64_t Generation() const { return _generation; }
-    std::size_t GlyphCount() const { return _glyphs.size(); }
+    std::size_t glyphCount() const { return _glyphs.size(); }
 
   private:
     struct Shelf {
         int y = 0, height = 0, nextX = 0;
     };
 
-    AtlasGlyph _Place(const GlyphImage& image);
-    bool _Reserve(int width, int height, int& outX, int& outY);
-    void _StartPage();
-    void _Blit(const GlyphImage& image, int x, int y);
+    AtlasGlyph place(const GlyphImage& image);
+    bool reserve(int width, int height, int& outX, int& outY);
+    void startPage();
+    void blit(const GlyphImage& image, int x, int y);
 
     Font& _font;
     int _pageSize;

@@ -59,8 +59,8 @@ constexpr int kShortLastLine = 2;
 
 }  // namespace
 
-int LineBreak::_LastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
-                          bool phrasesOnly) {
+int LineBreak::lastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
+                         bool phrasesOnly) {
     int insidePhrase = -1;
     for (int i = upTo; i > begin; --i) {
         if (!CanBreakBetween(text[i - 1], text[i])) continue;
@@ -94,7 +94,7 @@ std::vector<TextLine> LineBreak::Wrap(std::u32string_view text, std::span<const 
         TextLine& previous = lines[lines.size() - 2];
         TextLine& last = lines.back();
         if (shown(last) == 0 || shown(last) > kShortLastLine) return;
-        int brk = _LastBreak(text, marks, previous.begin, last.begin - 1, true);
+        int brk = lastBreak(text, marks, previous.begin, last.begin - 1, true);
         if (brk < 0 || widthOf(brk, last.end) > maxWidth + kFitTolerance) return;
         TextLine shorter{previous.begin, brk, widthOf(previous.begin, brk)};
         if (shown(shorter) <= kShortLastLine) return;
@@ -113,7 +113,7 @@ std::vector<TextLine> LineBreak::Wrap(std::u32string_view text, std::span<const 
         }
         if (IsSpace(text[i])) continue;
         while (i > begin && prefix[i + 1] - prefix[begin] > maxWidth + kFitTolerance) {
-            int brk = _LastBreak(text, marks, begin, i, false);
+            int brk = lastBreak(text, marks, begin, i, false);
             if (brk < 0) brk = i;
             lines.push_back({begin, brk, widthOf(begin, brk)});
             begin = brk;

@@ -39,8 +39,8 @@ class LineBreak {
                                       float maxWidth, std::span<const BreakMark> marks = {});
 
   private:
-    static int _LastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
-                          bool phrasesOnly);
+    static int lastBreak(std::u32string_view text, std::span<const BreakMark> marks, int begin, int upTo,
+                         bool phrasesOnly);
 };
 
 }  // namespace yuki

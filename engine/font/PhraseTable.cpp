@@ -81,15 +81,15 @@ const PhraseTable::Entry* PhraseTable::Find(std::u32string_view paragraph) const
     return found == _byParagraph.end() ? nullptr : &_entries[found->second];
 }
 
-void PhraseTable::_MarkEntry(const Entry& entry, BreakMark* marks) const {
+void PhraseTable::markEntry(const Entry& entry, BreakMark* marks) const {
     int size = static_cast<int>(entry.paragraph.size());
     for (int i = 1; i < size; ++i) marks[i] = BreakMark::Inside;
     for (int edge : entry.edges) marks[edge] = BreakMark::Edge;
 }
 
-void PhraseTable::_MarkParagraph(std::u32string_view paragraph, BreakMark* marks) const {
+void PhraseTable::markParagraph(std::u32string_view paragraph, BreakMark* marks) const {
     if (const Entry* entry = Find(paragraph)) {
-        _MarkEntry(*entry, marks);
+        markEntry(*entry, marks);
         return;
     }
     auto cached = _covers.find(paragraph);
@@ -118,7 +118,7 @@ void PhraseTable::_MarkParagraph(std::u32string_view paragraph, BreakMark* marks
                 ++i;
                 continue;
             }
-            _MarkEntry(*choice[i], cover.data() + i);
+            markEntry(*choice[i], cover.data() + i);
             i += static_cast<int>(choice[i]->paragraph.size());
         }
         // Where a held paragraph meets other text nothing is known: the ends stay Unknown.
@@ -134,7 +134,7 @@ std::vector<BreakMark> PhraseTable::Marks(std::u32string_view text) const {
     while (begin <= text.size()) {
         std::size_t end = text.find(U'\n', begin);
         if (end == std::u32string_view::npos) end = text.size();
-        if (end > begin) _MarkParagraph(text.substr(begin, end - begin), marks.data() + begin);
+        if (end > begin) markParagraph(text.substr(begin, end - begin), marks.data() + begin);
         begin = end + 1;
     }
     return marks;

@@ -49,8 +49,8 @@ class PhraseTable {
     template <class T>
     using ByText = std::unordered_map<std::u32string, T, Hash, std::equal_to<>>;
 
-    void _MarkParagraph(std::u32string_view paragraph, BreakMark* marks) const;
-    void _MarkEntry(const Entry& entry, BreakMark* marks) const;
+    void markParagraph(std::u32string_view paragraph, BreakMark* marks) const;
+    void markEntry(const Entry& entry, BreakMark* marks) const;
 
     std::vector<Entry> _entries;
     ByText<std::size_t> _byParagraph;

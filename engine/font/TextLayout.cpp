@@ -125,7 +125,7 @@ TextLayout LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextRect& 
     int minPx = style.bestFit ? std::min(ToPixels(style.minFontSize * scale), maxPx) : maxPx;
     const PhraseTable* phrases = CurrentPhraseTable();
     std::vector<BreakMark> marks = phrases && style.wrap ? phrases->Marks(text) : std::vector<BreakMark>{};
-    Measured m = BestFit(atlas.SourceFont(), text, marks, minPx, maxPx, maxWidth, style.lineSpacing, boxPx);
+    Measured m = BestFit(atlas.sourceFont(), text, marks, minPx, maxPx, maxWidth, style.lineSpacing, boxPx);
 
     TextLayout out;
     out.charCount = static_cast<int>(text.size());

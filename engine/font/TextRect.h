@@ -15,11 +15,11 @@ struct TextRect {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     constexpr bool operator==(const PixelRect&) const = default;
-    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
     // Grows this rectangle to cover `other` as well.
     void Include(const PixelRect& other) {
-        if (other.Empty()) return;
-        if (Empty()) {
+        if (other.empty()) return;
+        if (empty()) {
             *this = other;
             return;
         }

@@ -28,7 +28,7 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
     return IntersectRayAabb({origin, direction}, center - size * 0.5f, center + size * 0.5f);
 }
 
-Aabb BoxCollider::WorldBounds() const {
+Aabb BoxCollider::worldBounds() const {
     Mat4 toWorld = transform().localToWorldMatrix();
     Vec3 half = size * 0.5f;
     Aabb bounds{Vec3{1, 1, 1} * std::numeric_limits<float>::max(),

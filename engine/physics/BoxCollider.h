@@ -12,7 +12,7 @@ class BoxCollider : public Collider {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
     std::optional<float> Intersect(const Ray& ray) const override;
-    Aabb WorldBounds() const override;
+    Aabb worldBounds() const override;
 };
 
 }  // namespace yuki

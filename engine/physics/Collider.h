@@ -19,7 +19,7 @@ class Collider : public Component {
   public:
     // Distance along the ray to the first crossing of the surface, if any; `ray` has a unit direction.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
-    virtual Aabb WorldBounds() const = 0;
+    virtual Aabb worldBounds() const = 0;
 };
 
 }  // namespace yuki

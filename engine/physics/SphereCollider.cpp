@@ -7,18 +7,18 @@
 
 namespace yuki {
 
-float SphereCollider::_WorldRadius() const {
+float SphereCollider::worldRadius() const {
     Vec3 s = transform().lossyScale();
     return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
 std::optional<float> SphereCollider::Intersect(const Ray& ray) const {
-    return IntersectRaySphere(ray, transform().TransformPoint(center), _WorldRadius());
+    return IntersectRaySphere(ray, transform().TransformPoint(center), worldRadius());
 }
 
-Aabb SphereCollider::WorldBounds() const {
+Aabb SphereCollider::worldBounds() const {
     Vec3 c = transform().TransformPoint(center);
-    Vec3 r = Vec3::One() * _WorldRadius();
+    Vec3 r = Vec3::One() * worldRadius();
     return {c - r, c + r};
 }
 

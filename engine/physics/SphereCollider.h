@@ -12,10 +12,10 @@ class SphereCollider : public Collider {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SphereCollider>(*this); }
     std::optional<float> Intersect(const Ray& ray) const override;
-    Aabb WorldBounds() const override;
+    Aabb worldBounds() const override;
 
   private:
-    float _WorldRadius() const;
+    float worldRadius() const;
 };
 
 }  // namespace yuki

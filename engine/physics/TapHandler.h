@@ -4,9 +4,9 @@ namespace yuki {
 
 // Implemented by components that answer a tap on their object's collider
 // (or on a collider of one of their object's children).
-class ITapHandler {
+class TapHandler {
   public:
-    virtual ~ITapHandler() = default;
+    virtual ~TapHandler() = default;
     virtual void OnTap() = 0;
 };
 

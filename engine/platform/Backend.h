@@ -15,9 +15,9 @@ class Backend {
     virtual double BeginFrame(std::vector<InputEvent>& events) = 0;
     // Shows the frame (swap, or nothing). It never waits for the next frame's time: pacing is the host's.
     virtual void EndFrame() = 0;
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
-    virtual bool HasWindow() const = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual bool hasWindow() const = 0;
 };
 
 }  // namespace yuki

@@ -9,10 +9,10 @@ bool FrameLoop::RunFrame() {
     if (Application::quitRequested()) return false;
     _events.clear();
     double seconds = _backend.BeginFrame(_events);
-    Screen::SetWindowSize(_backend.Width(), _backend.Height());
+    Screen::SetWindowSize(_backend.width(), _backend.height());
     for (const InputEvent& e : _events) {
         if (e.type == InputEvent::Type::Quit) Application::Quit();
-        if (e.type == InputEvent::Type::Focus) _SetPaused(!e.focused);
+        if (e.type == InputEvent::Type::Focus) setPaused(!e.focused);
     }
     if (_paused) {
         // Only the focus changes go on, so that presses held when the window went away can be dropped.
@@ -31,7 +31,7 @@ bool FrameLoop::RunFrame() {
     return !Application::quitRequested();
 }
 
-void FrameLoop::_SetPaused(bool paused) {
+void FrameLoop::setPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     if (_onPause) _onPause(paused);

@@ -33,7 +33,7 @@ class FrameLoop {
     int RunFor(double seconds);
 
   private:
-    void _SetPaused(bool paused);
+    void setPaused(bool paused);
 
     World& _world;
     Backend& _backend;

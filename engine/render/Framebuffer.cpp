@@ -5,9 +5,9 @@
 
 namespace yuki {
 
-Framebuffer::~Framebuffer() { _Release(); }
+Framebuffer::~Framebuffer() { release(); }
 
-void Framebuffer::_Release() {
+void Framebuffer::release() {
     if (_texture) glDeleteTextures(1, &_texture);
     if (_colorBuffer) glDeleteRenderbuffers(1, &_colorBuffer);
     if (_depthBuffer) glDeleteRenderbuffers(1, &_depthBuffer);
@@ -18,7 +18,7 @@ void Framebuffer::_Release() {
 
 bool Framebuffer::Ensure(int width, int height, int samples, bool depth) {
     if (_fbo && width == _width && height == _height && samples == _samples && depth == _depth) return true;
-    _Release();
+    release();
     _width = width;
     _height = height;
     _samples = samples;
@@ -48,7 +48,7 @@ bool Framebuffer::Ensure(int width, int height, int samples, bool depth) {
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("framebuffer " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
-        _Release();
+        release();
         return false;
     }
     return true;

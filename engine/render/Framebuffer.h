@@ -16,13 +16,13 @@ class Framebuffer {
     void Bind() const;
     // Copies the colour into `target` (0 is the window), scaling to its size.
     void BlitTo(unsigned target, int targetWidth, int targetHeight) const;
-    unsigned Handle() const { return _fbo; }
-    unsigned ColorTexture() const { return _texture; }
-    int Width() const { return _width; }
-    int Height() const { return _height; }
+    unsigned handle() const { return _fbo; }
+    unsigned colorTexture() const { return _texture; }
+    int width() const { return _width; }
+    int height() const { return _height; }
 
   private:
-    void _Release();
+    void release();
 
     unsigned _fbo = 0, _texture = 0, _colorBuffer = 0, _depthBuffer = 0;
     int _width = 0, _height = 0, _samples = 0;

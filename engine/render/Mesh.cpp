@@ -69,7 +69,7 @@ Mesh::Mesh(const MeshData& data)
     glBindVertexArray(0);
 }
 
-Mesh::~Mesh() { _Release(); }
+Mesh::~Mesh() { release(); }
 
 Mesh::Mesh(Mesh&& other) noexcept
     : _vao(std::exchange(other._vao, 0)),
@@ -79,7 +79,7 @@ Mesh::Mesh(Mesh&& other) noexcept
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept {
     if (this != &other) {
-        _Release();
+        release();
         _vao = std::exchange(other._vao, 0);
         _vbo = std::exchange(other._vbo, 0);
         _count = std::exchange(other._count, 0);
@@ -88,7 +88,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     return *this;
 }
 
-void Mesh::_Release() {
+void Mesh::release() {
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
     _vao = _vbo = 0;

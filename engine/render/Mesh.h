@@ -15,11 +15,11 @@ class Mesh {
     Mesh& operator=(const Mesh&) = delete;
 
     void Draw() const;
-    int VertexCount() const { return _count; }
-    const Bounds& LocalBounds() const { return _bounds; }
+    int vertexCount() const { return _count; }
+    const Bounds& localBounds() const { return _bounds; }
 
   private:
-    void _Release();
+    void release();
 
     unsigned _vao = 0, _vbo = 0;
     int _count = 0;

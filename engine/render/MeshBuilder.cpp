@@ -82,8 +82,8 @@ MeshData MeshBuilder::Cone(float radius, float height, int segments, Color color
     return mesh;
 }
 
-MeshData MeshBuilder::_Sphere(float radius, int rings, int segments, Color color,
-                              const std::function<float(int ring, int segment)>& radiusScale) {
+MeshData MeshBuilder::sphere(float radius, int rings, int segments, Color color,
+                             const std::function<float(int ring, int segment)>& radiusScale) {
     MeshData mesh;
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
@@ -107,12 +107,12 @@ MeshData MeshBuilder::_Sphere(float radius, int rings, int segments, Color color
 }
 
 MeshData MeshBuilder::Sphere(float radius, int rings, int segments, Color color) {
-    return _Sphere(radius, rings, segments, color, [](int, int) { return 1.0f; });
+    return sphere(radius, rings, segments, color, [](int, int) { return 1.0f; });
 }
 
 MeshData MeshBuilder::Rock(float radius, float jitter, std::uint32_t seed, Color color) {
     jitter = std::clamp(jitter, 0.0f, 0.9f);
-    return _Sphere(radius, 5, 7, color, [=](int ring, int segment) {
+    return sphere(radius, 5, 7, color, [=](int ring, int segment) {
         return 1.0f +
                jitter * (2.0f * HashUnit(seed, static_cast<std::uint32_t>(ring * 131 + segment)) - 1.0f);
     });
@@ -137,7 +137,7 @@ MeshData MeshBuilder::Terrain(const std::vector<float>& heights, int columns, in
             corners.push_back({(static_cast<float>(cx) / static_cast<float>(columns) - 0.5f) * size.x,
                                heights[static_cast<std::size_t>(cz * (columns + 1) + cx)],
                                (static_cast<float>(cz) / static_cast<float>(rows) - 0.5f) * size.y});
-    return _Terrain(corners, columns, rows, palette);
+    return terrain(corners, columns, rows, palette);
 }
 
 MeshData MeshBuilder::Terrain(const std::function<float(float x, float z)>& height, Vec2 size, int columns,
@@ -159,11 +159,11 @@ MeshData MeshBuilder::Terrain(const std::function<float(float x, float z)>& heig
             }
             corners.push_back({x, height(x, z), z});
         }
-    return _Terrain(corners, columns, rows, palette);
+    return terrain(corners, columns, rows, palette);
 }
 
-MeshData MeshBuilder::_Terrain(const std::vector<Vec3>& corners, int columns, int rows,
-                               const TerrainPalette& palette) {
+MeshData MeshBuilder::terrain(const std::vector<Vec3>& corners, int columns, int rows,
+                              const TerrainPalette& palette) {
     MeshData mesh;
     auto corner = [&](int cx, int cz) { return corners[static_cast<std::size_t>(cz * (columns + 1) + cx)]; };
     std::uint32_t face = 0;

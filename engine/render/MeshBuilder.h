@@ -40,10 +40,10 @@ class MeshBuilder {
 
   private:
     // Corners row by row along +Z, (columns + 1) a row.
-    static MeshData _Terrain(const std::vector<Vec3>& corners, int columns, int rows,
-                             const TerrainPalette& palette);
-    static MeshData _Sphere(float radius, int rings, int segments, Color color,
-                            const std::function<float(int ring, int segment)>& radiusScale);
+    static MeshData terrain(const std::vector<Vec3>& corners, int columns, int rows,
+                            const TerrainPalette& palette);
+    static MeshData sphere(float radius, int rings, int segments, Color color,
+                           const std::function<float(int ring, int segment)>& radiusScale);
 };
 
 }  // namespace yuki

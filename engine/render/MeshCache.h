@@ -16,7 +16,7 @@ class MeshCache {
     // the GL context.
     const Mesh* Get(const std::shared_ptr<MeshData>& data, bool dropVertices = false);
     void Sweep();
-    std::size_t Size() const { return _entries.size(); }
+    std::size_t size() const { return _entries.size(); }
 
   private:
     struct Entry {

@@ -50,7 +50,7 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, Color tint) 
 std::vector<MeshData> MeshData::SplitIntoTiles(int across) const {
     across = std::max(across, 1);
     Bounds b = ComputeBounds();
-    Vec3 size = b.Size();
+    Vec3 size = b.size();
     auto cell = [&](float value, float low, float extent) {
         int i = extent > 0 ? static_cast<int>((value - low) / extent * static_cast<float>(across)) : 0;
         return std::clamp(i, 0, across - 1);

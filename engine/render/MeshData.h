@@ -17,7 +17,7 @@ struct Bounds {
     Vec3 min;
     Vec3 max;
     Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
+    Vec3 size() const { return max - min; }
 };
 
 // A flat-shaded triangle list on the CPU: three vertices per face, each carrying the face's normal.
@@ -34,7 +34,7 @@ class MeshData {
     // The faces cut into an across x across grid over the xz extent, each face going whole to the tile its
     // middle lies in; empty tiles are left out. A wide mesh in tiles lets the ones out of view be skipped.
     std::vector<MeshData> SplitIntoTiles(int across) const;
-    std::size_t TriangleCount() const { return vertices.size() / 3; }
+    std::size_t triangleCount() const { return vertices.size() / 3; }
     Bounds ComputeBounds() const;
 };
 

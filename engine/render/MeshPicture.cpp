@@ -13,7 +13,7 @@ namespace {
 
 // The camera on the mesh's -Z side, far enough that the bounds' front face fills the view but for the margin.
 RenderCamera FramingCamera(const Bounds& bounds, const MeshPictureLook& look) {
-    Vec3 size = bounds.Size();
+    Vec3 size = bounds.size();
     float half = std::max({size.x, size.y, 1e-3f}) * 0.5f / std::max(1.0f - 2.0f * look.margin, 0.1f);
     float distance = half / std::tan(look.fieldOfView * 0.5f * kDegToRad) + size.z * 0.5f;
     RenderCamera camera;
@@ -49,7 +49,7 @@ float Channel(const PixelImage& image, int x, int y, int c) {
 PixelImage RenderMeshPicture(Renderer& renderer, const Mesh& mesh, const MeshPictureLook& look) {
     RenderFrame frame;
     frame.width = frame.height = frame.maxRenderHeight = 2 * std::max(look.size, 1);
-    frame.camera = FramingCamera(mesh.LocalBounds(), look);
+    frame.camera = FramingCamera(mesh.localBounds(), look);
     frame.sun = look.sun;
     frame.ambient = look.ambient;
     frame.items.push_back({&mesh, Mat4::Identity(), Color::White()});

@@ -82,7 +82,7 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 Renderer::~Renderer() { glDeleteVertexArrays(1, &_emptyVao); }
 
-bool Renderer::_PrepareTargets(const RenderFrame& frame, RenderSize size) {
+bool Renderer::prepareTargets(const RenderFrame& frame, RenderSize size) {
     int samples = std::clamp(frame.msaaSamples, 0, _maxSamples);
     if (samples > 0 && !_multisampled.Ensure(size.width, size.height, samples, true)) samples = 0;
     _samples = samples;
@@ -100,7 +100,7 @@ bool Renderer::_PrepareTargets(const RenderFrame& frame, RenderSize size) {
     return ok;
 }
 
-void Renderer::_BindOutput() const {
+void Renderer::bindOutput() const {
     if (_keepsFrame) {
         _output.Bind();
         return;
@@ -109,25 +109,25 @@ void Renderer::_BindOutput() const {
     glViewport(0, 0, _outputWidth, _outputHeight);
 }
 
-void Renderer::_BindSceneTarget() const {
+void Renderer::bindSceneTarget() const {
     if (_samples > 0)
         _multisampled.Bind();
     else if (_sceneInOutput)
-        _BindOutput();
+        bindOutput();
     else
         _resolved.Bind();
 }
 
 // The scene's picture into the output, where it was drawn elsewhere: resolved, scaled, or both.
-void Renderer::_CopySceneToOutput() const {
-    unsigned output = _keepsFrame ? _output.Handle() : 0;
+void Renderer::copySceneToOutput() const {
+    unsigned output = _keepsFrame ? _output.handle() : 0;
     if (_samples > 0) {
-        bool fullSize = _multisampled.Width() == _outputWidth && _multisampled.Height() == _outputHeight;
+        bool fullSize = _multisampled.width() == _outputWidth && _multisampled.height() == _outputHeight;
         if (fullSize) {
             _multisampled.BlitTo(output, _outputWidth, _outputHeight);
             return;
         }
-        _multisampled.BlitTo(_resolved.Handle(), _resolved.Width(), _resolved.Height());
+        _multisampled.BlitTo(_resolved.handle(), _resolved.width(), _resolved.height());
     }
     if (!_sceneInOutput) _resolved.BlitTo(output, _outputWidth, _outputHeight);
 }
@@ -140,17 +140,17 @@ void Renderer::Render(const RenderFrame& frame) {
 void Renderer::DrawScene(const RenderFrame& frame) {
     RenderSize size = FitRenderSize(frame.width, frame.height, frame.maxRenderHeight);
     _sceneSize = size;
-    _sceneReady = _PrepareTargets(frame, size);
+    _sceneReady = prepareTargets(frame, size);
     if (!_sceneReady) return;
-    _BindSceneTarget();
+    bindSceneTarget();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Mat4 viewProjection = frame.camera.ViewProjection(Aspect(frame));
-    SortedItems sorted = _Sort(frame, viewProjection);
-    _DrawOpaque(sorted, frame, viewProjection);
-    _DrawSky(frame, viewProjection, size);
-    _DrawTranslucent(sorted, frame, viewProjection);
+    SortedItems sorted = sort(frame, viewProjection);
+    drawOpaque(sorted, frame, viewProjection);
+    drawSky(frame, viewProjection, size);
+    drawTranslucent(sorted, frame, viewProjection);
     // A software GL draws nothing until it is handed the work: the meshes are drawn on its threads
     // while this one works out the snow.
     glFlush();
@@ -159,13 +159,13 @@ void Renderer::DrawScene(const RenderFrame& frame) {
     _snow->Draw(frame.snow, frame.camera, viewProjection,
                 {std::min(snowLight.x, 1.0f), std::min(snowLight.y, 1.0f), std::min(snowLight.z, 1.0f), 1.0f},
                 frame.post, size);
-    _CopySceneToOutput();
+    copySceneToOutput();
     glFlush();
 }
 
 void Renderer::Present(const RenderFrame& frame) {
     if (!_sceneReady) return;
-    _BindOutput();
+    bindOutput();
     _ui->Draw(frame.ui, _outputWidth, _outputHeight, frame.uiSize);
     if (frame.post.fade.alpha > 0) {
         UiQuad cover;
@@ -178,19 +178,19 @@ void Renderer::Present(const RenderFrame& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Shader* Renderer::_LitShader(int pointLights) {
+Shader* Renderer::litShader(int pointLights) {
     auto& shader = _meshLit[static_cast<std::size_t>(pointLights - 1)];
     if (!shader) shader = MeshShader(pointLights);
     return shader.get();
 }
 
-void Renderer::_DrawFullScreen() const {
+void Renderer::drawFullScreen() const {
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
 }
 
-void Renderer::_UseMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection) {
+void Renderer::useMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection) {
     shader.Use();
     shader.Set("uViewProjection", viewProjection);
     shader.Set("uSunDirection", TowardsSun(frame.sun));
@@ -206,14 +206,14 @@ void Renderer::_UseMeshShader(Shader& shader, const RenderFrame& frame, const Ma
     SetGrade(shader, frame.post, _sceneSize);
 }
 
-Renderer::SortedItems Renderer::_Sort(const RenderFrame& frame, const Mat4& viewProjection) {
+Renderer::SortedItems Renderer::sort(const RenderFrame& frame, const Mat4& viewProjection) {
     // Meshes out of view are skipped. Opaque ones go nearest first, so the depth test spares the
     // shading of what they hide; see-through ones after them, farthest first, blended over them.
     ViewFrustum frustum(viewProjection);
     SortedItems sorted;
     for (const DrawItem& item : frame.items) {
-        if (!item.mesh || item.mesh->VertexCount() == 0) continue;
-        BoundingSphere sphere = ViewFrustum::WorldSphere(item.mesh->LocalBounds(), item.model);
+        if (!item.mesh || item.mesh->vertexCount() == 0) continue;
+        BoundingSphere sphere = ViewFrustum::WorldSphere(item.mesh->localBounds(), item.model);
         if (!frustum.Sees(sphere)) continue;
         Placed placed{Distance(frame.camera.position, sphere.center), sphere, &item};
         if (item.tint.a < 1.0f)
@@ -232,37 +232,37 @@ Renderer::SortedItems Renderer::_Sort(const RenderFrame& frame, const Mat4& view
     return sorted;
 }
 
-void Renderer::_DrawOpaque(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection) {
+void Renderer::drawOpaque(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Meshes keep Unity's winding: fronts are clockwise on screen.
     glFrontFace(GL_CW);
-    _UseMeshShader(*_mesh, frame, viewProjection);
-    for (const Placed& p : sorted.plain) _DrawItem(*_mesh, *p.item);
-    _DrawLit(sorted.lit, frame, viewProjection);
+    useMeshShader(*_mesh, frame, viewProjection);
+    for (const Placed& p : sorted.plain) drawItem(*_mesh, *p.item);
+    drawLit(sorted.lit, frame, viewProjection);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::_DrawTranslucent(const SortedItems& sorted, const RenderFrame& frame,
-                                const Mat4& viewProjection) {
+void Renderer::drawTranslucent(const SortedItems& sorted, const RenderFrame& frame,
+                               const Mat4& viewProjection) {
     if (sorted.translucent.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    _DrawLit(sorted.translucent, frame, viewProjection);
+    drawLit(sorted.translucent, frame, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::_DrawLit(const std::vector<Placed>& items, const RenderFrame& frame,
-                        const Mat4& viewProjection) {
+void Renderer::drawLit(const std::vector<Placed>& items, const RenderFrame& frame,
+                       const Mat4& viewProjection) {
     const Shader* current = nullptr;
     for (const Placed& p : items) {
         // The lights that reach this mesh, up to the shader's limit.
@@ -277,19 +277,19 @@ void Renderer::_DrawLit(const std::vector<Placed>& items, const RenderFrame& fra
                              light.color.b * light.intensity, 1};
             ++count;
         }
-        Shader* shader = count == 0 ? _mesh.get() : _LitShader(count);
+        Shader* shader = count == 0 ? _mesh.get() : litShader(count);
         if (!shader) continue;
-        if (shader != current) _UseMeshShader(*shader, frame, viewProjection);
+        if (shader != current) useMeshShader(*shader, frame, viewProjection);
         current = shader;
         if (count > 0) {
             shader->SetArray("uLightPositionRange", positions, count);
             shader->SetArray("uLightColor", colors, count);
         }
-        _DrawItem(*shader, *p.item);
+        drawItem(*shader, *p.item);
     }
 }
 
-void Renderer::_DrawItem(Shader& shader, const DrawItem& item) {
+void Renderer::drawItem(Shader& shader, const DrawItem& item) {
     shader.Set("uModel", item.model);
     shader.Set("uNormalMatrix", NormalMatrix(item.model));
     shader.Set("uTint", item.tint);
@@ -297,7 +297,7 @@ void Renderer::_DrawItem(Shader& shader, const DrawItem& item) {
     item.mesh->Draw();
 }
 
-void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size) {
+void Renderer::drawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size) {
     // On the far plane, behind the opaque meshes: only the pixels they left uncovered pay for the sky.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -315,7 +315,7 @@ void Renderer::_DrawSky(const RenderFrame& frame, const Mat4& viewProjection, Re
     _sky->Set("uSunColor", Rgb(frame.sun.color, frame.sun.intensity));
     _sky->Set("uSunGlow", frame.sky.sunGlow);
     SetGrade(*_sky, frame.post, size);
-    _DrawFullScreen();
+    drawFullScreen();
     glDepthMask(GL_TRUE);
 }
 
@@ -330,12 +330,12 @@ PixelImage Renderer::RenderPicture(const RenderFrame& frame) {
 
 PixelImage Renderer::ReadPixels() const {
     PixelImage image;
-    if (!_keepsFrame || !_output.Handle()) return image;
-    image.width = _output.Width();
-    image.height = _output.Height();
+    if (!_keepsFrame || !_output.handle()) return image;
+    image.width = _output.width();
+    image.height = _output.height();
     std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(image.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _output.Handle());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _output.handle());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

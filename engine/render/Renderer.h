@@ -48,17 +48,17 @@ class Renderer {
     PixelImage ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;
     // The size the last frame's 3D picture was drawn at.
-    RenderSize SceneSize() const { return _sceneSize; }
+    RenderSize sceneSize() const { return _sceneSize; }
     // Whether the GL driver draws on the processor (llvmpipe, softpipe, SwiftShader), where every extra
     // sample of multisampling costs as much as a pixel.
     bool DrawsInSoftware() const { return _software; }
 
   private:
     Renderer() = default;
-    bool _PrepareTargets(const RenderFrame& frame, RenderSize size);
-    void _BindOutput() const;
-    void _BindSceneTarget() const;
-    void _CopySceneToOutput() const;
+    bool prepareTargets(const RenderFrame& frame, RenderSize size);
+    void bindOutput() const;
+    void bindSceneTarget() const;
+    void copySceneToOutput() const;
     struct Placed {
         float distance;
         BoundingSphere sphere;
@@ -69,18 +69,18 @@ class Renderer {
     struct SortedItems {
         std::vector<Placed> plain, lit, translucent;
     };
-    static SortedItems _Sort(const RenderFrame& frame, const Mat4& viewProjection);
-    void _UseMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection);
-    void _DrawOpaque(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection);
-    void _DrawTranslucent(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection);
+    static SortedItems sort(const RenderFrame& frame, const Mat4& viewProjection);
+    void useMeshShader(Shader& shader, const RenderFrame& frame, const Mat4& viewProjection);
+    void drawOpaque(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection);
+    void drawTranslucent(const SortedItems& sorted, const RenderFrame& frame, const Mat4& viewProjection);
     // Each with the point lights that reach it.
-    void _DrawLit(const std::vector<Placed>& items, const RenderFrame& frame, const Mat4& viewProjection);
-    static void _DrawItem(Shader& shader, const DrawItem& item);
-    void _DrawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size);
-    void _DrawFullScreen() const;
+    void drawLit(const std::vector<Placed>& items, const RenderFrame& frame, const Mat4& viewProjection);
+    static void drawItem(Shader& shader, const DrawItem& item);
+    void drawSky(const RenderFrame& frame, const Mat4& viewProjection, RenderSize size);
+    void drawFullScreen() const;
     // The shader for that many point lights, built when first asked for: a play meets one or two counts
     // of the eight, and each program built costs start-up time and, on a software GL, megabytes.
-    Shader* _LitShader(int pointLights);
+    Shader* litShader(int pointLights);
 
     // Meshes no point light reaches take the plain shader; the others one made for their number of
     // lights, as per-pixel lighting is costly. Only the plain one is built before the first frame.

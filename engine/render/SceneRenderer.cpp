@@ -42,46 +42,46 @@ RenderFrame SceneRenderer::BuildScene(const World& world, int width, int height)
     RenderFrame frame;
     frame.width = width;
     frame.height = height;
-    _Camera(frame);
-    _Gather(world, frame);
+    applyCamera(frame);
+    gather(world, frame);
     return frame;
 }
 
-void SceneRenderer::_Camera(RenderFrame& frame) const {
+void SceneRenderer::applyCamera(RenderFrame& frame) const {
     const Camera* camera = Camera::main();
     if (camera && camera->isActiveAndEnabled()) frame.camera = RenderCameraOf(*camera);
 }
 
 // One walk down the tree finds all the frame needs; every walk over the whole scene is time the software
 // rasteriser waits for before it can start drawing.
-void SceneRenderer::_Gather(const World& world, RenderFrame& frame) {
+void SceneRenderer::gather(const World& world, RenderFrame& frame) {
     Found found;
-    for (const auto& root : world.roots()) _GatherBelow(*root, Mat4::Identity(), found, frame);
+    for (const auto& root : world.roots()) gatherBelow(*root, Mat4::Identity(), found, frame);
     _meshes.Sweep();
     if (!found.sun) frame.sun.intensity = 0;
-    _Environment(found, frame);
-    _Post(found, frame);
-    _Snow(found, frame);
+    applyEnvironment(found, frame);
+    applyPost(found, frame);
+    applySnow(found, frame);
 }
 
 // Each parent's world matrix is in hand on the way down: asking every mesh for its own would multiply out
 // the whole chain of its parents again, frame after frame.
-void SceneRenderer::_GatherBelow(const GameObject& object, const Mat4& parentWorld, Found& found,
-                                 RenderFrame& frame) {
+void SceneRenderer::gatherBelow(const GameObject& object, const Mat4& parentWorld, Found& found,
+                                RenderFrame& frame) {
     if (!object.activeSelf()) return;
     const Transform& t = object.transform();
     Mat4 world = parentWorld * Mat4::TRS(t.localPosition, t.localRotation, t.localScale);
     for (const auto& component : object.components())
-        if (component->enabled()) _Take(*component, world, found, frame);
-    for (const auto& child : object.children()) _GatherBelow(*child, world, found, frame);
+        if (component->enabled()) take(*component, world, found, frame);
+    for (const auto& child : object.children()) gatherBelow(*child, world, found, frame);
 }
 
-void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame) {
+void SceneRenderer::take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame) {
     if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
         if (const Mesh* mesh = _meshes.Get(renderer->mesh, renderer->dropVerticesOnceUploaded))
             frame.items.push_back({mesh, world, renderer->tint, renderer->glow});
     } else if (const auto* light = dynamic_cast<const Light*>(&component)) {
-        _Light(*light, found, frame);
+        addLight(*light, found, frame);
     } else if (const auto* environment = dynamic_cast<const SceneEnvironment*>(&component)) {
         if (!found.environment) found.environment = environment;
     } else if (const auto* volume = dynamic_cast<const Volume*>(&component)) {
@@ -94,7 +94,7 @@ void SceneRenderer::_Take(const Component& component, const Mat4& world, Found& 
     }
 }
 
-void SceneRenderer::_Light(const Light& light, Found& found, RenderFrame& frame) {
+void SceneRenderer::addLight(const Light& light, Found& found, RenderFrame& frame) {
     if (light.type == Light::Type::Directional) {
         // One sun: the first directional light in the scene.
         if (found.sun) return;
@@ -105,14 +105,14 @@ void SceneRenderer::_Light(const Light& light, Found& found, RenderFrame& frame)
     frame.pointLights.push_back({light.transform().position(), light.color, light.range, light.intensity});
 }
 
-void SceneRenderer::_Environment(const Found& found, RenderFrame& frame) {
+void SceneRenderer::applyEnvironment(const Found& found, RenderFrame& frame) {
     if (!found.environment) return;
     frame.ambient = found.environment->ambient;
     frame.fog = found.environment->fog;
     frame.sky = found.environment->sky;
 }
 
-void SceneRenderer::_Post(const Found& found, RenderFrame& frame) {
+void SceneRenderer::applyPost(const Found& found, RenderFrame& frame) {
     if (!found.volume || !found.volume->profile) return;
     const VolumeProfile& profile = *found.volume->profile;
     if (const Vignette* v = profile.TryGetVignette(); v && v->active)
@@ -121,7 +121,7 @@ void SceneRenderer::_Post(const Found& found, RenderFrame& frame) {
         frame.post.lift = {true, l->lift};
 }
 
-void SceneRenderer::_Snow(const Found& found, RenderFrame& frame) {
+void SceneRenderer::applySnow(const Found& found, RenderFrame& frame) {
     if (found.snow) {
         frame.snow.visible = true;
         frame.snow.spawnRate = found.snow->GetFloat(kSpawnRate);

@@ -41,12 +41,12 @@ class SceneRenderer {
     RenderFrame BuildScene(const World& world, int width, int height);
     void AddUi(const World& world, RenderFrame& frame);
 
-    UiTextures& Textures() { return _textures; }
-    MeshCache& Meshes() { return _meshes; }
-    GlyphAtlas* Atlas() { return _atlas.get(); }
+    UiTextures& textures() { return _textures; }
+    MeshCache& meshes() { return _meshes; }
+    GlyphAtlas* atlas() { return _atlas.get(); }
 
   private:
-    void _Camera(RenderFrame& frame) const;
+    void applyCamera(RenderFrame& frame) const;
     // The scene-wide pieces a frame takes the first of, in scene order.
     struct Found {
         bool sun = false;
@@ -54,13 +54,13 @@ class SceneRenderer {
         const Volume* volume = nullptr;
         const VisualEffect* snow = nullptr;
     };
-    void _Gather(const World& world, RenderFrame& frame);
-    void _GatherBelow(const GameObject& object, const Mat4& parentWorld, Found& found, RenderFrame& frame);
-    void _Take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame);
-    static void _Light(const Light& light, Found& found, RenderFrame& frame);
-    static void _Environment(const Found& found, RenderFrame& frame);
-    static void _Post(const Found& found, RenderFrame& frame);
-    static void _Snow(const Found& found, RenderFrame& frame);
+    void gather(const World& world, RenderFrame& frame);
+    void gatherBelow(const GameObject& object, const Mat4& parentWorld, Found& found, RenderFrame& frame);
+    void take(const Component& component, const Mat4& world, Found& found, RenderFrame& frame);
+    static void addLight(const Light& light, Found& found, RenderFrame& frame);
+    static void applyEnvironment(const Found& found, RenderFrame& frame);
+    static void applyPost(const Found& found, RenderFrame& frame);
+    static void applySnow(const Found& found, RenderFrame& frame);
 
     std::unique_ptr<Font> _font;
     std::unique_ptr<GlyphAtlas> _atlas;

@@ -75,7 +75,7 @@ Shader::~Shader() { glDeleteProgram(_program); }
 
 void Shader::Use() const { glUseProgram(_program); }
 
-int Shader::_Location(const char* name) {
+int Shader::location(const char* name) {
     auto found = _locations.find(name);
     if (found != _locations.end()) return found->second;
     int location = glGetUniformLocation(_program, name);
@@ -83,16 +83,16 @@ int Shader::_Location(const char* name) {
     return location;
 }
 
-void Shader::Set(const char* name, int value) { glUniform1i(_Location(name), value); }
-void Shader::Set(const char* name, float value) { glUniform1f(_Location(name), value); }
-void Shader::Set(const char* name, Vec2 v) { glUniform2f(_Location(name), v.x, v.y); }
-void Shader::Set(const char* name, Vec3 v) { glUniform3f(_Location(name), v.x, v.y, v.z); }
-void Shader::Set(const char* name, Vec4 v) { glUniform4f(_Location(name), v.x, v.y, v.z, v.w); }
-void Shader::Set(const char* name, Color c) { glUniform4f(_Location(name), c.r, c.g, c.b, c.a); }
-void Shader::Set(const char* name, const Mat4& m) { glUniformMatrix4fv(_Location(name), 1, GL_FALSE, m.m); }
+void Shader::Set(const char* name, int value) { glUniform1i(location(name), value); }
+void Shader::Set(const char* name, float value) { glUniform1f(location(name), value); }
+void Shader::Set(const char* name, Vec2 v) { glUniform2f(location(name), v.x, v.y); }
+void Shader::Set(const char* name, Vec3 v) { glUniform3f(location(name), v.x, v.y, v.z); }
+void Shader::Set(const char* name, Vec4 v) { glUniform4f(location(name), v.x, v.y, v.z, v.w); }
+void Shader::Set(const char* name, Color c) { glUniform4f(location(name), c.r, c.g, c.b, c.a); }
+void Shader::Set(const char* name, const Mat4& m) { glUniformMatrix4fv(location(name), 1, GL_FALSE, m.m); }
 
 void Shader::SetArray(const char* name, const Vec4* values, int count) {
-    if (count > 0) glUniform4fv(_Location(name), count, &values[0].x);
+    if (count > 0) glUniform4fv(location(name), count, &values[0].x);
 }
 
 }  // namespace yuki

@@ -32,7 +32,7 @@ class Shader {
 
   private:
     explicit Shader(unsigned program) : _program(program) {}
-    int _Location(const char* name);
+    int location(const char* name);
 
     unsigned _program = 0;
     std::unordered_map<std::string, int> _locations;

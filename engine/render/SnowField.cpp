@@ -51,7 +51,7 @@ int SnowField::FlakeCount(float spawnRate, float lifetime) {
     return static_cast<int>(std::min(count, static_cast<double>(kMaxFlakes)));
 }
 
-void SnowField::_Fill(std::uint32_t seed) {
+void SnowField::fill(std::uint32_t seed) {
     FlakeRandom random{seed};
     std::vector<float> data;
     data.reserve(kMaxFlakes * 6);
@@ -81,7 +81,7 @@ void SnowField::Draw(const SnowSettings& snow, const RenderCamera& camera, const
                      Color light, const PostSettings& post, RenderSize viewport) {
     int count = snow.visible ? FlakeCount(snow.spawnRate, snow.lifetime) : 0;
     if (count == 0) return;
-    if (!_filled || _seed != snow.seed) _Fill(snow.seed);
+    if (!_filled || _seed != snow.seed) fill(snow.seed);
     float halfTan = std::tan(camera.fieldOfView * kDegToRad * 0.5f);
     _shader->Use();
     _shader->Set("uViewProjection", viewProjection);

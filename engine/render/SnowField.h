@@ -36,7 +36,7 @@ class SnowField {
 
   private:
     explicit SnowField(std::unique_ptr<Shader> shader) : _shader(std::move(shader)) {}
-    void _Fill(std::uint32_t seed);
+    void fill(std::uint32_t seed);
 
     std::unique_ptr<Shader> _shader;
     unsigned _vao = 0, _vbo = 0;

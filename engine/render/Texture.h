@@ -21,10 +21,10 @@ class Texture {
     // Replaces a rectangle of pixels (rows of `width` tightly packed); a rectangle reaching outside is
     // refused.
     bool Update(int x, int y, int width, int height, const std::uint8_t* pixels);
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    Format PixelFormat() const { return _format; }
-    unsigned Handle() const { return _handle; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Format pixelFormat() const { return _format; }
+    unsigned handle() const { return _handle; }
 
   private:
     Texture(unsigned handle, int width, int height, Format format)

@@ -76,7 +76,7 @@ void UiBatch::Draw(const std::vector<UiQuad>& quads, int outputWidth, int output
         if (!Clip(quad, r, uv)) continue;
         Run next{quad.texture, quad.texture || quad.color.a < 1.0f};
         if (runStart < _vertices.size() && (next.texture != run.texture || next.blended != run.blended)) {
-            _Flush(run, runStart);
+            flush(run, runStart);
             runStart = _vertices.size();
         }
         run = next;
@@ -86,19 +86,19 @@ void UiBatch::Draw(const std::vector<UiQuad>& quads, int outputWidth, int output
         Vertex c{x1, y1, u1, v1, quad.color}, d{x0, y1, u0, v1, quad.color};
         _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
     }
-    _Flush(run, runStart);
+    flush(run, runStart);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
 
-void UiBatch::_Flush(Run run, std::size_t first) {
+void UiBatch::flush(Run run, std::size_t first) {
     std::size_t count = _vertices.size() - first;
     if (count == 0) return;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), &_vertices[first],
                  GL_STREAM_DRAW);
     if (run.texture) {
         _textured->Use();
-        glBindTexture(GL_TEXTURE_2D, run.texture->Handle());
+        glBindTexture(GL_TEXTURE_2D, run.texture->handle());
     } else {
         _plain->Use();
     }

@@ -37,7 +37,7 @@ class UiBatch {
         const Texture* texture = nullptr;  // none for plain quads
         bool blended = true;
     };
-    void _Flush(Run run, std::size_t first);
+    void flush(Run run, std::size_t first);
 
     std::unique_ptr<Shader> _textured, _plain;
     unsigned _vao = 0, _vbo = 0;

@@ -27,7 +27,7 @@ UiTextures::Handle UiTextures::PageHandle(int page) {
 }
 
 void UiTextures::Upload(GlyphAtlas& atlas) {
-    for (int page = 0; page < atlas.PageCount(); ++page) {
+    for (int page = 0; page < atlas.pageCount(); ++page) {
         std::unique_ptr<Texture>& texture = _textures[PageHandle(page) - 1];
         const AtlasPage& source = atlas.Page(page);
         PixelRect dirty = atlas.TakeDirty(page);
@@ -36,7 +36,7 @@ void UiTextures::Upload(GlyphAtlas& atlas) {
                 Texture::Create(source.size, source.size, Texture::Format::Alpha8, source.pixels.data());
             continue;
         }
-        if (dirty.Empty()) continue;
+        if (dirty.empty()) continue;
         // Texture updates take tightly packed rows; the page's rows are the whole page wide.
         _scratch.resize(static_cast<std::size_t>(dirty.width) * static_cast<std::size_t>(dirty.height));
         for (int row = 0; row < dirty.height; ++row)

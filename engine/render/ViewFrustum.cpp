@@ -31,7 +31,7 @@ BoundingSphere ViewFrustum::WorldSphere(const Bounds& bounds, const Mat4& model)
                          model.At(2, c) * model.At(2, c));
     };
     float scale = std::max({columnLength(0), columnLength(1), columnLength(2)});
-    return {model.TransformPoint(bounds.Center()), bounds.Size().Length() * 0.5f * scale};
+    return {model.TransformPoint(bounds.Center()), bounds.size().Length() * 0.5f * scale};
 }
 
 }  // namespace yuki

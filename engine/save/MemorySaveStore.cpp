@@ -4,10 +4,10 @@
 
 namespace yuki {
 
-bool MemorySaveStore::HasKey(std::string_view key) const { return _Find(key) != _entries.end(); }
+bool MemorySaveStore::HasKey(std::string_view key) const { return find(key) != _entries.end(); }
 
 void MemorySaveStore::Delete(std::string_view key) {
-    auto it = _Find(key);
+    auto it = find(key);
     if (it != _entries.end()) _entries.erase(it);
 }
 
@@ -18,8 +18,8 @@ std::vector<std::string> MemorySaveStore::Keys() const {
     return keys;
 }
 
-bool MemorySaveStore::_WriteRow(std::string_view key, const Row& row) {
-    auto it = _Find(key);
+bool MemorySaveStore::writeRow(std::string_view key, const Row& row) {
+    auto it = find(key);
     if (it != _entries.end()) {
         it->second = row;
     } else {
@@ -28,17 +28,17 @@ bool MemorySaveStore::_WriteRow(std::string_view key, const Row& row) {
     return true;
 }
 
-std::optional<SaveStore::Row> MemorySaveStore::_ReadRow(std::string_view key) const {
-    auto it = _Find(key);
+std::optional<SaveStore::Row> MemorySaveStore::readRow(std::string_view key) const {
+    auto it = find(key);
     if (it == _entries.end()) return std::nullopt;
     return it->second;
 }
 
-std::vector<MemorySaveStore::Entry>::iterator MemorySaveStore::_Find(std::string_view key) {
+std::vector<MemorySaveStore::Entry>::iterator MemorySaveStore::find(std::string_view key) {
     return std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == key; });
 }
 
-std::vector<MemorySaveStore::Entry>::const_iterator MemorySaveStore::_Find(std::string_view key) const {
+std::vector<MemorySaveStore::Entry>::const_iterator MemorySaveStore::find(std::string_view key) const {
     return std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == key; });
 }
 

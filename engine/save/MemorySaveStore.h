@@ -15,13 +15,13 @@ class MemorySaveStore final : public SaveStore {
     std::vector<std::string> Keys() const override;
 
   protected:
-    bool _WriteRow(std::string_view key, const Row& row) override;
-    std::optional<Row> _ReadRow(std::string_view key) const override;
+    bool writeRow(std::string_view key, const Row& row) override;
+    std::optional<Row> readRow(std::string_view key) const override;
 
   private:
     using Entry = std::pair<std::string, Row>;
-    std::vector<Entry>::iterator _Find(std::string_view key);
-    std::vector<Entry>::const_iterator _Find(std::string_view key) const;
+    std::vector<Entry>::iterator find(std::string_view key);
+    std::vector<Entry>::const_iterator find(std::string_view key) const;
 
     // In first-save order; a handful of keys, so a plain search is enough.
     std::vector<Entry> _entries;

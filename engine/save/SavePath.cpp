@@ -5,7 +5,7 @@
 namespace yuki {
 namespace {
 
-constexpr const char* saveFileName = "save.db";
+constexpr const char* kSaveFileName = "save.db";
 
 }  // namespace
 
@@ -13,7 +13,7 @@ std::filesystem::path SaveFilePath(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) Log::Error("save: cannot create " + folder.string() + ": " + error.message());
-    return folder / saveFileName;
+    return folder / kSaveFileName;
 }
 
 }  // namespace yuki

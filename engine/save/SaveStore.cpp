@@ -11,11 +11,11 @@ bool SaveStore::Save(std::string_view key, const SaveValue& value) {
         Log::Error("save: '" + std::string(key) + "' not saved: a string in it is not valid UTF-8");
         return false;
     }
-    return _WriteRow(key, Row{std::string(TypeName(TypeOf(value))), std::move(*json)});
+    return writeRow(key, Row{std::string(TypeName(TypeOf(value))), std::move(*json)});
 }
 
 std::optional<SaveValue> SaveStore::Load(std::string_view key) const {
-    auto row = _ReadRow(key);
+    auto row = readRow(key);
     if (!row) return std::nullopt;
     auto type = TypeFromName(row->type);
     if (!type) {
@@ -29,7 +29,7 @@ std::optional<SaveValue> SaveStore::Load(std::string_view key) const {
     return value;
 }
 
-void SaveStore::_ReportWrongType(std::string_view key, SaveType found, SaveType wanted) {
+void SaveStore::reportWrongType(std::string_view key, SaveType found, SaveType wanted) {
     Log::Info("save: '" + std::string(key) + "' holds " + std::string(TypeName(found)) + ", not " +
               std::string(TypeName(wanted)) + ", read as missing");
 }

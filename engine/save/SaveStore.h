@@ -59,11 +59,11 @@ class SaveStore {
     };
 
     // Writes the row in one go, replacing an old one but keeping the key's place in Keys().
-    virtual bool _WriteRow(std::string_view key, const Row& row) = 0;
-    virtual std::optional<Row> _ReadRow(std::string_view key) const = 0;
+    virtual bool writeRow(std::string_view key, const Row& row) = 0;
+    virtual std::optional<Row> readRow(std::string_view key) const = 0;
 
   private:
-    static void _ReportWrongType(std::string_view key, SaveType found, SaveType wanted);
+    static void reportWrongType(std::string_view key, SaveType found, SaveType wanted);
 };
 
 template <class T>
@@ -71,7 +71,7 @@ std::optional<T> SaveStore::LoadAs(std::string_view key) const {
     auto value = Load(key);
     if (!value) return std::nullopt;
     if (auto* typed = std::get_if<T>(&*value)) return std::move(*typed);
-    _ReportWrongType(key, TypeOf(*value), SaveTypeOf<T>());
+    reportWrongType(key, TypeOf(*value), SaveTypeOf<T>());
     return std::nullopt;
 }
 

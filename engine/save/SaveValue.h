@@ -44,7 +44,7 @@ enum class SaveType {
     IntArray,
 };
 
-inline constexpr std::size_t saveTypeCount = std::variant_size_v<SaveValue>;
+inline constexpr std::size_t kSaveTypeCount = std::variant_size_v<SaveValue>;
 
 SaveType TypeOf(const SaveValue& value);
 // The tag written next to each value in the store ("int", "bool_list", ...).
@@ -54,7 +54,7 @@ std::optional<SaveType> TypeFromName(std::string_view name);
 namespace detail {
 template <class T, std::size_t I = 0>
 constexpr std::size_t VariantIndex() {
-    static_assert(I < saveTypeCount, "not a save value type");
+    static_assert(I < kSaveTypeCount, "not a save value type");
     if constexpr (std::is_same_v<T, std::variant_alternative_t<I, SaveValue>>) {
         return I;
     } else {

@@ -13,14 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int busyTimeoutMs = 2000;
+constexpr int kBusyTimeoutMs = 2000;
 
-constexpr const char* createTable =
+constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS save (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT "
     "NULL)";
 // An upsert rather than INSERT OR REPLACE: replacing would delete the row and give the key a new
 // rowid, moving it to the end of Keys().
-constexpr const char* upsertRow =
+constexpr const char* kUpsertRow =
     "INSERT INTO save (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
@@ -100,19 +100,19 @@ void SqliteSaveStore::StatementDeleter::operator()(sqlite3_stmt* statement) cons
     sqlite3_finalize(statement);
 }
 
-SqliteSaveStore::SqliteSaveStore(std::filesystem::path path) : _path(std::move(path)) { _Open(); }
+SqliteSaveStore::SqliteSaveStore(std::filesystem::path path) : _path(std::move(path)) { open(); }
 
-SqliteSaveStore::~SqliteSaveStore() { _Close(); }
+SqliteSaveStore::~SqliteSaveStore() { close(); }
 
-void SqliteSaveStore::_Open() {
-    Outcome first = _TryOpen();
+void SqliteSaveStore::open() {
+    Outcome first = tryOpen();
     if (first.result == OpenResult::Ok) return;
-    _Close();
+    close();
     if (first.result == OpenResult::Failed) {
-        _OpenForReading(first.reason);
+        openForReading(first.reason);
         return;
     }
-    auto aside = _SetAside();
+    auto aside = setAside();
     if (!aside) {
         Log::Error("save: " + _path.string() + " is unreadable (" + first.reason +
                    ") and could not be moved aside");
@@ -120,53 +120,53 @@ void SqliteSaveStore::_Open() {
     }
     Log::Info("save: " + _path.string() + " is unreadable (" + first.reason + "); kept as " +
               aside->string() + ", starting a fresh store");
-    Outcome fresh = _TryOpen();
+    Outcome fresh = tryOpen();
     if (fresh.result == OpenResult::Ok) return;
-    _Close();
+    close();
     Log::Error("save: cannot open a fresh " + _path.string() + ": " + fresh.reason);
 }
 
 // A save that can be read but not written (a full disk, a folder without write permission) still
 // shows the player their progress; only the saves of this session fail, each with its log line.
-void SqliteSaveStore::_OpenForReading(const std::string& writeFailure) {
+void SqliteSaveStore::openForReading(const std::string& writeFailure) {
     std::error_code error;
     bool hasSave = fs::file_size(_path, error) > 0 && !error;
-    Outcome read = hasSave ? _TryOpenReadOnly() : Outcome{OpenResult::Failed, "no save to read"};
+    Outcome read = hasSave ? tryOpenReadOnly() : Outcome{OpenResult::Failed, "no save to read"};
     if (read.result == OpenResult::Ok) {
         _readOnly = true;
         Log::Error("save: cannot write " + _path.string() + " (" + writeFailure +
                    "); progress is read from it, but nothing is saved");
         return;
     }
-    _Close();
+    close();
     Log::Error("save: cannot open " + _path.string() + ": " + writeFailure);
 }
 
 // Read-only through SQLite's locks first; without them (no -shm can be made) as an unchanging file,
 // which is right only while no write-ahead log holds newer rows.
-SqliteSaveStore::Outcome SqliteSaveStore::_TryOpenReadOnly() {
-    Outcome locked = _TryOpenAs(SQLITE_OPEN_READONLY, _path.string());
+SqliteSaveStore::Outcome SqliteSaveStore::tryOpenReadOnly() {
+    Outcome locked = tryOpenAs(SQLITE_OPEN_READONLY, _path.string());
     if (locked.result == OpenResult::Ok) return locked;
-    _Close();
+    close();
     std::error_code error;
     fs::path wal = _path;
     wal += "-wal";
     if (fs::exists(wal, error) && fs::file_size(wal, error) > 0) return locked;
-    return _TryOpenAs(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + _UriPath() + "?immutable=1");
+    return tryOpenAs(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + uriPath() + "?immutable=1");
 }
 
-SqliteSaveStore::Outcome SqliteSaveStore::_TryOpenAs(int flags, const std::string& name) {
+SqliteSaveStore::Outcome SqliteSaveStore::tryOpenAs(int flags, const std::string& name) {
     int code = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
-    if (code != SQLITE_OK) return _Failure(code, "open");
-    sqlite3_busy_timeout(_db, busyTimeoutMs);
-    Outcome checked = _CheckContents();
+    if (code != SQLITE_OK) return failure(code, "open");
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    Outcome checked = checkContents();
     if (checked.result != OpenResult::Ok) return checked;
-    if (!_PrepareStatements()) return {OpenResult::Failed, std::string("statements: ") + sqlite3_errmsg(_db)};
+    if (!prepareStatements()) return {OpenResult::Failed, std::string("statements: ") + sqlite3_errmsg(_db)};
     return {OpenResult::Ok, {}};
 }
 
 // The path as a URI path: characters that mean something in a URI are escaped.
-std::string SqliteSaveStore::_UriPath() const {
+std::string SqliteSaveStore::uriPath() const {
     std::string out;
     for (unsigned char c : fs::absolute(_path).string()) {
         if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
@@ -180,51 +180,51 @@ std::string SqliteSaveStore::_UriPath() const {
     return out;
 }
 
-SqliteSaveStore::Outcome SqliteSaveStore::_TryOpen() {
+SqliteSaveStore::Outcome SqliteSaveStore::tryOpen() {
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK) return _Failure(code, "open");
-    sqlite3_busy_timeout(_db, busyTimeoutMs);
+    if (code != SQLITE_OK) return failure(code, "open");
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
     // Only reads until the file is known to be good, and no checkpoint on closing a bad one, so a file
     // set aside is kept exactly as it was found, with its -wal.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Outcome checked = _CheckContents();
+    Outcome checked = checkContents();
     if (checked.result != OpenResult::Ok) return checked;
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     std::string mode;
     code = QueryText(_db, "PRAGMA journal_mode=WAL", mode);
-    if (code != SQLITE_ROW) return _Failure(code, "journal mode");
+    if (code != SQLITE_ROW) return failure(code, "journal mode");
     if (mode != "wal")
         Log::Info("save: write-ahead log not available for " + _path.string() + ", using " + mode);
     code = Execute(_db, "PRAGMA synchronous=FULL");
-    if (code != SQLITE_OK) return _Failure(code, "synchronous mode");
-    code = Execute(_db, createTable);
-    if (code != SQLITE_OK) return _Failure(code, "create table");
-    if (!_PrepareStatements())
+    if (code != SQLITE_OK) return failure(code, "synchronous mode");
+    code = Execute(_db, kCreateTable);
+    if (code != SQLITE_OK) return failure(code, "create table");
+    if (!prepareStatements())
         return {OpenResult::Unreadable, std::string("statements: ") + sqlite3_errmsg(_db)};
     return {OpenResult::Ok, {}};
 }
 
-SqliteSaveStore::Outcome SqliteSaveStore::_Failure(int code, std::string_view step) const {
+SqliteSaveStore::Outcome SqliteSaveStore::failure(int code, std::string_view step) const {
     std::string reason = std::string(step) + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
     return {IsDamage(code) ? OpenResult::Unreadable : OpenResult::Failed, reason};
 }
 
-SqliteSaveStore::Outcome SqliteSaveStore::_CheckContents() {
+SqliteSaveStore::Outcome SqliteSaveStore::checkContents() {
     std::string verdict;
     int code = QueryText(_db, "PRAGMA integrity_check", verdict);
-    if (code != SQLITE_ROW) return _Failure(code, "integrity check");
+    if (code != SQLITE_ROW) return failure(code, "integrity check");
     if (verdict != "ok") return {OpenResult::Unreadable, "integrity check: " + OneLine(verdict)};
-    if (!_HasExpectedLayout()) return {OpenResult::Unreadable, "unexpected table layout"};
+    if (!hasExpectedLayout()) return {OpenResult::Unreadable, "unexpected table layout"};
     return {OpenResult::Ok, {}};
 }
 
-bool SqliteSaveStore::_HasExpectedLayout() const {
+bool SqliteSaveStore::hasExpectedLayout() const {
     struct Column {
         const char* name;
         int primaryKey;
     };
     constexpr std::array<Column, 3> expected = {{{"key", 1}, {"type", 0}, {"value", 0}}};
-    Statement info = _Prepare("PRAGMA table_info(save)");
+    Statement info = prepare("PRAGMA table_info(save)");
     if (!info) return false;
     StatementUse use(info.get());
     std::size_t count = 0;
@@ -235,19 +235,19 @@ bool SqliteSaveStore::_HasExpectedLayout() const {
     }
     // No table at all is a new file. Keys() lists in rowid order, so a table without rowids is not ours.
     if (count == 0) return true;
-    return count == expected.size() && _Prepare("SELECT rowid FROM save") != nullptr;
+    return count == expected.size() && prepare("SELECT rowid FROM save") != nullptr;
 }
 
-bool SqliteSaveStore::_PrepareStatements() {
-    _select = _Prepare("SELECT type, value FROM save WHERE key = ?1");
-    _exists = _Prepare("SELECT 1 FROM save WHERE key = ?1");
-    _upsert = _Prepare(upsertRow);
-    _delete = _Prepare("DELETE FROM save WHERE key = ?1");
-    _keys = _Prepare("SELECT key FROM save ORDER BY rowid");
+bool SqliteSaveStore::prepareStatements() {
+    _select = prepare("SELECT type, value FROM save WHERE key = ?1");
+    _exists = prepare("SELECT 1 FROM save WHERE key = ?1");
+    _upsert = prepare(kUpsertRow);
+    _delete = prepare("DELETE FROM save WHERE key = ?1");
+    _keys = prepare("SELECT key FROM save ORDER BY rowid");
     return _select && _exists && _upsert && _delete && _keys;
 }
 
-SqliteSaveStore::Statement SqliteSaveStore::_Prepare(const char* sql) const {
+SqliteSaveStore::Statement SqliteSaveStore::prepare(const char* sql) const {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
         sqlite3_finalize(raw);
@@ -256,8 +256,8 @@ SqliteSaveStore::Statement SqliteSaveStore::_Prepare(const char* sql) const {
     return Statement(raw);
 }
 
-std::optional<std::filesystem::path> SqliteSaveStore::_SetAside() const {
-    fs::path aside = _AsidePath();
+std::optional<std::filesystem::path> SqliteSaveStore::setAside() const {
+    fs::path aside = asidePath();
     // When any of the three cannot move, no fresh store starts: a stale -wal must never meet a new file.
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path from = _path;
@@ -272,7 +272,7 @@ std::optional<std::filesystem::path> SqliteSaveStore::_SetAside() const {
     return aside;
 }
 
-std::filesystem::path SqliteSaveStore::_AsidePath() const {
+std::filesystem::path SqliteSaveStore::asidePath() const {
     fs::path base = _path;
     base += ".broken-";
     base += UtcStamp();
@@ -286,7 +286,7 @@ std::filesystem::path SqliteSaveStore::_AsidePath() const {
     return candidate;
 }
 
-void SqliteSaveStore::_Close() {
+void SqliteSaveStore::close() {
     _select.reset();
     _exists.reset();
     _upsert.reset();
@@ -297,7 +297,7 @@ void SqliteSaveStore::_Close() {
     _readOnly = false;
 }
 
-void SqliteSaveStore::_ReportError(const std::string& action) const {
+void SqliteSaveStore::reportError(const std::string& action) const {
     Log::Error("save: " + action + " failed: " + (_db ? sqlite3_errmsg(_db) : "no store is open"));
 }
 
@@ -305,18 +305,18 @@ bool SqliteSaveStore::HasKey(std::string_view key) const {
     if (!_db) return false;
     StatementUse use(_exists.get());
     int code = use.Bind(1, key) ? use.Step() : SQLITE_TOOBIG;
-    if (code != SQLITE_ROW && code != SQLITE_DONE) _ReportError("look-up of " + Quoted(key));
+    if (code != SQLITE_ROW && code != SQLITE_DONE) reportError("look-up of " + Quoted(key));
     return code == SQLITE_ROW;
 }
 
 void SqliteSaveStore::Delete(std::string_view key) {
     if (!_db) {
-        _ReportError("delete of " + Quoted(key));
+        reportError("delete of " + Quoted(key));
         return;
     }
     StatementUse use(_delete.get());
     if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) {
-        _ReportError("delete of " + Quoted(key));
+        reportError("delete of " + Quoted(key));
         return;
     }
     if (_onCommit) _onCommit();
@@ -328,30 +328,30 @@ std::vector<std::string> SqliteSaveStore::Keys() const {
     StatementUse use(_keys.get());
     int code = SQLITE_ROW;
     while ((code = use.Step()) == SQLITE_ROW) keys.push_back(use.Text(0));
-    if (code != SQLITE_DONE) _ReportError("listing the keys");
+    if (code != SQLITE_DONE) reportError("listing the keys");
     return keys;
 }
 
-bool SqliteSaveStore::_WriteRow(std::string_view key, const Row& row) {
+bool SqliteSaveStore::writeRow(std::string_view key, const Row& row) {
     if (!_db) {
-        _ReportError("save of " + Quoted(key));
+        reportError("save of " + Quoted(key));
         return false;
     }
     StatementUse use(_upsert.get());
     if (!use.Bind(1, key) || !use.Bind(2, row.type) || !use.Bind(3, row.json) || use.Step() != SQLITE_DONE) {
-        _ReportError("save of " + Quoted(key));
+        reportError("save of " + Quoted(key));
         return false;
     }
     if (_onCommit) _onCommit();
     return true;
 }
 
-std::optional<SaveStore::Row> SqliteSaveStore::_ReadRow(std::string_view key) const {
+std::optional<SaveStore::Row> SqliteSaveStore::readRow(std::string_view key) const {
     if (!_db) return std::nullopt;
     StatementUse use(_select.get());
     int code = use.Bind(1, key) ? use.Step() : SQLITE_TOOBIG;
     if (code == SQLITE_ROW) return Row{use.Text(0), use.Text(1)};
-    if (code != SQLITE_DONE) _ReportError("load of " + Quoted(key));
+    if (code != SQLITE_DONE) reportError("load of " + Quoted(key));
     return std::nullopt;
 }
 

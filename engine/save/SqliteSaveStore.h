@@ -27,11 +27,11 @@ class SqliteSaveStore final : public SaveStore {
 
     // False when neither the save nor a fresh store could be opened (say, the folder cannot be
     // made); then every save fails and every load is missing, each with a log line.
-    bool IsOpen() const { return _db != nullptr; }
+    bool isOpen() const { return _db != nullptr; }
     // True when the save could only be opened for reading (a full disk, a folder without write
     // permission): loads answer from it, every save and delete fails with a log line.
-    bool IsReadOnly() const { return _readOnly; }
-    const std::filesystem::path& Path() const { return _path; }
+    bool isReadOnly() const { return _readOnly; }
+    const std::filesystem::path& path() const { return _path; }
     // Called after each save or delete that was committed; a browser host copies the file out to
     // lasting storage then.
     void SetCommitListener(std::function<void()> listener) { _onCommit = std::move(listener); }
@@ -41,8 +41,8 @@ class SqliteSaveStore final : public SaveStore {
     std::vector<std::string> Keys() const override;
 
   protected:
-    bool _WriteRow(std::string_view key, const Row& row) override;
-    std::optional<Row> _ReadRow(std::string_view key) const override;
+    bool writeRow(std::string_view key, const Row& row) override;
+    std::optional<Row> readRow(std::string_view key) const override;
 
   private:
     struct StatementDeleter {
@@ -56,21 +56,21 @@ class SqliteSaveStore final : public SaveStore {
         std::string reason;
     };
 
-    void _Open();
-    Outcome _TryOpen();
-    void _OpenForReading(const std::string& writeFailure);
-    Outcome _TryOpenReadOnly();
-    Outcome _TryOpenAs(int flags, const std::string& name);
-    std::string _UriPath() const;
-    Outcome _Failure(int code, std::string_view step) const;
-    Outcome _CheckContents();
-    bool _HasExpectedLayout() const;
-    bool _PrepareStatements();
-    Statement _Prepare(const char* sql) const;
-    std::optional<std::filesystem::path> _SetAside() const;
-    std::filesystem::path _AsidePath() const;
-    void _Close();
-    void _ReportError(const std::string& action) const;
+    void open();
+    Outcome tryOpen();
+    void openForReading(const std::string& writeFailure);
+    Outcome tryOpenReadOnly();
+    Outcome tryOpenAs(int flags, const std::string& name);
+    std::string uriPath() const;
+    Outcome failure(int code, std::string_view step) const;
+    Outcome checkContents();
+    bool hasExpectedLayout() const;
+    bool prepareStatements();
+    Statement prepare(const char* sql) const;
+    std::optional<std::filesystem::path> setAside() const;
+    std::filesystem::path asidePath() const;
+    void close();
+    void reportError(const std::string& action) const;
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;

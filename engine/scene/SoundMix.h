@@ -11,8 +11,8 @@ struct SoundLevels {
     float loops = 1.0f;    // 0..1
     bool muted = false;
 
-    float EffectsGain() const { return muted ? 0.0f : effects; }
-    float LoopsGain() const { return muted ? 0.0f : loops; }
+    float effectsGain() const { return muted ? 0.0f : effects; }
+    float loopsGain() const { return muted ? 0.0f : loops; }
 };
 
 // The levels in force. Process-wide, like the mixer they steer; the mixer listens, so that a change is

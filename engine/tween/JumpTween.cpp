@@ -14,9 +14,9 @@ JumpTween::JumpTween(Transform& target, Vec3 end, float height, int hops, double
       _height(height),
       _hops(std::max(hops, 0)) {}
 
-void JumpTween::_Begin() { _from = _transform->position(); }
+void JumpTween::begin() { _from = _transform->position(); }
 
-void JumpTween::_Render(double local) {
+void JumpTween::render(double local) {
     if (local >= duration()) {
         _transform->SetPosition(_end);
         return;

@@ -13,8 +13,8 @@ class JumpTween final : public Tween {
     JumpTween(Transform& target, Vec3 end, float height, int hops, double duration);
 
   private:
-    void _Begin() override;
-    void _Render(double local) override;
+    void begin() override;
+    void render(double local) override;
 
     Transform* _transform;
     Vec3 _from;

@@ -10,24 +10,24 @@ namespace yuki {
 Sequence::Sequence() : Tween(0.0) {}
 
 Sequence& Sequence::Append(Tween& tween) {
-    _Place(duration(), tween);
+    place(duration(), tween);
     return *this;
 }
 
 Sequence& Sequence::Join(Tween& tween) {
-    _Place(_lastStart, tween);
+    place(_lastStart, tween);
     return *this;
 }
 
 Sequence& Sequence::Insert(double seconds, Tween& tween) {
-    _Place(std::max(seconds, 0.0), tween);
+    place(std::max(seconds, 0.0), tween);
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(double seconds) {
-    if (!_Open("an interval")) return *this;
+    if (!open("an interval")) return *this;
     _lastStart = duration();
-    _Extend(duration() + std::max(seconds, 0.0));
+    extend(duration() + std::max(seconds, 0.0));
     return *this;
 }
 
@@ -36,10 +36,10 @@ Sequence& Sequence::AppendCallback(Callback callback) {
 }
 
 Sequence& Sequence::InsertCallback(double seconds, Callback callback) {
-    if (!_Open("a callback")) return *this;
+    if (!open("a callback")) return *this;
     _lastStart = std::max(seconds, 0.0);
     _steps.push_back({_lastStart, nullptr, std::move(callback)});
-    _Extend(_lastStart);
+    extend(_lastStart);
     return *this;
 }
 
@@ -58,14 +58,14 @@ Sequence& Sequence::OnComplete(Callback callback) {
     return *this;
 }
 
-bool Sequence::_Open(const char* what) const {
+bool Sequence::open(const char* what) const {
     if (!_counted && !_nested && !_hasBegun) return true;
     Log::Error(std::string("sequence already playing: ") + what + " was not added");
     return false;
 }
 
-void Sequence::_Place(double start, Tween& tween) {
-    if (!_Open("a tween")) return;
+void Sequence::place(double start, Tween& tween) {
+    if (!open("a tween")) return;
     std::shared_ptr<Tween> owned = tween.weak_from_this().lock();
     if (!owned || &tween == this || tween._counted || tween._nested || tween._hasBegun) {
         Log::Error("tween not added to the sequence: it is already playing or not made by the tween service");
@@ -75,24 +75,24 @@ void Sequence::_Place(double start, Tween& tween) {
     tween._nested = true;
     _lastStart = start;
     _steps.push_back({start, std::move(owned), nullptr});
-    _Extend(start + tween.delay() + tween.duration());
+    extend(start + tween.delay() + tween.duration());
 }
 
-void Sequence::_Extend(double end) { _SetDuration(std::max(duration(), end)); }
+void Sequence::extend(double end) { setDuration(std::max(duration(), end)); }
 
-void Sequence::_Begin() {
+void Sequence::begin() {
     std::stable_sort(_steps.begin(), _steps.end(),
                      [](const Step& a, const Step& b) { return a.start < b.start; });
 }
 
-void Sequence::_Render(double local) {
+void Sequence::render(double local) {
     // By index: a callback may start other tweens but never adds steps here.
     for (std::size_t i = 0; i < _steps.size(); ++i) {
         Step& step = _steps[i];
         if (local + Time::kEpsilon < step.start) break;
-        if (!_Alive()) return;
+        if (!alive()) return;
         if (step.tween) {
-            step.tween->_Goto(local - step.start);
+            step.tween->goTo(local - step.start);
         } else if (!step.fired) {
             step.fired = true;
             if (step.callback) step.callback();

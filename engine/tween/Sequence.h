@@ -40,11 +40,11 @@ class Sequence final : public Tween {
         bool fired = false;
     };
 
-    void _Begin() override;
-    void _Render(double local) override;
-    void _Place(double start, Tween& tween);
-    bool _Open(const char* what) const;
-    void _Extend(double end);
+    void begin() override;
+    void render(double local) override;
+    void place(double start, Tween& tween);
+    bool open(const char* what) const;
+    void extend(double end);
 
     std::vector<Step> _steps;
     double _lastStart = 0;

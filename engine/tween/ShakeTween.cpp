@@ -17,7 +17,7 @@ ShakeTween::ShakeTween(Transform& target, double duration, Vec3 strength, int vi
       _randomness(std::clamp(randomness, 0.0f, 180.0f)),
       _fadeOut(fadeOut) {}
 
-void ShakeTween::_Begin() {
+void ShakeTween::begin() {
     _origin = _transform->localPosition;
     // The small allowance keeps 0.1 s x 30 at 3 points despite rounding.
     int count = std::max(2, static_cast<int>(_vibrato * duration() + 1e-4));
@@ -33,7 +33,7 @@ void ShakeTween::_Begin() {
     }
 }
 
-void ShakeTween::_Render(double local) {
+void ShakeTween::render(double local) {
     if (local >= duration()) {
         _transform->localPosition = _origin;
         return;

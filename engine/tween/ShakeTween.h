@@ -22,8 +22,8 @@ class ShakeTween final : public Tween {
                bool fadeOut);
 
   private:
-    void _Begin() override;
-    void _Render(double local) override;
+    void begin() override;
+    void render(double local) override;
 
     Transform* _transform;
     Vec3 _strength;

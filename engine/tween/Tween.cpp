@@ -44,23 +44,23 @@ Tween& Tween::OnComplete(Callback callback) {
     return *this;
 }
 
-bool Tween::_Alive() const {
+bool Tween::alive() const {
     return !_killed && !(_hasTarget && _target.expired()) && !(_hasLink && _link.expired());
 }
 
-bool Tween::_Concerns(const LifeToken& token) const {
+bool Tween::concerns(const LifeToken& token) const {
     return (_hasTarget && SameOwner(_target, token)) || (_hasLink && SameOwner(_link, token));
 }
 
-void Tween::_Step(double seconds) {
+void Tween::step(double seconds) {
     _counted = true;
     _elapsed += seconds;
-    _Goto(_elapsed);
+    goTo(_elapsed);
 }
 
-void Tween::_Goto(double position) {
+void Tween::goTo(double position) {
     if (_finished) return;
-    if (!_Alive()) {
+    if (!alive()) {
         _finished = true;
         return;
     }
@@ -69,12 +69,12 @@ void Tween::_Goto(double position) {
     bool ending = local + Time::kEpsilon >= _duration;
     if (!_hasBegun) {
         _hasBegun = true;
-        _Begin();
+        begin();
     }
-    _Render(ending ? _duration : local);
+    render(ending ? _duration : local);
     // Any callback above or below may have destroyed the target or killed this tween.
-    if (_Alive() && _onUpdate) _onUpdate();
-    if (!_Alive()) {
+    if (alive() && _onUpdate) _onUpdate();
+    if (!alive()) {
         _finished = true;
         return;
     }

@@ -44,21 +44,21 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween(LifeToken target, double duration);
 
     // Takes the start value, once, when the delay has passed.
-    virtual void _Begin() {}
+    virtual void begin() {}
     // Shows the state at `local` seconds into the tween; `local == duration()` is the end.
-    virtual void _Render(double local) = 0;
-    bool _Alive() const;
-    void _SetDuration(double seconds) { _duration = seconds; }
+    virtual void render(double local) = 0;
+    bool alive() const;
+    void setDuration(double seconds) { _duration = seconds; }
 
   private:
     friend class Tweens;
     friend class Sequence;
 
     // Standalone: one frame of the service.
-    void _Step(double seconds);
+    void step(double seconds);
     // Moves to `position` seconds after the tween was placed (its delay included).
-    void _Goto(double position);
-    bool _Concerns(const LifeToken& token) const;
+    void goTo(double position);
+    bool concerns(const LifeToken& token) const;
 
     double _duration;
     double _delay = 0;

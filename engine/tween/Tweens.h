@@ -61,9 +61,9 @@ class Tweens {
 
   private:
     explicit Tweens(World& world);
-    void _Tick();
+    void tick();
     template <class T, class... Args>
-    T& _Start(Args&&... args) {
+    T& start(Args&&... args) {
         auto tween = std::make_shared<T>(std::forward<Args>(args)...);
         T& made = *tween;
         _tweens.push_back(std::move(tween));

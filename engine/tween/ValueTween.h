@@ -23,8 +23,8 @@ class ValueTween final : public Tween {
           _blend(blend) {}
 
   private:
-    void _Begin() override { _from = _getter(); }
-    void _Render(double local) override {
+    void begin() override { _from = _getter(); }
+    void render(double local) override {
         // The end is set as given, not blended, so it lands exactly.
         if (local >= duration()) {
             _setter(_end);

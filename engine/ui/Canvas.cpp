@@ -13,12 +13,12 @@ CanvasScaling CanvasScaling::For(Vec2 window, Vec2 reference) {
     return {scale, size, {(window.x - size.x * scale) * 0.5f, 0}};
 }
 
-RectPlacement Canvas::RootPlacement() const {
+RectPlacement Canvas::rootPlacement() const {
     Vec2 size = scaling().size;
     return {Rect{0, 0, size.x, size.y}, RectMapping{}};
 }
 
-RectPlacement Canvas::WindowPlacement() const {
+RectPlacement Canvas::windowPlacement() const {
     CanvasScaling s = scaling();
     return {Rect{0, 0, s.size.x, s.size.y}, RectMapping{s.origin, {s.scale, s.scale}}};
 }

@@ -39,9 +39,9 @@ class Canvas : public ComponentOf<Canvas> {
     CanvasScaling scaling() const { return CanvasScaling::For(_window, referenceSize); }
 
     // The whole canvas as a placement in canvas units (layout, CanvasRect).
-    RectPlacement RootPlacement() const;
+    RectPlacement rootPlacement() const;
     // The same placed in the window: its mapping leads to window pixels.
-    RectPlacement WindowPlacement() const;
+    RectPlacement windowPlacement() const;
     // The outermost canvas above `object` (or on it); nullptr outside every canvas.
     static Canvas* Of(const GameObject& object);
 

@@ -29,15 +29,15 @@ class LayoutGroup : public Component {
     // Places the children in `rect`, this object's rectangle; true when any child moved.
     virtual bool Arrange(const Rect& rect) const = 0;
     // The axis that fitToChildren sizes: 0 for x, 1 for y.
-    virtual int GrowAxis() const = 0;
+    virtual int growAxis() const = 0;
     // The size along GrowAxis that holds the children of an object whose rectangle is `rect`.
     virtual float FittedSize(const Rect& rect) const = 0;
 
   protected:
-    std::vector<RectTransform*> _Children() const;
-    Rect _Content(const Rect& rect) const;
+    std::vector<RectTransform*> layoutChildren() const;
+    Rect contentRect(const Rect& rect) const;
     // Moves a child to `target`; true when that changed it.
-    static bool _Put(RectTransform& child, const Rect& target, const Rect& rect);
+    static bool put(RectTransform& child, const Rect& target, const Rect& rect);
 };
 
 // Children in a row (axis 0) or a column (axis 1), each at its own size along
@@ -48,14 +48,14 @@ class StackLayoutGroup : public LayoutGroup {
     bool stretchChildren = false;
 
     bool Arrange(const Rect& rect) const override;
-    int GrowAxis() const override { return _axis; }
+    int growAxis() const override { return _axis; }
     float FittedSize(const Rect& rect) const override;
 
   protected:
     explicit StackLayoutGroup(int axis) : _axis(axis) {}
 
   private:
-    float _Total(const std::vector<RectTransform*>& children, Vec2 parentSize) const;
+    float axisTotal(const std::vector<RectTransform*>& children, Vec2 parentSize) const;
     int _axis;
 };
 
@@ -86,7 +86,7 @@ class GridLayoutGroup : public LayoutGroup {
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
     bool Arrange(const Rect& rect) const override;
-    int GrowAxis() const override { return 1; }
+    int growAxis() const override { return 1; }
     float FittedSize(const Rect& rect) const override;
     int Columns(const Rect& rect, int childCount) const;
 };

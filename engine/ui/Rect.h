@@ -17,7 +17,7 @@ struct Rect {
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
     // Half-open, so two rectangles that share an edge never both claim a point on it.
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
 

@@ -42,14 +42,14 @@ void RectTransform::SetSizeAlong(int axis, float size, Vec2 parentSize) {
         sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parentSize.y;
 }
 
-Rect RectTransform::CanvasRect() const {
+Rect RectTransform::canvasRect() const {
     const Canvas* canvas = Canvas::Of(gameObject());
     if (!canvas) return {};
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &gameObject(); o != &canvas->gameObject(); o = o->parent()) chain.push_back(o);
-    RectPlacement placement = canvas->RootPlacement();
+    RectPlacement placement = canvas->rootPlacement();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = placement.Child(**it);
-    return placement.Mapped();
+    return placement.mapped();
 }
 
 RectPlacement RectPlacement::Child(const GameObject& child, float pressScale) const {

@@ -40,7 +40,7 @@ class RectTransform : public ComponentOf<RectTransform> {
 
     // The rectangle in its canvas, in canvas units, after the local scales above it;
     // empty when the object is not under an active canvas.
-    Rect CanvasRect() const;
+    Rect canvasRect() const;
 };
 
 // One object's place while walking a canvas: its rectangle in layout space and
@@ -49,7 +49,7 @@ struct RectPlacement {
     Rect local;
     RectMapping mapping;
 
-    Rect Mapped() const { return mapping.Apply(local); }
+    Rect mapped() const { return mapping.Apply(local); }
     // The placement of `child` under this one; objects without a RectTransform fill their parent.
     // `pressScale` shrinks a held button about its centre, on top of its own scale.
     RectPlacement Child(const GameObject& child, float pressScale = 1) const;

@@ -14,7 +14,7 @@ void ScrollRect::ScrollBy(float delta) {
     if (!content) return;
     content->anchoredPosition.y += delta;
     // Before the first layout the viewport is unknown; the next layout clamps.
-    if (!_viewport.Empty()) Clamp(_viewport);
+    if (!_viewport.empty()) Clamp(_viewport);
 }
 
 void ScrollRect::Clamp(const Rect& viewport) {

@@ -42,24 +42,24 @@ void TapRouter::SetCamera(ScreenRay ray, WorldToScreen project) {
 void TapRouter::Handle(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::PointerDown:
-            _Down(event.pointerId, event.position);
+            down(event.pointerId, event.position);
             break;
         case InputEvent::Type::PointerMove:
-            _Move(event.pointerId, event.position);
+            move(event.pointerId, event.position);
             break;
         case InputEvent::Type::PointerUp:
-            _Up(event.pointerId, event.position);
+            up(event.pointerId, event.position);
             break;
         case InputEvent::Type::Resize:
             SetWindowSize({static_cast<float>(event.width), static_cast<float>(event.height)});
             break;
         case InputEvent::Type::Key:
-            if (auto bound = _keys.find(event.key); bound != _keys.end()) _TapButtonNamed(bound->second);
+            if (auto bound = _keys.find(event.key); bound != _keys.end()) tapButtonNamed(bound->second);
             break;
         case InputEvent::Type::Focus:
             // A press held while the window went away is no tap, whenever its release comes.
             if (!event.focused) {
-                for (Press& p : _presses) _EndTap(p);
+                for (Press& p : _presses) endTap(p);
                 _presses.clear();
             }
             break;
@@ -75,14 +75,14 @@ void TapRouter::BindFlick(std::string leftward, std::string rightward) {
     _flickRight = std::move(rightward);
 }
 
-bool TapRouter::_TapButtonNamed(const std::vector<std::string>& names) {
+bool TapRouter::tapButtonNamed(const std::vector<std::string>& names) {
     UiTree tree = UiTree::Collect(*_world, _window);
     for (const std::string& name : names) {
         for (int i = 0; i < static_cast<int>(tree.nodes().size()); ++i) {
             GameObject& object = *tree.nodes()[i].object;
             if (object.name() != name) continue;
-            if (std::optional<Vec2> at = _ButtonPoint(tree, i)) {
-                _Tap(*at, object.GetComponent<Button>());
+            if (std::optional<Vec2> at = buttonPoint(tree, i)) {
+                sendTap(*at, object.GetComponent<Button>());
                 return true;
             }
         }
@@ -90,7 +90,7 @@ bool TapRouter::_TapButtonNamed(const std::vector<std::string>& names) {
     return false;
 }
 
-bool TapRouter::_IsFlick(const Press& press, Vec2 at) const {
+bool TapRouter::isFlick(const Press& press, Vec2 at) const {
     if (press.overUi || press.pinched || Time::time() - press.since > flickSeconds) return false;
     Vec2 moved = ToReference(at) - ToReference(press.start);
     return std::abs(moved.x) >= flickDistance && std::abs(moved.x) >= 2 * std::abs(moved.y);
@@ -98,19 +98,19 @@ bool TapRouter::_IsFlick(const Press& press, Vec2 at) const {
 
 void TapRouter::TapAt(Vec2 referencePoint) {
     Vec2 at = ToWindow(referencePoint);
-    _Down(kScriptedPointer, at);
-    _Up(kScriptedPointer, at);
+    down(kScriptedPointer, at);
+    up(kScriptedPointer, at);
 }
 
-TapRouter::Press* TapRouter::_Find(int id) {
+TapRouter::Press* TapRouter::find(int id) {
     auto it = std::find_if(_presses.begin(), _presses.end(), [id](const Press& p) { return p.id == id; });
     return it == _presses.end() ? nullptr : &*it;
 }
 
-void TapRouter::_Down(int id, Vec2 at) {
+void TapRouter::down(int id, Vec2 at) {
     // A release we never saw (focus lost mid-press) ends the old press without a tap.
-    if (Press* stale = _Find(id)) {
-        _EndTap(*stale);
+    if (Press* stale = find(id)) {
+        endTap(*stale);
         _presses.erase(_presses.begin() + (stale - _presses.data()));
     }
     Press press;
@@ -138,45 +138,45 @@ void TapRouter::_Down(int id, Vec2 at) {
         }
     }
     _presses.push_back(press);
-    if (_presses.size() >= 2) _StartPinch();
+    if (_presses.size() >= 2) startPinch();
 }
 
-void TapRouter::_StartPinch() {
+void TapRouter::startPinch() {
     for (Press& p : _presses) {
-        _EndTap(p);
+        endTap(p);
         p.pinched = true;
         p.scroll = nullptr;
     }
-    _pinchDistance = _FingerDistance();
+    _pinchDistance = fingerDistance();
 }
 
-float TapRouter::_FingerDistance() const { return (_presses[0].last - _presses[1].last).Length(); }
+float TapRouter::fingerDistance() const { return (_presses[0].last - _presses[1].last).Length(); }
 
-void TapRouter::_EndTap(Press& press) {
+void TapRouter::endTap(Press& press) {
     press.tap = false;
     if (Button* b = Alive(press.button, press.buttonLife)) b->SetPressed(false);
     press.button = nullptr;
 }
 
-void TapRouter::_Move(int id, Vec2 at) {
-    Press* press = _Find(id);
+void TapRouter::move(int id, Vec2 at) {
+    Press* press = find(id);
     if (!press) return;
     Vec2 previous = press->last;
     press->last = at;
     if (_presses.size() >= 2) {
-        float distance = _FingerDistance();
+        float distance = fingerDistance();
         if (_pinchDistance > 0 && distance > 0 && _pinch) _pinch(distance / _pinchDistance);
         _pinchDistance = distance;
         return;
     }
-    if (press->tap && (ToReference(at) - ToReference(press->start)).Length() > tapSlop) _EndTap(*press);
+    if (press->tap && (ToReference(at) - ToReference(press->start)).Length() > tapSlop) endTap(*press);
     if (press->tap) return;
-    if (press->slideRow) _Slide(*press, at);
+    if (press->slideRow) slide(*press, at);
     if (ScrollRect* scroll = Alive(press->scroll, press->scrollLife); scroll && scroll->isActiveAndEnabled())
         scroll->ScrollBy((at.y - previous.y) / press->scrollScale);
 }
 
-void TapRouter::_Slide(Press& press, Vec2 at) {
+void TapRouter::slide(Press& press, Vec2 at) {
     if (press.slideLife.expired()) return;
     UiTree tree = UiTree::Collect(*_world, _window);
     int hit = tree.Raycast(at);
@@ -188,24 +188,24 @@ void TapRouter::_Slide(Press& press, Vec2 at) {
     button->Click();
 }
 
-void TapRouter::_Up(int id, Vec2 at) {
-    Press* found = _Find(id);
+void TapRouter::up(int id, Vec2 at) {
+    Press* found = find(id);
     if (!found) return;
     Press press = *found;
     _presses.erase(_presses.begin() + (found - _presses.data()));
     if (press.tap && Time::time() - press.since > tapSeconds) press.tap = false;
     const Button* pressed = Alive(press.button, press.buttonLife);
     bool tap = press.tap;
-    _EndTap(press);
+    endTap(press);
     if (tap) {
-        _Tap(at, pressed);
-    } else if (_IsFlick(press, at)) {
+        sendTap(at, pressed);
+    } else if (isFlick(press, at)) {
         const std::string& button = ToReference(at).x < ToReference(press.start).x ? _flickLeft : _flickRight;
-        if (!button.empty()) _TapButtonNamed({button});
+        if (!button.empty()) tapButtonNamed({button});
     }
 }
 
-void TapRouter::_Tap(Vec2 at, const Button* pressed) {
+void TapRouter::sendTap(Vec2 at, const Button* pressed) {
     UiTree tree = UiTree::Collect(*_world, _window);
     if (int hit = tree.Raycast(at); hit >= 0) {
         Button* button = tree.ButtonAt(hit);
@@ -217,14 +217,14 @@ void TapRouter::_Tap(Vec2 at, const Button* pressed) {
     if (!ray) return;
     std::optional<RaycastHit> hit = Physics::Raycast(*_world, *ray);
     if (!hit) return;
-    for (ITapHandler* handler : HandlersFor(hit->collider->gameObject())) handler->OnTap();
+    for (TapHandler* handler : HandlersFor(hit->collider->gameObject())) handler->OnTap();
 }
 
-std::vector<ITapHandler*> TapRouter::HandlersFor(const GameObject& object) {
-    std::vector<ITapHandler*> handlers;
+std::vector<TapHandler*> TapRouter::HandlersFor(const GameObject& object) {
+    std::vector<TapHandler*> handlers;
     for (const GameObject* o = &object; o && handlers.empty(); o = o->parent())
         for (const auto& c : o->components())
-            if (auto* h = dynamic_cast<ITapHandler*>(c.get()); h && c->enabled()) handlers.push_back(h);
+            if (auto* h = dynamic_cast<TapHandler*>(c.get()); h && c->enabled()) handlers.push_back(h);
     return handlers;
 }
 
@@ -233,20 +233,20 @@ std::vector<TapTarget> TapRouter::Targets() const {
     std::vector<TapTarget> targets;
     for (int i = 0; i < static_cast<int>(tree.nodes().size()); ++i) {
         GameObject& object = *tree.nodes()[i].object;
-        if (std::optional<Vec2> at = _ButtonPoint(tree, i))
+        if (std::optional<Vec2> at = buttonPoint(tree, i))
             targets.push_back({TapTarget::Kind::Button, ObjectPath(object), ToReference(*at), &object});
     }
     if (!_ray || !_project) return targets;
     for (Collider* collider : Physics::LiveColliders(*_world)) {
         if (HandlersFor(collider->gameObject()).empty()) continue;
-        if (std::optional<Vec2> at = _ColliderPoint(tree, *collider))
+        if (std::optional<Vec2> at = colliderPoint(tree, *collider))
             targets.push_back({TapTarget::Kind::Collider, ObjectPath(collider->gameObject()),
                                ToReference(*at), &collider->gameObject()});
     }
     return targets;
 }
 
-std::optional<Vec2> TapRouter::_ButtonPoint(const UiTree& tree, int node) const {
+std::optional<Vec2> TapRouter::buttonPoint(const UiTree& tree, int node) const {
     const UiNode& n = tree.nodes()[node];
     auto* button = n.object->GetComponent<Button>();
     if (!button || !tree.Interactable(*button)) return std::nullopt;
@@ -255,8 +255,8 @@ std::optional<Vec2> TapRouter::_ButtonPoint(const UiTree& tree, int node) const 
     return std::nullopt;
 }
 
-std::optional<Vec2> TapRouter::_ColliderPoint(const UiTree& tree, const Collider& collider) const {
-    Aabb b = collider.WorldBounds();
+std::optional<Vec2> TapRouter::colliderPoint(const UiTree& tree, const Collider& collider) const {
+    Aabb b = collider.worldBounds();
     std::optional<Vec2> centre = _project(b.Center());
     float left = _window.x, top = _window.y, right = 0, bottom = 0;
     for (int corner = 0; corner < 8; ++corner) {
@@ -274,11 +274,11 @@ std::optional<Vec2> TapRouter::_ColliderPoint(const UiTree& tree, const Collider
         SamplePoints(Rect::Intersection(window, {left, top, right - left, bottom - top}));
     if (centre) points.insert(points.begin(), *centre);
     for (Vec2 p : points)
-        if (window.Contains(p) && _ReachesCollider(tree, p, collider)) return p;
+        if (window.Contains(p) && reachesCollider(tree, p, collider)) return p;
     return std::nullopt;
 }
 
-bool TapRouter::_ReachesCollider(const UiTree& tree, Vec2 at, const Collider& collider) const {
+bool TapRouter::reachesCollider(const UiTree& tree, Vec2 at, const Collider& collider) const {
     if (tree.Raycast(at) >= 0) return false;
     std::optional<Ray> ray = _ray(at);
     if (!ray) return false;

@@ -15,7 +15,7 @@ namespace yuki {
 
 class Button;
 class Collider;
-class ITapHandler;
+class TapHandler;
 class ScrollRect;
 class UiTree;
 class World;
@@ -33,7 +33,7 @@ struct TapTarget {
 // raycast-target UI graphic under it: its button answers if interactable, and
 // any graphic (a guard, a fader) stops the tap there. A tap on no UI becomes a
 // ray into the world; the nearest live collider's object (or the nearest
-// object above it with one) has its enabled ITapHandler components called.
+// object above it with one) has its enabled TapHandler components called.
 // A press that moves farther than tapSlop, lasts longer than tapSeconds or
 // gets a second finger is no tap; its movement drags the scroll view under
 // the press, if any.
@@ -87,7 +87,7 @@ class TapRouter {
     }
 
     // The enabled tap handlers that a hit on `object` reaches.
-    static std::vector<ITapHandler*> HandlersFor(const GameObject& object);
+    static std::vector<TapHandler*> HandlersFor(const GameObject& object);
 
   private:
     struct Press {
@@ -108,21 +108,21 @@ class TapRouter {
         float scrollScale = 1;
     };
 
-    void _Down(int id, Vec2 at);
-    void _Move(int id, Vec2 at);
-    void _Up(int id, Vec2 at);
-    void _Tap(Vec2 at, const Button* pressed);
-    void _EndTap(Press& press);
-    void _StartPinch();
-    bool _IsFlick(const Press& press, Vec2 at) const;
-    void _Slide(Press& press, Vec2 at);
+    void down(int id, Vec2 at);
+    void move(int id, Vec2 at);
+    void up(int id, Vec2 at);
+    void sendTap(Vec2 at, const Button* pressed);
+    void endTap(Press& press);
+    void startPinch();
+    bool isFlick(const Press& press, Vec2 at) const;
+    void slide(Press& press, Vec2 at);
     // Taps the first of these buttons a tap can reach; false when none.
-    bool _TapButtonNamed(const std::vector<std::string>& names);
-    Press* _Find(int id);
-    float _FingerDistance() const;
-    std::optional<Vec2> _ButtonPoint(const UiTree& tree, int node) const;
-    std::optional<Vec2> _ColliderPoint(const UiTree& tree, const Collider& collider) const;
-    bool _ReachesCollider(const UiTree& tree, Vec2 at, const Collider& collider) const;
+    bool tapButtonNamed(const std::vector<std::string>& names);
+    Press* find(int id);
+    float fingerDistance() const;
+    std::optional<Vec2> buttonPoint(const UiTree& tree, int node) const;
+    std::optional<Vec2> colliderPoint(const UiTree& tree, const Collider& collider) const;
+    bool reachesCollider(const UiTree& tree, Vec2 at, const Collider& collider) const;
 
     World* _world;
     Vec2 _window = Canvas::kReferenceSize;

@@ -22,7 +22,7 @@ Color Tint(const UiTree& tree, int node) {
 }
 
 bool Visible(const Rect& rect, const UiNode& node, const Color& color) {
-    return color.a > 0 && !Rect::Intersection(rect, node.clip).Empty();
+    return color.a > 0 && !Rect::Intersection(rect, node.clip).empty();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool FitChildren(const GameObject& object, const Rect& rect) {
         auto* group = Live<LayoutGroup>(*child);
         if (!InUi(*child) || !rt || !group || !group->fitToChildren) continue;
         Rect current = rt->LocalRect(rect);
-        int axis = group->GrowAxis();
+        int axis = group->growAxis();
         float size = group->FittedSize(current);
         if (std::fabs((axis == 0 ? current.width : current.height) - size) < 1e-3f) continue;
         rt->SetSizeAlong(axis, size, rect.size());
@@ -48,7 +48,7 @@ bool Pass(const GameObject& object, const Rect& rect) {
 }  // namespace
 
 void UiLayout::Apply(const Canvas& canvas) {
-    Rect whole = canvas.RootPlacement().local;
+    Rect whole = canvas.rootPlacement().local;
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!Pass(canvas.gameObject(), whole)) break;
 }

@@ -50,7 +50,7 @@ struct UiTree::Walk {
         UiNode node;
         node.object = &object;
         node.parent = parent;
-        node.layout = placement.Mapped();
+        node.layout = placement.mapped();
         // The canvas's own object is the whole canvas, whatever its RectTransform says.
         node.backdrop = parent < 0 || (tree._nodes[parent].backdrop && FillsParent(object));
         node.rect = node.backdrop ? window : node.layout;
@@ -88,7 +88,7 @@ UiTree UiTree::Collect(const World& world, Vec2 window) {
     for (Canvas* canvas : tree._canvases) {
         canvas->SetWindowSize(window);
         UiLayout::Apply(*canvas);
-        walk.Visit(canvas->gameObject(), canvas->WindowPlacement(), -1, walk.window);
+        walk.Visit(canvas->gameObject(), canvas->windowPlacement(), -1, walk.window);
     }
     return tree;
 }
@@ -109,14 +109,14 @@ int UiTree::Raycast(Vec2 windowPoint) const {
 }
 
 template <class T>
-T* UiTree::_Up(int node) const {
+T* UiTree::ancestorOf(int node) const {
     for (int i = node; i >= 0; i = _nodes[i].parent)
         if (auto* c = _nodes[i].object->GetComponent<T>(); c && c->enabled()) return c;
     return nullptr;
 }
 
-Button* UiTree::ButtonAt(int node) const { return _Up<Button>(node); }
-ScrollRect* UiTree::ScrollAt(int node) const { return _Up<ScrollRect>(node); }
+Button* UiTree::ButtonAt(int node) const { return ancestorOf<Button>(node); }
+ScrollRect* UiTree::ScrollAt(int node) const { return ancestorOf<ScrollRect>(node); }
 
 bool UiTree::Interactable(const Button& button) const {
     int i = IndexOf(button.gameObject());

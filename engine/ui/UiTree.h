@@ -52,7 +52,7 @@ class UiTree {
   private:
     struct Walk;
     template <class T>
-    T* _Up(int node) const;
+    T* ancestorOf(int node) const;
 
     std::vector<UiNode> _nodes;
     std::vector<Canvas*> _canvases;

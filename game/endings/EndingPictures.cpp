@@ -73,7 +73,7 @@ std::vector<std::pair<std::int32_t, PixelImage>> EndingPictures::Draw(Renderer& 
         auto texture =
             Texture::Create(picture.width, picture.height, Texture::Format::Rgba8, picture.rgba.data());
         if (!texture) continue;
-        Kept()[ending.endingNo] = Sprite{scene.Textures().Add(std::move(texture))};
+        Kept()[ending.endingNo] = Sprite{scene.textures().Add(std::move(texture))};
         drawn.emplace_back(ending.endingNo, std::move(picture));
     }
     return drawn;

@@ -10,7 +10,7 @@ namespace yuki {
 
 // A tappable spot in the field that starts one event. The sub-type tells
 // the event which of its spots, or which way of doing it, was tapped.
-class EventObject : public ComponentOf<EventObject>, public ITapHandler {
+class EventObject : public ComponentOf<EventObject>, public TapHandler {
   public:
     // Authored.
     EventName eventName = EventName::NONE;

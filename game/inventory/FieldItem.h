@@ -8,7 +8,7 @@ namespace yuki {
 
 // An item lying in the field. A tap on its collider picks it up: ordinary
 // items go into the bar, important ones tick the checklist instead.
-class FieldItem : public ComponentOf<FieldItem>, public ITapHandler {
+class FieldItem : public ComponentOf<FieldItem>, public TapHandler {
   public:
     ItemName itemName = ItemName::NONE;
 

@@ -112,7 +112,7 @@ void BindZoomedEvents(GameObject& object, const std::vector<ZoomedEvent>& events
     const Bounds bounds = renderer->mesh->ComputeBounds();
     auto& box = object.AddComponent<BoxCollider>();
     box.center = bounds.Center();
-    const Vec3 size = bounds.Size();
+    const Vec3 size = bounds.size();
     box.size = {std::max(size.x, kLeastTapDepth), std::max(size.y, kLeastTapDepth),
                 std::max(size.z, kLeastTapDepth)};
 }

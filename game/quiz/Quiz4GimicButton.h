@@ -13,7 +13,7 @@ class Text;
 // or shows the digit again. Painting only helps the eye; nothing reads it.
 // A tap reaches it through a UI button on its object or, on a board placed
 // in the world, through its own collider.
-class Quiz4GimicButton : public ComponentOf<Quiz4GimicButton>, public ITapHandler {
+class Quiz4GimicButton : public ComponentOf<Quiz4GimicButton>, public TapHandler {
   public:
     static constexpr const char* fillingSymbol = "■";
 

@@ -16,7 +16,7 @@ void CheckButtonCount(const ContentNode& answers) {
 }
 
 Color ReadColor(const ContentNode& node) {
-    if (!node.IsArray() || node.size() != 3) node.Fail("a colour is [r, g, b]");
+    if (!node.isArray() || node.size() != 3) node.Fail("a colour is [r, g, b]");
     Color color = Color::White();
     float* parts[] = {&color.r, &color.g, &color.b};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -100,7 +100,7 @@ QuizContent ReadQuizContent(const ContentNode& root) {
     // A file without rules shows none on the panel; one with rules has them for every quiz.
     if (!root.Has("rules")) return content;
     ContentNode rules = root["rules"];
-    if (!rules.IsArray() || rules.size() != kQuizCount)
+    if (!rules.isArray() || rules.size() != kQuizCount)
         rules.Fail("expected one rule for each of the 7 quizzes");
     rules.Each([&](const ContentNode& n) { content.rules.push_back(n.String()); });
     return content;

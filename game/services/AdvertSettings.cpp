@@ -48,7 +48,7 @@ AdvertSettings LoadAdvertSettings(const std::filesystem::path& folder) {
 }
 
 const AdvertSettings& ShippedAdvertSettings() {
-    static const AdvertSettings settings = LoadAdvertSettings(AssetFolder::Current().Content());
+    static const AdvertSettings settings = LoadAdvertSettings(AssetFolder::Current().content());
     return settings;
 }
 

@@ -15,7 +15,7 @@ Credits LoadCredits(const std::filesystem::path& folder) {
 }
 
 const Credits& ShippedCredits() {
-    static const Credits credits = LoadCredits(AssetFolder::Current().Content());
+    static const Credits credits = LoadCredits(AssetFolder::Current().content());
     return credits;
 }
 

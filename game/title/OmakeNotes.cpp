@@ -14,7 +14,7 @@ OmakeNotes LoadOmakeNotes(const std::filesystem::path& folder) {
 }
 
 const OmakeNotes& ShippedOmakeNotes() {
-    static const OmakeNotes notes = LoadOmakeNotes(AssetFolder::Current().Content());
+    static const OmakeNotes notes = LoadOmakeNotes(AssetFolder::Current().content());
     return notes;
 }
 

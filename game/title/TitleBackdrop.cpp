@@ -53,7 +53,7 @@ Camera& BuildTitleBackdrop(const WorldContent& world, const TitleBackdropView& v
 
 const WorldContent& ShippedWorldContent() {
     static const WorldContent world =
-        LoadWorldContent((AssetFolder::Current().Content() / "world.json").string());
+        LoadWorldContent((AssetFolder::Current().content() / "world.json").string());
     return world;
 }
 

@@ -6,7 +6,7 @@ namespace yuki {
 
 std::vector<ExplainPage> ReadExplainPages(const ContentNode& root) {
     ContentNode list = root["pages"];
-    if (!list.IsArray() || list.size() == 0) list.Fail("needs at least one page");
+    if (!list.isArray() || list.size() == 0) list.Fail("needs at least one page");
     std::vector<ExplainPage> pages;
     list.Each([&pages](const ContentNode& page) {
         pages.push_back({page["title"].String(), page["text"].String()});
@@ -19,7 +19,7 @@ std::vector<ExplainPage> LoadExplainPages(const std::filesystem::path& folder) {
 }
 
 const std::vector<ExplainPage>& ShippedExplainPages() {
-    static const std::vector<ExplainPage> pages = LoadExplainPages(AssetFolder::Current().Content());
+    static const std::vector<ExplainPage> pages = LoadExplainPages(AssetFolder::Current().content());
     return pages;
 }
 

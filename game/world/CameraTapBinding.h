@@ -6,7 +6,7 @@
 namespace yuki {
 
 // On a tap target of the world: a tap moves the camera to another scene or onto a zoom point.
-class CameraTapBinding : public ComponentOf<CameraTapBinding>, public ITapHandler {
+class CameraTapBinding : public ComponentOf<CameraTapBinding>, public TapHandler {
   public:
     enum class Action { Move, Zoom };
     Action action = Action::Move;

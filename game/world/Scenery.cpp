@@ -9,7 +9,7 @@ namespace yuki {
 namespace {
 
 Vec2 ReadVec2(const ContentNode& node) {
-    if (!node.IsArray() || node.size() != 2) node.Fail("expected two numbers [x, z]");
+    if (!node.isArray() || node.size() != 2) node.Fail("expected two numbers [x, z]");
     return {node.At(0).Float(), node.At(1).Float()};
 }
 
@@ -21,7 +21,7 @@ Vec2 ReadVec2(const ContentNode& node, std::string_view key, Vec2 fallback) {
 Vec3 ReadVec3(const ContentNode& node, std::string_view key, Vec3 fallback) {
     auto found = node.Find(key);
     if (!found) return fallback;
-    if (!found->IsArray() || found->size() != 3) found->Fail("expected three numbers [x, y, z]");
+    if (!found->isArray() || found->size() != 3) found->Fail("expected three numbers [x, y, z]");
     return {found->At(0).Float(), found->At(1).Float(), found->At(2).Float()};
 }
 

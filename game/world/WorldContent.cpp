@@ -11,7 +11,7 @@ namespace yuki {
 namespace {
 
 Vec3 ReadVec3(const ContentNode& node) {
-    if (!node.IsArray() || node.size() != 3) node.Fail("expected three numbers [x, y, z]");
+    if (!node.isArray() || node.size() != 3) node.Fail("expected three numbers [x, y, z]");
     return {node.At(0).Float(), node.At(1).Float(), node.At(2).Float()};
 }
 

@@ -33,7 +33,7 @@ class FakeHost : public ControlHost {
     }
     void Send(const InputEvent& e) override { sent.push_back(e); }
     void RunFrames(int n) override { frames += n; }
-    double FrameSeconds() const override { return 1.0 / 30; }
+    double frameSeconds() const override { return 1.0 / 30; }
     nlohmann::json State() override { return state; }
     std::vector<std::string> NewLogLines() override { return std::exchange(pendingLog, {}); }
     bool Running() const override { return running; }

@@ -7,7 +7,7 @@ namespace yuki::synth {
 
 ClipStats Measure(const Wave& wave) {
     ClipStats stats;
-    stats.seconds = wave.Seconds();
+    stats.seconds = wave.seconds();
     stats.peak = wave.Peak();
     double sumSquares = 0.0;
     for (float s : wave.Samples()) sumSquares += static_cast<double>(s) * s;

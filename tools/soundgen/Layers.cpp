@@ -12,7 +12,7 @@ Wave Finish(std::span<const float> mono, float peak) {
 
 Wave Finish(Wave wave, float peak) {
     constexpr double fade = 0.008;
-    const double end = wave.Seconds();
+    const double end = wave.seconds();
     for (std::size_t i = 0; i < wave.Frames(); ++i) {
         const float keep = 1.0f - SmoothStep(static_cast<double>(i) / sampleRate, end - fade, fade);
         for (int c = 0; c < wave.Channels(); ++c) wave.At(i, c) *= keep;

@@ -16,7 +16,7 @@ class Wave {
 
     int Channels() const { return _channels; }
     std::size_t Frames() const { return _samples.size() / static_cast<std::size_t>(_channels); }
-    double Seconds() const { return static_cast<double>(Frames()) / sampleRate; }
+    double seconds() const { return static_cast<double>(Frames()) / sampleRate; }
 
     float& At(std::size_t frame, int channel) { return _samples[frame * _channels + channel]; }
     float At(std::size_t frame, int channel) const { return _samples[frame * _channels + channel]; }

@@ -14,7 +14,7 @@ double HeadlessBackend::BeginFrame(std::vector<InputEvent>& events) {
     return kFrameSeconds;
 }
 
-void HeadlessBackend::_Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
+void HeadlessBackend::pointer(InputEvent::Type type, Vec2 at, int pointerId) {
     InputEvent e;
     e.type = type;
     e.pointerId = pointerId;
@@ -22,12 +22,8 @@ void HeadlessBackend::_Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
     _queued.push_back(e);
 }
 
-void HeadlessBackend::Press(Vec2 at, int pointerId) {
-    _Pointer(InputEvent::Type::PointerDown, at, pointerId);
-}
-void HeadlessBackend::Move(Vec2 to, int pointerId) { _Pointer(InputEvent::Type::PointerMove, to, pointerId); }
-void HeadlessBackend::Release(Vec2 at, int pointerId) {
-    _Pointer(InputEvent::Type::PointerUp, at, pointerId);
-}
+void HeadlessBackend::Press(Vec2 at, int pointerId) { pointer(InputEvent::Type::PointerDown, at, pointerId); }
+void HeadlessBackend::Move(Vec2 to, int pointerId) { pointer(InputEvent::Type::PointerMove, to, pointerId); }
+void HeadlessBackend::Release(Vec2 at, int pointerId) { pointer(InputEvent::Type::PointerUp, at, pointerId); }
 
 }  // namespace yuki

@@ -17,9 +17,9 @@ class HeadlessBackend : public Backend {
 
     double BeginFrame(std::vector<InputEvent>& events) override;
     void EndFrame() override {}
-    int Width() const override { return _width; }
-    int Height() const override { return _height; }
-    bool HasWindow() const override { return false; }
+    int width() const override { return _width; }
+    int height() const override { return _height; }
+    bool hasWindow() const override { return false; }
 
     // Queued input, delivered with the next frame.
     void Press(Vec2 at, int pointerId = 0);
@@ -28,7 +28,7 @@ class HeadlessBackend : public Backend {
     void Push(InputEvent event) { _queued.push_back(event); }
 
   private:
-    void _Pointer(InputEvent::Type type, Vec2 at, int pointerId);
+    void pointer(InputEvent::Type type, Vec2 at, int pointerId);
     int _width, _height;
     std::vector<InputEvent> _queued;
 };

@@ -44,8 +44,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         return nullptr;
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
-    bool made = !options.preferGles && backend->_CreateWindowAndContext(options, false);
-    if (!made) made = backend->_CreateWindowAndContext(options, true);
+    bool made = !options.preferGles && backend->createWindowAndContext(options, false);
+    if (!made) made = backend->createWindowAndContext(options, true);
     if (!made) return nullptr;
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     Log::Info(std::string("GL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
@@ -54,7 +54,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     return backend;
 }
 
-bool SdlBackend::_CreateWindowAndContext(const SdlBackendOptions& options, bool gles) {
+bool SdlBackend::createWindowAndContext(const SdlBackendOptions& options, bool gles) {
     SetContextAttributes(gles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -78,15 +78,15 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-double SdlBackend::_Seconds() const {
+double SdlBackend::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 double SdlBackend::BeginFrame(std::vector<InputEvent>& events) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) _Translate(e, events);
-    double now = _Seconds();
+    while (SDL_PollEvent(&e)) translate(e, events);
+    double now = seconds();
     double dt = _lastBegin < 0 ? kFirstFrame : std::clamp(now - _lastBegin, 0.0, kLongestFrame);
     _lastBegin = now;
     return dt;
@@ -94,47 +94,47 @@ double SdlBackend::BeginFrame(std::vector<InputEvent>& events) {
 
 void SdlBackend::EndFrame() { SDL_GL_SwapWindow(_window); }
 
-int SdlBackend::Width() const {
+int SdlBackend::width() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return w;
 }
 
-int SdlBackend::Height() const {
+int SdlBackend::height() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return h;
 }
 
-int SdlBackend::DrawableWidth() const {
+int SdlBackend::drawableWidth() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     return w;
 }
 
-int SdlBackend::DrawableHeight() const {
+int SdlBackend::drawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     return h;
 }
 
-bool SdlBackend::IsFullscreen() const {
+bool SdlBackend::isFullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlBackend::ToggleFullscreen() {
     // Desktop full screen keeps the display mode; the renderer scales its own framebuffer instead.
-    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(_window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events) {
+void SdlBackend::translate(const SDL_Event& e, std::vector<InputEvent>& events) {
     InputEvent out;
     switch (e.type) {
         case SDL_QUIT:
             out.type = InputEvent::Type::Quit;
             break;
         case SDL_WINDOWEVENT:
-            _TranslateWindowEvent(e.window, events);
+            translateWindowEvent(e.window, events);
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -151,7 +151,7 @@ void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events)
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            _TranslateFinger(e.tfinger, events);
+            translateFinger(e.tfinger, events);
             return;
         case SDL_KEYDOWN:
             if (e.key.repeat) return;
@@ -171,8 +171,8 @@ void SdlBackend::_Translate(const SDL_Event& e, std::vector<InputEvent>& events)
     events.push_back(out);
 }
 
-void SdlBackend::_TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
-    if (_TrackFocus(e.event)) {
+void SdlBackend::translateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
+    if (trackFocus(e.event)) {
         InputEvent out;
         out.type = InputEvent::Type::Focus;
         out.focused = _focused && !_minimised;
@@ -187,7 +187,7 @@ void SdlBackend::_TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<Inp
     events.push_back(out);
 }
 
-bool SdlBackend::_TrackFocus(Uint8 event) {
+bool SdlBackend::trackFocus(Uint8 event) {
     bool before = _focused && !_minimised;
     switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -209,21 +209,21 @@ bool SdlBackend::_TrackFocus(Uint8 event) {
     return before != (_focused && !_minimised);
 }
 
-void SdlBackend::_TranslateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events) {
+void SdlBackend::translateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events) {
     if (e.touchId == SDL_MOUSE_TOUCHID) return;
     InputEvent out;
     out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                         : InputEvent::Type::PointerMove;
-    out.pointerId = _PointerIdFor(e.fingerId, e.type == SDL_FINGERDOWN);
+    out.pointerId = pointerIdFor(e.fingerId, e.type == SDL_FINGERDOWN);
     if (out.pointerId == 0) return;  // a finger we never saw go down
     // SDL gives finger positions in [0, 1] of the window.
-    out.position = {e.x * static_cast<float>(Width()), e.y * static_cast<float>(Height())};
+    out.position = {e.x * static_cast<float>(width()), e.y * static_cast<float>(height())};
     if (e.type == SDL_FINGERUP) _fingers.erase(e.fingerId);
     events.push_back(out);
 }
 
-int SdlBackend::_PointerIdFor(SDL_FingerID finger, bool allocate) {
+int SdlBackend::pointerIdFor(SDL_FingerID finger, bool allocate) {
     auto found = _fingers.find(finger);
     if (found != _fingers.end()) return found->second;
     if (!allocate) return 0;

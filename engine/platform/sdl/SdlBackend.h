@@ -31,28 +31,28 @@ class SdlBackend final : public Backend {
 
     double BeginFrame(std::vector<InputEvent>& events) override;
     void EndFrame() override;
-    int Width() const override;
-    int Height() const override;
-    bool HasWindow() const override { return true; }
+    int width() const override;
+    int height() const override;
+    bool hasWindow() const override { return true; }
 
-    // Size of the GL drawable in pixels; larger than Width() x Height() on high-DPI screens.
-    int DrawableWidth() const;
-    int DrawableHeight() const;
-    bool IsGles() const { return _gles; }
+    // Size of the GL drawable in pixels; larger than width() x height() on high-DPI screens.
+    int drawableWidth() const;
+    int drawableHeight() const;
+    bool isGles() const { return _gles; }
     void ToggleFullscreen();
-    bool IsFullscreen() const;
+    bool isFullscreen() const;
     SDL_Window* Window() const { return _window; }
 
   private:
     SdlBackend() = default;
-    bool _CreateWindowAndContext(const SdlBackendOptions& options, bool gles);
-    void _Translate(const SDL_Event& e, std::vector<InputEvent>& events);
-    void _TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events);
+    bool createWindowAndContext(const SdlBackendOptions& options, bool gles);
+    void translate(const SDL_Event& e, std::vector<InputEvent>& events);
+    void translateWindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events);
     // Follows focus and minimising; true when the window's being in front changed with this event.
-    bool _TrackFocus(Uint8 event);
-    void _TranslateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events);
-    int _PointerIdFor(SDL_FingerID finger, bool allocate);
-    double _Seconds() const;
+    bool trackFocus(Uint8 event);
+    void translateFinger(const SDL_TouchFingerEvent& e, std::vector<InputEvent>& events);
+    int pointerIdFor(SDL_FingerID finger, bool allocate);
+    double seconds() const;
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;

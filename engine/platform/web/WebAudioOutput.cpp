@@ -35,15 +35,15 @@ int Id(const AudioSource& source) { return static_cast<int>(reinterpret_cast<std
 }  // namespace
 
 WebAudioOutput::WebAudioOutput() {
-    _ApplyMix();
-    SoundMix::OnChange(_ApplyMix);
+    applyMix();
+    SoundMix::OnChange(applyMix);
 }
 
 WebAudioOutput::~WebAudioOutput() { SoundMix::OnChange(nullptr); }
 
-void WebAudioOutput::_ApplyMix() {
+void WebAudioOutput::applyMix() {
     const SoundMix::Levels& mix = SoundMix::Current();
-    YukiAudioMix(mix.EffectsGain(), mix.LoopsGain());
+    YukiAudioMix(mix.effectsGain(), mix.loopsGain());
 }
 
 void WebAudioOutput::AddClip(const std::string& name, int channels, int sampleRate, const float* samples,

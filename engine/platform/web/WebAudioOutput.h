@@ -31,7 +31,7 @@ class WebAudioOutput : public AudioOutput {
     void StopLoop(const AudioSource& source) override;
 
   private:
-    static void _ApplyMix();
+    static void applyMix();
 };
 
 }  // namespace yuki

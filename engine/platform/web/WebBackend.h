@@ -26,13 +26,13 @@ class WebBackend final : public Backend {
     double BeginFrame(std::vector<InputEvent>& events) override;
     // The browser shows the frame when the animation frame's callback returns.
     void EndFrame() override {}
-    int Width() const override { return _cssWidth; }
-    int Height() const override { return _cssHeight; }
-    bool HasWindow() const override { return true; }
+    int width() const override { return _cssWidth; }
+    int height() const override { return _cssHeight; }
+    bool hasWindow() const override { return true; }
     // False when the browser gave no WebGL2 context.
-    bool HasContext() const { return _context > 0; }
-    int DrawableWidth() const { return _pixelWidth; }
-    int DrawableHeight() const { return _pixelHeight; }
+    bool hasContext() const { return _context > 0; }
+    int drawableWidth() const { return _pixelWidth; }
+    int drawableHeight() const { return _pixelHeight; }
 
     // Called by the html5 callbacks.
     void Resized();

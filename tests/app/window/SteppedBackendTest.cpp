@@ -19,9 +19,9 @@ class RestlessWindow final : public Backend {
         return 0.5;
     }
     void EndFrame() override {}
-    int Width() const override { return 540; }
-    int Height() const override { return 960; }
-    bool HasWindow() const override { return true; }
+    int width() const override { return 540; }
+    int height() const override { return 960; }
+    bool hasWindow() const override { return true; }
 };
 
 std::vector<InputEvent::Type> Frame(SteppedBackend& backend, double& seconds) {

@@ -36,31 +36,31 @@ class NoSoundDriver {
 
 TEST(AudioDevice, OpensOnTheDummyDriverWithItsPool) {
     AudioDevice device(AudioDevice::Settings{.frequency = 44100, .oneShotChannels = 6});
-    ASSERT_TRUE(device.IsOpen());
-    EXPECT_EQ(device.Frequency(), 44100);
-    EXPECT_EQ(device.OneShotChannels(), 6);
-    EXPECT_EQ(device.BytesPerSecond(), 44100 * 2 * 2);
+    ASSERT_TRUE(device.isOpen());
+    EXPECT_EQ(device.frequency(), 44100);
+    EXPECT_EQ(device.oneShotChannels(), 6);
+    EXPECT_EQ(device.bytesPerSecond(), 44100 * 2 * 2);
 }
 
 TEST(AudioDevice, WithoutADeviceSaysSoOnceAndEverythingIsQuiet) {
     NoSoundDriver noDriver;
     Log::Clear();
     AudioDevice device;
-    EXPECT_FALSE(device.IsOpen());
+    EXPECT_FALSE(device.isOpen());
     EXPECT_EQ(ErrorLines(), 1);
 
     SoundBank bank(device, YUKI_SOUND_DIR);
     const AudioClip& clip = bank.Get("title");
-    EXPECT_TRUE(clip.IsSilent());
+    EXPECT_TRUE(clip.isSilent());
     OneShotPool pool(device);
     EXPECT_EQ(pool.PlayOneShot(clip), -1);
-    EXPECT_EQ(pool.PlayingCount(), 0);
-    LoopChannel field(device, AudioDevice::fieldChannel);
+    EXPECT_EQ(pool.playingCount(), 0);
+    LoopChannel field(device, AudioDevice::kFieldChannel);
     field.PlayLoop(clip);
     field.SetVolume(0.5f);
     field.Pause();
     field.Resume();
-    EXPECT_FALSE(field.IsPlaying());
+    EXPECT_FALSE(field.isPlaying());
     field.Stop();
     device.SetMuted(true);
     pool.StopAll();
@@ -69,15 +69,15 @@ TEST(AudioDevice, WithoutADeviceSaysSoOnceAndEverythingIsQuiet) {
 
 TEST(AudioDevice, ASecondDeviceStaysClosedAndLeavesTheFirstWorking) {
     AudioDevice first;
-    ASSERT_TRUE(first.IsOpen());
+    ASSERT_TRUE(first.isOpen());
     {
         AudioDevice second;
-        EXPECT_FALSE(second.IsOpen());
+        EXPECT_FALSE(second.isOpen());
     }
     SoundBank bank(first, YUKI_SOUND_DIR);
-    LoopChannel field(first, AudioDevice::fieldChannel);
+    LoopChannel field(first, AudioDevice::kFieldChannel);
     field.PlayLoop(bank.Get("field"));
-    EXPECT_TRUE(field.IsPlaying());
+    EXPECT_TRUE(field.isPlaying());
 }
 
 }  // namespace

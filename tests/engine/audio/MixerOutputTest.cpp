@@ -11,7 +11,7 @@ namespace {
 
 TEST(MixerOutput, LoopingSourcesTakeTheTwoLoopChannelsAndGiveThemBack) {
     AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
+    ASSERT_TRUE(device.isOpen());
     MixerOutput output(device, YUKI_SOUND_DIR);
     AudioSource::SetOutput(&output);
     {
@@ -25,25 +25,25 @@ TEST(MixerOutput, LoopingSourcesTakeTheTwoLoopChannelsAndGiveThemBack) {
         };
         AudioSource& field = loopSource("field", "field");
         loopSource("music", "title");
-        EXPECT_TRUE(Mix_Playing(AudioDevice::fieldChannel));
-        EXPECT_TRUE(Mix_Playing(AudioDevice::musicChannel));
+        EXPECT_TRUE(Mix_Playing(AudioDevice::kFieldChannel));
+        EXPECT_TRUE(Mix_Playing(AudioDevice::kMusicChannel));
         loopSource("third", "field");
         EXPECT_TRUE(Log::Contains("audio: no free loop channel for field"));
 
         field.gameObject().SetActive(false);
-        EXPECT_FALSE(Mix_Playing(AudioDevice::fieldChannel)) << "hiding the source stops its loop";
+        EXPECT_FALSE(Mix_Playing(AudioDevice::kFieldChannel)) << "hiding the source stops its loop";
         AudioSource& again = loopSource("again", "field");
-        EXPECT_TRUE(Mix_Playing(AudioDevice::fieldChannel)) << "the freed channel is taken again";
+        EXPECT_TRUE(Mix_Playing(AudioDevice::kFieldChannel)) << "the freed channel is taken again";
 
         again.PlayOneShot("get");
         again.PlayOneShot("button");
         int shots = 0;
-        for (int c = AudioDevice::firstOneShotChannel; c < AudioDevice::firstOneShotChannel + 16; ++c)
+        for (int c = AudioDevice::kFirstOneShotChannel; c < AudioDevice::kFirstOneShotChannel + 16; ++c)
             shots += Mix_Playing(c) ? 1 : 0;
         EXPECT_EQ(shots, 2);
         again.Stop();
         shots = 0;
-        for (int c = AudioDevice::firstOneShotChannel; c < AudioDevice::firstOneShotChannel + 16; ++c)
+        for (int c = AudioDevice::kFirstOneShotChannel; c < AudioDevice::kFirstOneShotChannel + 16; ++c)
             shots += Mix_Playing(c) ? 1 : 0;
         EXPECT_EQ(shots, 0);
     }
@@ -55,7 +55,7 @@ int ChannelVolume(int channel) { return Mix_Volume(channel, -1); }
 
 TEST(MixerOutput, ThePlayersLevelsReachSoundsAlreadyPlayingAndTheNextOnes) {
     AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
+    ASSERT_TRUE(device.isOpen());
     MixerOutput output(device, YUKI_SOUND_DIR);
     AudioSource::SetOutput(&output);
     {
@@ -66,24 +66,24 @@ TEST(MixerOutput, ThePlayersLevelsReachSoundsAlreadyPlayingAndTheNextOnes) {
         field.SetVolume(0.5f);
         field.Play();
         field.PlayOneShot("ED");
-        const int shot = AudioDevice::firstOneShotChannel;
+        const int shot = AudioDevice::kFirstOneShotChannel;
         ASSERT_TRUE(Mix_Playing(shot));
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64);
+        EXPECT_EQ(ChannelVolume(AudioDevice::kFieldChannel), 64);
         EXPECT_EQ(ChannelVolume(shot), 64);
 
         SoundMix::Set({.effects = 0.25f, .loops = 0.5f});
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 32) << "the loop's own volume times the level";
+        EXPECT_EQ(ChannelVolume(AudioDevice::kFieldChannel), 32) << "the loop's own volume times the level";
         EXPECT_EQ(ChannelVolume(shot), 16) << "an effect already sounding follows too";
         field.SetVolume(1.0f);
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 64)
+        EXPECT_EQ(ChannelVolume(AudioDevice::kFieldChannel), 64)
             << "the clock's volume changes stay under the level";
         SoundMix::Set({.effects = 0.25f, .loops = 0.5f, .muted = true});
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 0);
+        EXPECT_EQ(ChannelVolume(AudioDevice::kFieldChannel), 0);
         EXPECT_EQ(ChannelVolume(shot), 0);
         field.PlayOneShot("get");
         EXPECT_EQ(ChannelVolume(shot + 1), 0) << "a new effect starts silent while muted";
         SoundMix::Set({});
-        EXPECT_EQ(ChannelVolume(AudioDevice::fieldChannel), 128);
+        EXPECT_EQ(ChannelVolume(AudioDevice::kFieldChannel), 128);
         EXPECT_EQ(ChannelVolume(shot + 1), 128);
     }
     AudioSource::SetOutput(nullptr);
@@ -91,7 +91,7 @@ TEST(MixerOutput, ThePlayersLevelsReachSoundsAlreadyPlayingAndTheNextOnes) {
 
 TEST(MixerOutput, SuspendingHoldsWhatSoundsAndResumingLeavesTheGamesOwnPauseAlone) {
     AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
+    ASSERT_TRUE(device.isOpen());
     MixerOutput output(device, YUKI_SOUND_DIR);
     AudioSource::SetOutput(&output);
     {
@@ -108,13 +108,13 @@ TEST(MixerOutput, SuspendingHoldsWhatSoundsAndResumingLeavesTheGamesOwnPauseAlon
         field.Pause();
         device.SetSuspended(true);
         for (int channel :
-             {AudioDevice::fieldChannel, AudioDevice::musicChannel, AudioDevice::firstOneShotChannel})
+             {AudioDevice::kFieldChannel, AudioDevice::kMusicChannel, AudioDevice::kFirstOneShotChannel})
             EXPECT_TRUE(Mix_Paused(channel)) << "channel " << channel;
         device.SetSuspended(false);
-        EXPECT_TRUE(Mix_Paused(AudioDevice::fieldChannel)) << "the game had paused the field sound itself";
-        EXPECT_FALSE(Mix_Paused(AudioDevice::musicChannel));
-        EXPECT_FALSE(Mix_Paused(AudioDevice::firstOneShotChannel));
-        EXPECT_TRUE(Mix_Playing(AudioDevice::firstOneShotChannel));
+        EXPECT_TRUE(Mix_Paused(AudioDevice::kFieldChannel)) << "the game had paused the field sound itself";
+        EXPECT_FALSE(Mix_Paused(AudioDevice::kMusicChannel));
+        EXPECT_FALSE(Mix_Paused(AudioDevice::kFirstOneShotChannel));
+        EXPECT_TRUE(Mix_Playing(AudioDevice::kFirstOneShotChannel));
     }
     AudioSource::SetOutput(nullptr);
 }

@@ -38,13 +38,13 @@ class Playback : public ::testing::Test {
     AudioDevice device{AudioDevice::Settings{.frequency = 44100, .oneShotChannels = poolSize}};
     SoundBank bank{device, YUKI_SOUND_DIR};
     OneShotPool pool{device};
-    LoopChannel field{device, AudioDevice::fieldChannel};
-    LoopChannel music{device, AudioDevice::musicChannel};
+    LoopChannel field{device, AudioDevice::kFieldChannel};
+    LoopChannel music{device, AudioDevice::kMusicChannel};
 
     // Long enough that nothing ends on its own while a test looks at it.
     const AudioClip& Long() { return bank.Get("title"); }
 
-    void SetUp() override { ASSERT_TRUE(device.IsOpen()); }
+    void SetUp() override { ASSERT_TRUE(device.isOpen()); }
 };
 
 TEST_F(Playback, EveryGeneratedClipLoadsWithItsFileLength) {
@@ -55,8 +55,8 @@ TEST_F(Playback, EveryGeneratedClipLoadsWithItsFileLength) {
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const AudioClip& clip = bank.Get(name);
-        ASSERT_FALSE(clip.IsSilent());
-        EXPECT_NEAR(clip.Seconds(), FileSeconds(std::string(YUKI_SOUND_DIR) + "/" + name + ".wav"), 0.001);
+        ASSERT_FALSE(clip.isSilent());
+        EXPECT_NEAR(clip.seconds(), FileSeconds(std::string(YUKI_SOUND_DIR) + "/" + name + ".wav"), 0.001);
     }
 }
 
@@ -64,13 +64,13 @@ TEST_F(Playback, AMissingClipIsSilentAndLoggedOnce) {
     Log::Clear();
     const AudioClip& first = bank.Get("no_such_clip");
     const AudioClip& again = bank.Get("no_such_clip");
-    EXPECT_TRUE(first.IsSilent());
+    EXPECT_TRUE(first.isSilent());
     EXPECT_EQ(&first, &again);
-    EXPECT_TRUE(Log::Contains("audio: clip missing: " + (bank.Directory() / "no_such_clip.wav").string()));
+    EXPECT_TRUE(Log::Contains("audio: clip missing: " + (bank.directory() / "no_such_clip.wav").string()));
     EXPECT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(pool.PlayOneShot(first), -1);
     field.PlayLoop(first);
-    EXPECT_FALSE(field.IsPlaying());
+    EXPECT_FALSE(field.isPlaying());
 }
 
 TEST_F(Playback, ThePoolOverlapsOneShotsAndTheEarliestGivesWay) {
@@ -79,19 +79,19 @@ TEST_F(Playback, ThePoolOverlapsOneShotsAndTheEarliestGivesWay) {
     for (int i = 0; i < poolSize; ++i) channels.push_back(pool.PlayOneShot(Long()));
     EXPECT_EQ(std::set<int>(channels.begin(), channels.end()).size(), static_cast<std::size_t>(poolSize));
     for (int c : channels) {
-        EXPECT_GE(c, AudioDevice::firstOneShotChannel);
-        EXPECT_LT(c, AudioDevice::firstOneShotChannel + poolSize);
+        EXPECT_GE(c, AudioDevice::kFirstOneShotChannel);
+        EXPECT_LT(c, AudioDevice::kFirstOneShotChannel + poolSize);
     }
-    EXPECT_EQ(pool.PlayingCount(), poolSize);
+    EXPECT_EQ(pool.playingCount(), poolSize);
 
     EXPECT_EQ(pool.PlayOneShot(Long()), channels[0]);
     EXPECT_EQ(pool.PlayOneShot(Long()), channels[1]);
-    EXPECT_EQ(pool.PlayingCount(), poolSize);
-    EXPECT_TRUE(field.IsPlaying());
+    EXPECT_EQ(pool.playingCount(), poolSize);
+    EXPECT_TRUE(field.isPlaying());
 
     pool.StopAll();
-    EXPECT_EQ(pool.PlayingCount(), 0);
-    EXPECT_TRUE(field.IsPlaying());
+    EXPECT_EQ(pool.playingCount(), 0);
+    EXPECT_TRUE(field.isPlaying());
 }
 
 TEST_F(Playback, VolumesReachTheMixerHeldToRange) {
@@ -113,35 +113,35 @@ TEST_F(Playback, VolumesReachTheMixerHeldToRange) {
         ASSERT_GE(channel, 0);
         EXPECT_EQ(Mix_Volume(channel, -1), c.mixer);
         field.SetVolume(c.volume);
-        EXPECT_EQ(Mix_Volume(AudioDevice::fieldChannel, -1), c.mixer);
-        EXPECT_FLOAT_EQ(field.Volume(), c.mixer / 128.0f);
+        EXPECT_EQ(Mix_Volume(AudioDevice::kFieldChannel, -1), c.mixer);
+        EXPECT_FLOAT_EQ(field.volume(), c.mixer / 128.0f);
     }
 }
 
 TEST_F(Playback, TheFieldLoopPausesAloneAndKeepsItsVolumeAcrossPlays) {
     field.SetVolume(0.25f);
     field.PlayLoop(bank.Get("field"));
-    EXPECT_EQ(Mix_Volume(AudioDevice::fieldChannel, -1), 32);
+    EXPECT_EQ(Mix_Volume(AudioDevice::kFieldChannel, -1), 32);
     const int oneShot = pool.PlayOneShot(Long());
     music.PlayLoop(Long());
 
     field.Pause();
-    EXPECT_TRUE(field.IsPaused());
-    EXPECT_FALSE(field.IsPlaying());
-    EXPECT_EQ(pool.PlayingCount(), 1);
+    EXPECT_TRUE(field.isPaused());
+    EXPECT_FALSE(field.isPlaying());
+    EXPECT_EQ(pool.playingCount(), 1);
     EXPECT_EQ(Mix_Paused(oneShot), 0);
-    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(music.isPlaying());
 
     field.Resume();
-    EXPECT_TRUE(field.IsPlaying());
+    EXPECT_TRUE(field.isPlaying());
     field.Pause();
     field.PlayLoop(bank.Get("field"));
-    EXPECT_TRUE(field.IsPlaying());
+    EXPECT_TRUE(field.isPlaying());
 
     field.Stop();
-    EXPECT_FALSE(field.IsPlaying());
-    EXPECT_FALSE(field.IsPaused());
-    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(field.isPlaying());
+    EXPECT_FALSE(field.isPaused());
+    EXPECT_TRUE(music.isPlaying());
 }
 
 TEST_F(Playback, MutingSilencesEverythingAndDropsNewOneShots) {
@@ -149,9 +149,9 @@ TEST_F(Playback, MutingSilencesEverythingAndDropsNewOneShots) {
     pool.PlayOneShot(Long());
     device.SetMuted(true);
     EXPECT_EQ(Mix_MasterVolume(-1), 0);
-    EXPECT_EQ(pool.PlayingCount(), 0);
+    EXPECT_EQ(pool.playingCount(), 0);
     EXPECT_EQ(pool.PlayOneShot(Long()), -1);
-    EXPECT_TRUE(field.IsPlaying());
+    EXPECT_TRUE(field.isPlaying());
 
     device.SetMuted(false);
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);

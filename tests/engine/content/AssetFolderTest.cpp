@@ -30,21 +30,21 @@ TEST(AssetFolder, AskingBeforeTheHostHandedOneInIsAnError) {
 TEST(AssetFolder, AFolderWithoutContentIsRefusedByName) {
     TempDir dir;
     std::ofstream(dir.File("content")) << "a file, not a folder";
-    fs::create_directories(dir.Path() / "fonts");
-    for (const fs::path& root : {dir.Path(), dir.Path() / "missing"})
+    fs::create_directories(dir.path() / "fonts");
+    for (const fs::path& root : {dir.path(), dir.path() / "missing"})
         EXPECT_EQ(ErrorOf([&] { AssetFolder::At(root); }),
                   "asset folder " + root.string() + ": no content folder in it");
 }
 
 TEST(AssetFolder, TheHandedInFolderNamesItsPartsForEveryone) {
     TempDir dir;
-    fs::create_directories(dir.Path() / "content");
-    AssetFolder::Use(AssetFolder::At(dir.Path()));
+    fs::create_directories(dir.path() / "content");
+    AssetFolder::Use(AssetFolder::At(dir.path()));
     const AssetFolder& current = AssetFolder::Current();
-    EXPECT_EQ(current.Root(), dir.Path());
-    EXPECT_EQ(current.Content(), dir.Path() / "content");
-    EXPECT_EQ(current.Fonts(), dir.Path() / "fonts");
-    EXPECT_EQ(current.Sounds(), dir.Path() / "sound");
+    EXPECT_EQ(current.root(), dir.path());
+    EXPECT_EQ(current.content(), dir.path() / "content");
+    EXPECT_EQ(current.fonts(), dir.path() / "fonts");
+    EXPECT_EQ(current.sounds(), dir.path() / "sound");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             canvas[static_cast<std::size_t>(s.box.y + s.box.height) * width + x] = 90;
         }
     }
-    std::printf("%d page(s), %zu glyphs\n", atlas.PageCount(), atlas.GlyphCount());
+    std::printf("%d page(s), %zu glyphs\n", atlas.pageCount(), atlas.glyphCount());
     const auto& page = atlas.Page(0);
     return WriteGray(argv[1], page.size, page.size, page.pixels) && WriteGray(argv[2], width, height, canvas)
                ? 0

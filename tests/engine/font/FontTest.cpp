@@ -25,7 +25,7 @@ class FontTest : public ::testing::Test {
 Font* FontTest::font = nullptr;
 
 TEST_F(FontTest, OpensIpaGothicFirstAndDejaVuBehindIt) {
-    ASSERT_EQ(font->FaceCount(), 2);
+    ASSERT_EQ(font->faceCount(), 2);
     EXPECT_NE(font->FacePath(0).find("ipag"), std::string::npos);
     EXPECT_NE(font->FacePath(1).find("DejaVuSans"), std::string::npos);
 }
@@ -106,7 +106,7 @@ TEST(FontOpen, BrokenFallbackIsSkipped) {
     std::string ipa = FontLocator::Find(FontLocator::IpaGothicCandidates());
     auto font = Font::Open({ipa, "/nonexistent/DejaVuSans.ttf"});
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->FaceCount(), 1);
+    EXPECT_EQ(font->faceCount(), 1);
     EXPECT_EQ(Log::Lines().size(), 1u);
 }
 

@@ -51,7 +51,7 @@ TEST_F(GlyphAtlasTest, ManyGlyphsOpenNewPagesWithoutMovingEarlierOnes) {
     const AtlasGlyph first = atlas.Glyph(U'あ', kSize);
     std::vector<std::pair<char32_t, AtlasGlyph>> placed;
     for (char32_t c = U'一'; c < U'一' + 200; ++c) placed.emplace_back(c, atlas.Glyph(c, kSize));
-    ASSERT_GT(atlas.PageCount(), 3);
+    ASSERT_GT(atlas.pageCount(), 3);
 
     const AtlasGlyph& again = atlas.Glyph(U'あ', kSize);
     EXPECT_EQ(again.page, first.page);
@@ -78,7 +78,7 @@ TEST_F(GlyphAtlasTest, DirtyRegionCoversWhatChangedSinceLastTaken) {
     GlyphAtlas atlas(*font, kSmallPage);
     const AtlasGlyph& a = atlas.Glyph(U'山', kSize);
     EXPECT_EQ(atlas.TakeDirty(0), (PixelRect{0, 0, kSmallPage, kSmallPage})) << "a new page uploads whole";
-    EXPECT_TRUE(atlas.TakeDirty(0).Empty());
+    EXPECT_TRUE(atlas.TakeDirty(0).empty());
 
     std::uint64_t generation = atlas.Generation();
     const AtlasGlyph& b = atlas.Glyph(U'川', kSize);
@@ -89,7 +89,7 @@ TEST_F(GlyphAtlasTest, DirtyRegionCoversWhatChangedSinceLastTaken) {
     expected.Include(c.pixels);
     EXPECT_EQ(atlas.TakeDirty(0), expected);
     EXPECT_FALSE(Overlap(a.pixels, expected)) << "a glyph already taken is not uploaded again";
-    EXPECT_TRUE(atlas.TakeDirty(0).Empty());
+    EXPECT_TRUE(atlas.TakeDirty(0).empty());
     EXPECT_GT(atlas.Generation(), generation);
 }
 
@@ -103,7 +103,7 @@ TEST_F(GlyphAtlasTest, BlankAndOversizedGlyphsTakeNoSpace) {
     EXPECT_EQ(huge.page, -1);
     EXPECT_GT(huge.advance, 0);
     EXPECT_EQ(Log::Lines().size(), 1u);
-    EXPECT_EQ(atlas.PageCount(), 0);
+    EXPECT_EQ(atlas.pageCount(), 0);
 }
 
 }  // namespace

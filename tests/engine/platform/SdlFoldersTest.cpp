@@ -14,11 +14,11 @@ namespace fs = std::filesystem;
 
 TEST(UserDataFolder, TheSaveLivesInTheGamesFolderOfTheUserData) {
     TempDir dir;
-    ASSERT_EQ(setenv("XDG_DATA_HOME", dir.Path().c_str(), 1), 0);
+    ASSERT_EQ(setenv("XDG_DATA_HOME", dir.path().c_str(), 1), 0);
     fs::path file = SaveFilePath(UserDataFolder());
     unsetenv("XDG_DATA_HOME");
-    auto [end, _] = std::mismatch(dir.Path().begin(), dir.Path().end(), file.begin(), file.end());
-    EXPECT_EQ(end, dir.Path().end()) << file;
+    auto [end, _] = std::mismatch(dir.path().begin(), dir.path().end(), file.begin(), file.end());
+    EXPECT_EQ(end, dir.path().end()) << file;
     EXPECT_NE(file.string().find("yukiyama"), std::string::npos) << file;
     EXPECT_TRUE(fs::is_directory(file.parent_path()));
 }

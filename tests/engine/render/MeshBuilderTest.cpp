@@ -22,7 +22,7 @@ class PrimitiveTest : public testing::TestWithParam<Primitive> {};
 TEST_P(PrimitiveTest, HasItsFacesBoundsAndOutwardUnitNormals) {
     const Primitive& p = GetParam();
     MeshData mesh = p.build();
-    ASSERT_EQ(mesh.TriangleCount(), p.triangles);
+    ASSERT_EQ(mesh.triangleCount(), p.triangles);
     ASSERT_EQ(mesh.vertices.size(), p.triangles * 3);
     for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
         const MeshVertex& a = mesh.vertices[i];
@@ -90,7 +90,7 @@ TEST(MeshBuilderTest, TerrainFollowsTheHeightsAndColoursSteepFacesAsRock) {
     // Flat on the left half, a steep wall on the right half.
     auto height = [](float x, float) { return x > 0 ? 2 * x : 0.0f; };
     MeshData mesh = MeshBuilder::Terrain(height, {8, 4}, 8, 4, palette);
-    ASSERT_EQ(mesh.TriangleCount(), 8u * 4u * 2u);
+    ASSERT_EQ(mesh.triangleCount(), 8u * 4u * 2u);
     for (const MeshVertex& v : mesh.vertices) EXPECT_NEAR(v.position.y, height(v.position.x, 0), 1e-5f);
     for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
         const MeshVertex& v = mesh.vertices[i];
@@ -112,7 +112,7 @@ TEST(MeshBuilderTest, TerrainFollowsTheHeightsAndColoursSteepFacesAsRock) {
 TEST(MeshBuilderTest, JitteredTerrainMovesInnerCornersOffTheGridAndKeepsItsRim) {
     auto height = [](float x, float z) { return 0.3f * x - 0.2f * z; };
     MeshData mesh = MeshBuilder::Terrain(height, {8, 8}, 8, 8, {}, 0.3f);
-    ASSERT_EQ(mesh.TriangleCount(), 8u * 8u * 2u);
+    ASSERT_EQ(mesh.triangleCount(), 8u * 8u * 2u);
     int offGrid = 0;
     for (const MeshVertex& v : mesh.vertices) {
         EXPECT_NEAR(v.position.y, height(v.position.x, v.position.z), 1e-4f);
@@ -132,7 +132,7 @@ TEST(MeshBuilderTest, JitteredTerrainMovesInnerCornersOffTheGridAndKeepsItsRim) 
 }
 
 TEST(MeshBuilderTest, TerrainFromTooFewHeightsIsEmpty) {
-    EXPECT_EQ(MeshBuilder::Terrain(std::vector<float>(5, 0.0f), 2, 2, {1, 1}).TriangleCount(), 0u);
+    EXPECT_EQ(MeshBuilder::Terrain(std::vector<float>(5, 0.0f), 2, 2, {1, 1}).triangleCount(), 0u);
 }
 
 TEST(MeshDataTest, AppendMovesTintsAndKeepsFacesOutwardUnderMirroring) {
@@ -141,7 +141,7 @@ TEST(MeshDataTest, AppendMovesTintsAndKeepsFacesOutwardUnderMirroring) {
     for (Vec3 scale : {Vec3{2, 1, 1}, Vec3{-2, 1, 1}}) {
         MeshData merged = MeshBuilder::Plane(1, 1);
         merged.Append(box, Mat4::TRS(at, Quat::Euler(0, 30, 0), scale), {0.5f, 1, 1, 1});
-        ASSERT_EQ(merged.TriangleCount(), 14u);
+        ASSERT_EQ(merged.triangleCount(), 14u);
         for (std::size_t i = 6; i < merged.vertices.size(); i += 3) {
             const MeshVertex& a = merged.vertices[i];
             Vec3 centroid =
@@ -165,13 +165,13 @@ TEST(MeshDataTest, SplitIntoTilesKeepsEveryFaceOnceInTheTileUnderIt) {
     ASSERT_EQ(tiles.size(), 16u);
     std::size_t faces = 0;
     for (const MeshData& tile : tiles) {
-        ASSERT_EQ(tile.TriangleCount(), 3u * 3u * 2u);
-        faces += tile.TriangleCount();
+        ASSERT_EQ(tile.triangleCount(), 3u * 3u * 2u);
+        faces += tile.triangleCount();
         Bounds b = tile.ComputeBounds();
         EXPECT_NEAR(b.max.x - b.min.x, 3, 1e-4f);
         EXPECT_NEAR(b.max.z - b.min.z, 3, 1e-4f);
     }
-    EXPECT_EQ(faces, terrain.TriangleCount());
+    EXPECT_EQ(faces, terrain.triangleCount());
     EXPECT_EQ(MeshBuilder::Box({1, 1, 1}).SplitIntoTiles(0).size(), 1u) << "fewer than one tile is one";
     EXPECT_TRUE(MeshData{}.SplitIntoTiles(3).empty());
 }

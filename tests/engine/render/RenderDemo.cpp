@@ -228,8 +228,8 @@ int Run(const Options& initial) {
         std::vector<InputEvent> events;
         seconds += static_cast<float>(backend->BeginFrame(events));
         if (!HandleInput(events, options, yaw)) break;
-        options.width = backend->DrawableWidth();
-        options.height = backend->DrawableHeight();
+        options.width = backend->drawableWidth();
+        options.height = backend->drawableHeight();
         renderer->Render(Frame(scene, options, yaw, seconds));
         backend->EndFrame();
     }

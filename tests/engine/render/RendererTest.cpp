@@ -388,8 +388,8 @@ TEST_F(RendererTest, SceneIsDrawnAtMostTheLimitTallAndShownAtOutputSize) {
     frame.maxRenderHeight = 600;
     frame.items.push_back({redBox.get(), At({0, 0, 4}), Color::White()});
     PixelImage image = Draw(frame);
-    EXPECT_EQ(renderer->SceneSize().width, 150);
-    EXPECT_EQ(renderer->SceneSize().height, 600);
+    EXPECT_EQ(renderer->sceneSize().width, 150);
+    EXPECT_EQ(renderer->sceneSize().height, 600);
     ASSERT_EQ(image.width, 300);
     ASSERT_EQ(image.height, 1200);
     EXPECT_GT(image.At(150, 600).r, 0.5f);
@@ -451,7 +451,7 @@ class GlesRendererTest : public GlTest {
 };
 
 TEST_F(GlesRendererTest, ShadersBuildAndDrawUnderOpenGlEs) {
-    ASSERT_TRUE(backend->IsGles());
+    ASSERT_TRUE(backend->isGles());
     Mesh box(MeshBuilder::Box({1, 1, 1}, kRed));
     RenderFrame frame;
     frame.width = 90;

@@ -187,13 +187,13 @@ TEST_F(SceneRendererTest, MeshRenderersOfLiveObjectsShareOneUploadUntilTheDataGo
     EXPECT_EQ(frame.items[0].model.m[12], 1);
     EXPECT_EQ(frame.items[1].model.m[14], 5);
     EXPECT_EQ(frame.items[1].tint.a, 0.5f);
-    EXPECT_EQ(scene->Meshes().Size(), 1u);
+    EXPECT_EQ(scene->meshes().size(), 1u);
 
     for (const char* name : {"A", "B", "Hidden", "Off"})
         world->Find(name)->GetComponent<MeshRenderer>()->mesh.reset();
     box.reset();
     EXPECT_TRUE(Build().items.empty());
-    EXPECT_EQ(scene->Meshes().Size(), 0u) << "the upload goes with the data";
+    EXPECT_EQ(scene->meshes().size(), 0u) << "the upload goes with the data";
 }
 
 TEST_F(SceneRendererTest, AMeshOnlyTheGpuNeedsLetsItsVerticesGoOnceUploadedAndStillDraws) {
@@ -208,7 +208,7 @@ TEST_F(SceneRendererTest, AMeshOnlyTheGpuNeedsLetsItsVerticesGoOnceUploadedAndSt
     for (int frame = 0; frame < 2; ++frame) {
         RenderFrame built = Build();
         ASSERT_EQ(built.items.size(), 2u) << "frame " << frame;
-        EXPECT_EQ(built.items[0].mesh->VertexCount(), static_cast<int>(vertices)) << "frame " << frame;
+        EXPECT_EQ(built.items[0].mesh->vertexCount(), static_cast<int>(vertices)) << "frame " << frame;
     }
     EXPECT_TRUE(tile->vertices.empty());
     EXPECT_EQ(tile->vertices.capacity(), 0u) << "the memory itself is given back";
@@ -239,7 +239,7 @@ TEST_F(SceneRendererTest, UiBecomesQuadsWithGlyphsFromTheAtlasPages) {
     EXPECT_EQ(frame.ui[0].rect.height, 60);
     const Texture* page = frame.ui[1].texture;
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->PixelFormat(), Texture::Format::Alpha8);
+    EXPECT_EQ(page->pixelFormat(), Texture::Format::Alpha8);
     renderer->Render(frame);
     EXPECT_GT(InkIn(renderer->ReadPixels(), {5, 10, 40, 40}), 20);
 

@@ -37,11 +37,11 @@ class SdlBackendTest : public GlTest {
 };
 
 TEST_F(SdlBackendTest, OpensAPortraitWindowWithAModernContext) {
-    EXPECT_TRUE(backend->HasWindow());
-    EXPECT_EQ(backend->Width(), 540);
-    EXPECT_EQ(backend->Height(), 960);
-    EXPECT_GE(backend->DrawableWidth(), backend->Width());
-    EXPECT_GE(backend->DrawableHeight(), backend->Height());
+    EXPECT_TRUE(backend->hasWindow());
+    EXPECT_EQ(backend->width(), 540);
+    EXPECT_EQ(backend->height(), 960);
+    EXPECT_GE(backend->drawableWidth(), backend->width());
+    EXPECT_GE(backend->drawableHeight(), backend->height());
     EXPECT_TRUE(gl::IsDesktop());
     EXPECT_GE(gl::Version(), 33);
     std::vector<InputEvent> events;
@@ -103,13 +103,13 @@ TEST_F(SdlBackendTest, KeysAndQuitComeThroughAndF11TogglesFullScreen) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    bool wasFullscreen = backend->IsFullscreen();
+    bool wasFullscreen = backend->isFullscreen();
     auto events = Pump();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, InputEvent::Type::Key);
     EXPECT_EQ(events[0].key, Key::Escape);
     EXPECT_EQ(events[1].type, InputEvent::Type::Quit);
-    EXPECT_NE(backend->IsFullscreen(), wasFullscreen);
+    EXPECT_NE(backend->isFullscreen(), wasFullscreen);
 }
 
 TEST_F(SdlBackendTest, SdlKeysArriveAsTheEngineKeysAndOthersNotAtAll) {
@@ -152,7 +152,7 @@ TEST_F(SdlBackendTest, ResizingTheWindowIsReported) {
     ASSERT_NE(resize, events.end());
     EXPECT_EQ(resize->width, 600);
     EXPECT_EQ(resize->height, 800);
-    EXPECT_EQ(backend->Width(), 600);
+    EXPECT_EQ(backend->width(), 600);
 }
 
 TEST_F(SdlBackendTest, FocusIsReportedOnlyWhenTheWindowGoesToTheBackgroundOrComesBack) {

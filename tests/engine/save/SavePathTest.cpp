@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 TEST(SaveFilePath, GivenFolderIsUsedAndCreated) {
     TempDir dir;
-    fs::path folder = dir.Path() / "nested" / "saves";
+    fs::path folder = dir.path() / "nested" / "saves";
     fs::path file = SaveFilePath(folder);
     EXPECT_EQ(file.parent_path(), folder);
     EXPECT_TRUE(fs::is_directory(folder));

@@ -160,8 +160,8 @@ std::vector<SaveValue> OneOfEachType() {
 TEST_P(EveryStore, TypedLoadOfAnotherTypeIsMissingWithOneLogLine) {
     auto samples = OneOfEachType();
     auto loads = TypedLoads();
-    ASSERT_EQ(samples.size(), saveTypeCount);
-    ASSERT_EQ(loads.size(), saveTypeCount);
+    ASSERT_EQ(samples.size(), kSaveTypeCount);
+    ASSERT_EQ(loads.size(), kSaveTypeCount);
     for (std::size_t saved = 0; saved < samples.size(); ++saved) {
         ASSERT_EQ(static_cast<std::size_t>(TypeOf(samples[saved])), saved);
         ASSERT_TRUE(store->Save("k", samples[saved]));

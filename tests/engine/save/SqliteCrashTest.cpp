@@ -66,7 +66,7 @@ int GenerationOf(const std::string& key, const std::optional<SaveValue>& value) 
 
 std::vector<int> Generations(const std::filesystem::path& file) {
     SqliteSaveStore store(file);
-    EXPECT_TRUE(store.IsOpen());
+    EXPECT_TRUE(store.isOpen());
     std::vector<int> generations;
     for (const auto& key : keys) generations.push_back(GenerationOf(key, store.Load(key)));
     return generations;
@@ -119,7 +119,7 @@ TEST(SqliteSaveStoreCrash, KilledMidBurstLeavesEveryKeyOldOrNew) {
         ASSERT_GE(generations[0], nextGeneration) << "the child's first burst was lost";
         nextGeneration = generations[0] + 1;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
     }
 }

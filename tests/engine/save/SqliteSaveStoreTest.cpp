@@ -61,7 +61,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // The store files set aside, without their -wal and -shm.
 std::vector<fs::path> AsideFiles(const TempDir& dir) {
     std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
         std::string name = entry.path().filename().string();
         if (name.rfind("save.db.broken-", 0) != 0 || EndsWith(name, "-wal") || EndsWith(name, "-shm"))
             continue;
@@ -122,7 +122,7 @@ TEST_P(DamagedFile, IsKeptAsideAndFreshStoreWorks) {
     std::size_t linesBefore = Log::Lines().size();
     {
         SqliteSaveStore store(file);
-        ASSERT_TRUE(store.IsOpen());
+        ASSERT_TRUE(store.isOpen());
         EXPECT_EQ(Log::Lines().size(), linesBefore + 1);
         EXPECT_NE(Log::Lines().back().text.find("kept as"), std::string::npos);
         EXPECT_TRUE(store.Keys().empty());
@@ -150,7 +150,7 @@ TEST(SqliteSaveStore, StaleWriteAheadLogGoesAsideWithItsFile) {
     WriteBytes(dir.File("save.db-wal"), wal);
 
     SqliteSaveStore store(file);
-    ASSERT_TRUE(store.IsOpen());
+    ASSERT_TRUE(store.isOpen());
     EXPECT_TRUE(store.Keys().empty());
     auto aside = AsideFiles(dir);
     ASSERT_EQ(aside.size(), 1u);
@@ -166,7 +166,7 @@ TEST(SqliteSaveStore, SecondDamagedFileDoesNotReplaceTheFirstAside) {
     for (unsigned round = 0; round < 2; ++round) {
         WriteBytes(file, Garbage(4096, round));
         SqliteSaveStore store(file);
-        ASSERT_TRUE(store.IsOpen());
+        ASSERT_TRUE(store.isOpen());
     }
     auto aside = AsideFiles(dir);
     ASSERT_EQ(aside.size(), 2u);
@@ -215,7 +215,7 @@ TEST(SqliteSaveStore, RowThatDoesNotMatchItsTypeReadsMissingWithOneLogLine) {
     sqlite3_close(db);
 
     SqliteSaveStore store(file);
-    ASSERT_TRUE(store.IsOpen());
+    ASSERT_TRUE(store.isOpen());
     EXPECT_TRUE(AsideFiles(dir).empty());
     for (const auto& row : rows) {
         EXPECT_TRUE(store.HasKey(row.key)) << row.key;
@@ -264,7 +264,7 @@ TEST(SqliteSaveStore, UnopenableFolderFailsWithoutThrowingOrTouchingFiles) {
     WriteBytes(blocker, "keep me");
     std::size_t linesBefore = Log::Lines().size();
     SqliteSaveStore store(blocker / "save.db");
-    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(Log::Lines().size(), linesBefore + 1);
     EXPECT_FALSE(store.Save("a", std::int32_t{1}));
     EXPECT_FALSE(store.HasKey("a"));
@@ -279,7 +279,7 @@ TEST(SqliteSaveStore, EmptyFileIsAFreshStoreNotDamage) {
     fs::path file = dir.File("save.db");
     WriteBytes(file, "");
     SqliteSaveStore store(file);
-    ASSERT_TRUE(store.IsOpen());
+    ASSERT_TRUE(store.isOpen());
     EXPECT_TRUE(AsideFiles(dir).empty());
     EXPECT_TRUE(store.Save("a", true));
 }
@@ -304,8 +304,8 @@ int ChildOnFullDisk(const fs::path& file, rlim_t limit) {
     setrlimit(RLIMIT_FSIZE, &cap);
     Log::SetEcho(false);
     SqliteSaveStore store(file);
-    if (!store.IsOpen()) _exit(1);
-    if (!store.IsReadOnly()) _exit(2);
+    if (!store.isOpen()) _exit(1);
+    if (!store.isReadOnly()) _exit(2);
     if (store.LoadInt("kept") != 7) _exit(3);
     if (store.Save("kept", std::int32_t{8})) _exit(4);
     _exit(0);
@@ -322,7 +322,7 @@ TEST(SqliteSaveStore, SaveThatCannotBeWrittenIsStillRead) {
     EXPECT_EQ(ChildOnFullDisk(file, before.size()), 0);
     EXPECT_EQ(ReadBytes(file), before);
     SqliteSaveStore store(file);
-    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_FALSE(store.isReadOnly());
     EXPECT_EQ(store.LoadInt("kept"), 7);
     EXPECT_TRUE(AsideFiles(dir).empty());
 }

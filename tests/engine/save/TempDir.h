@@ -21,7 +21,7 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& Path() const { return _path; }
+    const std::filesystem::path& path() const { return _path; }
     std::filesystem::path File(const std::string& name) const { return _path / name; }
 
   private:

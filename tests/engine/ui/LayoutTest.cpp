@@ -10,7 +10,7 @@ namespace {
 
 class Layout : public test::UiFixture {
   protected:
-    Rect At(GameObject& o) { return o.GetComponent<RectTransform>()->CanvasRect(); }
+    Rect At(GameObject& o) { return o.GetComponent<RectTransform>()->canvasRect(); }
     GameObject& Child(GameObject& parent, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
         GameObject& o = GameObject::Create("Child", &parent);
         auto& rt = o.AddComponent<RectTransform>();

@@ -63,14 +63,14 @@ TEST_F(NestedRects, ChildrenFollowParentsAndTheirScale) {
     leafRect.anchorMin = leafRect.anchorMax = leafRect.pivot = {0, 0};
     leafRect.sizeDelta = {40, 20};
 
-    test::ExpectRect(panelRect.CanvasRect(), {290, 710, 500, 500});
-    test::ExpectRect(inner.GetComponent<RectTransform>()->CanvasRect(), {300, 720, 480, 480});
-    test::ExpectRect(leafRect.CanvasRect(), {300, 720, 40, 20},
+    test::ExpectRect(panelRect.canvasRect(), {290, 710, 500, 500});
+    test::ExpectRect(inner.GetComponent<RectTransform>()->canvasRect(), {300, 720, 480, 480});
+    test::ExpectRect(leafRect.canvasRect(), {300, 720, 40, 20},
                      "an object without a RectTransform fills its parent");
 
     panel.transform().localScale = {0.5f, 0.5f, 1};
-    test::ExpectRect(panelRect.CanvasRect(), {415, 835, 250, 250}, "scaled about the pivot");
-    test::ExpectRect(leafRect.CanvasRect(), {420, 840, 20, 10});
+    test::ExpectRect(panelRect.canvasRect(), {415, 835, 250, 250}, "scaled about the pivot");
+    test::ExpectRect(leafRect.canvasRect(), {420, 840, 20, 10});
 }
 
 struct ScalingCase {

@@ -17,7 +17,7 @@
 namespace yuki {
 namespace {
 
-class TapCounter : public ComponentOf<TapCounter>, public ITapHandler {
+class TapCounter : public ComponentOf<TapCounter>, public TapHandler {
   public:
     int taps = 0;
     void OnTap() override { ++taps; }

@@ -178,7 +178,7 @@ TEST_F(Built, TheUpperButtonsShareOneRowAndOneTypeSizeBesideTheClock) {
         SCOPED_TRACE(name);
         GameObject* object = Named(world, name);
         ASSERT_NE(object, nullptr);
-        Rect r = object->GetComponent<RectTransform>()->CanvasRect();
+        Rect r = object->GetComponent<RectTransform>()->canvasRect();
         if (!row.empty()) {
             EXPECT_NEAR(r.y, row.front().y, 0.5f);
             EXPECT_NEAR(r.height, row.front().height, 0.5f);

@@ -28,7 +28,7 @@ int Px(float reference) { return static_cast<int>(reference * kWidth / 1080.0f);
 
 class HintLook : public test::UiPictureTest {};
 
-Rect CanvasRectOf(const Component& c) { return c.gameObject().GetComponent<RectTransform>()->CanvasRect(); }
+Rect CanvasRectOf(const Component& c) { return c.gameObject().GetComponent<RectTransform>()->canvasRect(); }
 
 TEST_F(HintLook, PanelListsTheOpenRowsWithTheirButtons) {
     MemorySaveStore store;
@@ -103,7 +103,7 @@ TEST_F(HintLook, HintButtonInTheUpperStripAndTheBannerAlongTheBottom) {
     ASSERT_TRUE(WritePng("hint_button_and_banner.png", image));
     GameObject* button = scene.world.Find("MainUICanvas/UpperButtons/HintButton");
     ASSERT_NE(button, nullptr);
-    Rect r = button->GetComponent<RectTransform>()->CanvasRect();
+    Rect r = button->GetComponent<RectTransform>()->canvasRect();
     EXPECT_GE(r.height, 120) << "large enough to touch";
     EXPECT_LT(r.y + r.height, 400) << "in the top strip";
     // The banner's dark strip under the inventory bar.

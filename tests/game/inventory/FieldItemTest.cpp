@@ -27,7 +27,7 @@ class FieldItems : public InventoryScene {
     }
     // The tap as the world delivers it: to the tap handlers of the hit object.
     void TapField(FieldItem& item) {
-        for (ITapHandler* handler : TapRouter::HandlersFor(item.gameObject())) handler->OnTap();
+        for (TapHandler* handler : TapRouter::HandlersFor(item.gameObject())) handler->OnTap();
     }
 };
 

@@ -25,7 +25,7 @@ TEST(InkText, EveryCharacterOfTheMemoDrawsAShapeOfItsOwn) {
         SCOPED_TRACE(c);
         EXPECT_TRUE(InkDraws(c));
         MeshData mesh = InkLine(c, 0.07f, Color::Black(), false);
-        ASSERT_GT(mesh.TriangleCount(), 0u);
+        ASSERT_GT(mesh.triangleCount(), 0u);
         // A glyph stands within its line's height, centred on the origin.
         Bounds b = mesh.ComputeBounds();
         EXPECT_LE(b.max.y, 0.035f + 1e-5f);
@@ -58,15 +58,15 @@ TEST(InkText, SpacesAndUnknownCharactersLeaveGapsAndDrawNothing) {
     const Case cases[] = {{"", ""}, {" ", ""}, {"あ", ""}, {"2 = ■", "2=■"}, {"x7", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(InkLine(c.text, 0.07f, Color::Black(), false).TriangleCount(),
-                  InkLine(c.alone, 0.07f, Color::Black(), false).TriangleCount());
+        EXPECT_EQ(InkLine(c.text, 0.07f, Color::Black(), false).triangleCount(),
+                  InkLine(c.alone, 0.07f, Color::Black(), false).triangleCount());
     }
     EXPECT_FALSE(InkDraws("あ"));
     EXPECT_FALSE(InkDraws(" "));
     // A space widens the line.
     Bounds tight = InkLine("2=", 0.07f, Color::Black(), false).ComputeBounds();
     Bounds spaced = InkLine("2 =", 0.07f, Color::Black(), false).ComputeBounds();
-    EXPECT_GT(spaced.Size().x, tight.Size().x);
+    EXPECT_GT(spaced.size().x, tight.size().x);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-Rect CanvasRectOf(const GameObject& object) { return object.GetComponent<RectTransform>()->CanvasRect(); }
+Rect CanvasRectOf(const GameObject& object) { return object.GetComponent<RectTransform>()->canvasRect(); }
 
 class InventoryLayout : public ::testing::Test {
   protected:

@@ -79,9 +79,9 @@ TEST_F(InventoryLook, BarAcrossTheBottomWithNamedTilesAndTheSelectionFrame) {
     EXPECT_LT(Brightness(image.At(Px(540), Px(1920 - 160 - 3))), 0.25f);
     EXPECT_GT(Brightness(image.At(Px(540), Px(1920 - 80))), 0.5f);
     // Held items are light tiles, empty slots stay dark, the selected one has its yellow frame.
-    Rect first = box->slots[0]->gameObject().GetComponent<RectTransform>()->CanvasRect();
-    Rect last = box->slots.back()->gameObject().GetComponent<RectTransform>()->CanvasRect();
-    Rect chosen = box->slots[1]->gameObject().GetComponent<RectTransform>()->CanvasRect();
+    Rect first = box->slots[0]->gameObject().GetComponent<RectTransform>()->canvasRect();
+    Rect last = box->slots.back()->gameObject().GetComponent<RectTransform>()->canvasRect();
+    Rect chosen = box->slots[1]->gameObject().GetComponent<RectTransform>()->canvasRect();
     EXPECT_GT(Brightness(image.At(Px(first.x + 20), Px(first.y + 20))), 0.9f);
     EXPECT_LT(Brightness(image.At(Px(last.x + last.width / 2), Px(last.y + last.height / 2))), 0.4f);
     Color frame = image.At(Px(chosen.x + 9), Px(chosen.y + chosen.height / 2));
@@ -97,8 +97,8 @@ TEST_F(InventoryLook, ChecklistPanelWithTickedRowsInCyan) {
     world.Step(1.0 / 30);
     PixelImage image = DrawUi(world);
     ASSERT_TRUE(WritePng("inventory_checklist.png", image));
-    Rect ticked = checklist->_requiredItemSlots[0]->gameObject().GetComponent<RectTransform>()->CanvasRect();
-    Rect open = checklist->_requiredItemSlots[1]->gameObject().GetComponent<RectTransform>()->CanvasRect();
+    Rect ticked = checklist->_requiredItemSlots[0]->gameObject().GetComponent<RectTransform>()->canvasRect();
+    Rect open = checklist->_requiredItemSlots[1]->gameObject().GetComponent<RectTransform>()->canvasRect();
     Color edge = image.At(Px(ticked.x + 2), Px(ticked.y + ticked.height / 2));
     EXPECT_LT(edge.r, 0.2f);
     EXPECT_GT(edge.g, 0.8f);

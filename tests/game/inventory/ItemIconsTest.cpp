@@ -55,7 +55,7 @@ TEST_F(ItemIconsTest, EveryCarriedItemGetsAPictureOfItsOwnModel) {
         ASSERT_TRUE(sprite.has_value());
         ASSERT_GE(sprite->texture, 1u);
         ASSERT_LE(sprite->texture, textures.size());
-        EXPECT_EQ(textures[sprite->texture - 1]->Width(), kPixels);
+        EXPECT_EQ(textures[sprite->texture - 1]->width(), kPixels);
     }
     EXPECT_EQ(made, static_cast<int>(sprites.size()));
     EXPECT_EQ(textures.size(), sprites.size()) << "one texture a picture, none wasted";

@@ -70,7 +70,7 @@ struct Shot {
     void AddUi(const World& world, GlyphAtlas& atlas) {
         auto quads = UiTextGlyphs::Flatten(UiDrawList::Build(world, kWindow), atlas,
                                            [](int page) { return static_cast<TextureHandle>(page + 1); });
-        for (int page = 0; page < atlas.PageCount(); ++page) {
+        for (int page = 0; page < atlas.pageCount(); ++page) {
             const AtlasPage& p = atlas.Page(page);
             pages[page + 1] = Texture::Create(p.size, p.size, Texture::Format::Alpha8, p.pixels.data());
         }

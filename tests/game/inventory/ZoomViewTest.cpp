@@ -195,7 +195,7 @@ TEST_F(ZoomView, WhileTheDescriptionIsReadTheItemCanBeTurnedOverADimmedField) {
         for (const UiNode& node : tree.nodes())
             if (node.object->name() == name) button = node.object;
         ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(Rect::Intersection(tree.nodes()[tree.IndexOf(*button)].rect, box).Empty()) << name;
+        EXPECT_TRUE(Rect::Intersection(tree.nodes()[tree.IndexOf(*button)].rect, box).empty()) << name;
     }
     Quat before = view().zoomedPrefab->transform().localRotation;
     Tap("TurnRightItem");
@@ -461,8 +461,8 @@ TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
         auto* model = view().zoomedPrefab->GetComponent<MeshRenderer>();
         ASSERT_NE(model, nullptr);
         ASSERT_NE(model->mesh, nullptr);
-        Vec3 size = model->mesh->ComputeBounds().Size();
-        EXPECT_GT(model->mesh->TriangleCount(), 0u);
+        Vec3 size = model->mesh->ComputeBounds().size();
+        EXPECT_GT(model->mesh->triangleCount(), 0u);
         EXPECT_LE(std::max({size.x, size.y, size.z}), ZoomedModels::kExtent);
     }
 }

@@ -51,7 +51,7 @@ class PuzzleBoard {
     }
     void Tap(const GameObject& object) {
         UiTree::Collect(world, Canvas::kReferenceSize);
-        router.TapAt(object.GetComponent<RectTransform>()->CanvasRect().Center());
+        router.TapAt(object.GetComponent<RectTransform>()->canvasRect().Center());
     }
     // Which dial (by its place in numButtons) is shown first, second, ...
     std::vector<int> DisplayOrder() const {

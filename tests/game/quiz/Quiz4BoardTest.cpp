@@ -147,7 +147,7 @@ TEST_F(Quiz4Board, TappingAPaintedCellShowsItsDigitAgain) {
     Tap(cell.gameObject());
     EXPECT_EQ(cell.tmPro->text, "■");
     // On a board in the world the cell's collider hands the tap to the same cell.
-    for (ITapHandler* handler : TapRouter::HandlersFor(cell.gameObject())) handler->OnTap();
+    for (TapHandler* handler : TapRouter::HandlersFor(cell.gameObject())) handler->OnTap();
     EXPECT_EQ(cell.tmPro->text, "6");
 }
 

@@ -30,7 +30,7 @@ class QuizBoardFixture : public ::testing::Test {
     // The centre of an object's rectangle on the canvas, after layout.
     Vec2 CentreOf(const GameObject& object) {
         UiTree::Collect(world, Canvas::kReferenceSize);
-        return object.GetComponent<RectTransform>()->CanvasRect().Center();
+        return object.GetComponent<RectTransform>()->canvasRect().Center();
     }
     void Tap(const GameObject& object) { router.TapAt(CentreOf(object)); }
 

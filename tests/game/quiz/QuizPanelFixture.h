@@ -119,7 +119,7 @@ class QuizPanelFixture : public ::testing::Test {
     // A tap through the engine's routing at the middle of the object's laid-out rectangle.
     void Tap(const GameObject& object) {
         UiTree::Collect(world, Canvas::kReferenceSize);
-        router.TapAt(object.GetComponent<RectTransform>()->CanvasRect().Center());
+        router.TapAt(object.GetComponent<RectTransform>()->canvasRect().Center());
     }
     GameObject& Content(int quiz) const { return *panel->quizContens[static_cast<std::size_t>(quiz)]; }
     GameObject& AnswerButton(int quiz) const {

@@ -48,7 +48,7 @@ bool IsUnder(const GameObject& object, const GameObject& root) {
     return false;
 }
 
-bool Overlap(const Rect& a, const Rect& b) { return !Rect::Intersection(a, b).Empty(); }
+bool Overlap(const Rect& a, const Rect& b) { return !Rect::Intersection(a, b).empty(); }
 
 class QuizPanelInGame : public ::testing::Test {
   protected:
@@ -110,7 +110,7 @@ TEST_F(QuizPanelInGame, TheWayBackIsWholeAndTappableOverEveryQuiz) {
         ASSERT_TRUE(back.activeInHierarchy());
         UiTree tree = UiTree::Collect(world, kWindow);
         const Rect r = Drawn(back);
-        ASSERT_FALSE(r.Empty());
+        ASSERT_FALSE(r.empty());
         int missed = 0;
         for (float fy = 0.02f; fy < 1; fy += 0.08f)
             for (float fx = 0.02f; fx < 1; fx += 0.08f) {
@@ -140,7 +140,7 @@ TEST_F(QuizPanelInGame, TheRuleStaysOnThePanelAndTheMessageWindowCoversNoneOfThe
         EXPECT_TRUE(rule->gameObject().activeInHierarchy());
 
         const Rect window = Drawn(*dialogue.dialogueBox);
-        ASSERT_FALSE(window.Empty());
+        ASSERT_FALSE(window.empty());
         EXPECT_FALSE(Overlap(window, Drawn(rule->gameObject())));
         int buttons = 0;
         for (Button* button : Content(quiz).GetComponentsInChildren<Button>()) {

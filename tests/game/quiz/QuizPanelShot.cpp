@@ -40,7 +40,7 @@ bool Draw(const std::vector<UiDrawList::Quad>& quads, const GlyphAtlas& atlas, V
     auto renderer = backend ? Renderer::Create() : nullptr;
     if (!renderer) return false;
     std::map<TextureHandle, std::unique_ptr<Texture>> pages;
-    for (int page = 0; page < atlas.PageCount(); ++page) {
+    for (int page = 0; page < atlas.pageCount(); ++page) {
         const AtlasPage& p = atlas.Page(page);
         pages[page + 1] = Texture::Create(p.size, p.size, Texture::Format::Alpha8, p.pixels.data());
     }

@@ -87,23 +87,23 @@ class BrokenContent : public ::testing::TestWithParam<std::size_t> {
     TempDir dir;
 };
 
-TEST_P(BrokenContent, ShippedFileLoads) { EXPECT_EQ(FaultOf(file(), dir.Path()), ""); }
+TEST_P(BrokenContent, ShippedFileLoads) { EXPECT_EQ(FaultOf(file(), dir.path()), ""); }
 
 TEST_P(BrokenContent, CutShortNamesLineAndColumn) {
     std::string text = Read(path());
     Write(path(), text.substr(0, text.size() / 2));
-    ExpectOneLine(FaultOf(file(), dir.Path()), "line ");
+    ExpectOneLine(FaultOf(file(), dir.path()), "line ");
 }
 
 TEST_P(BrokenContent, ValueOfAnotherKindNamesItsPlace) {
     auto [broken, place] = WithFirstValueOfAnotherKind(Json::parse(Read(path())));
     Write(path(), broken.dump(2));
-    ExpectOneLine(FaultOf(file(), dir.Path()), place);
+    ExpectOneLine(FaultOf(file(), dir.path()), place);
 }
 
 TEST_P(BrokenContent, MissingFileIsNamed) {
     fs::remove(path());
-    ExpectOneLine(FaultOf(file(), dir.Path()), "cannot be read");
+    ExpectOneLine(FaultOf(file(), dir.path()), "cannot be read");
 }
 
 std::string FileName(const ::testing::TestParamInfo<std::size_t>& info) {

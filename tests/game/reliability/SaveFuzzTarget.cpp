@@ -53,11 +53,11 @@ class RowStore final : public SaveStore {
     }
 
   protected:
-    bool _WriteRow(std::string_view key, const Row& row) override {
+    bool writeRow(std::string_view key, const Row& row) override {
         Put(std::string(key), row.type, row.json);
         return true;
     }
-    std::optional<Row> _ReadRow(std::string_view key) const override {
+    std::optional<Row> readRow(std::string_view key) const override {
         const Row* row = _Find(key);
         return row ? std::optional<Row>(*row) : std::nullopt;
     }
@@ -102,7 +102,7 @@ void FuzzDecode(std::string_view input) {
         RoundTrip(*type, json);
         return;
     }
-    for (std::size_t t = 0; t < saveTypeCount; ++t) RoundTrip(static_cast<SaveType>(t), json);
+    for (std::size_t t = 0; t < kSaveTypeCount; ++t) RoundTrip(static_cast<SaveType>(t), json);
 }
 
 // The title, then the game scene over `store`, its first frames, and every key listed as by hand.

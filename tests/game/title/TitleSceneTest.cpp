@@ -42,12 +42,12 @@ class CountingStore : public SaveStore {
     std::map<std::string, int> writes;
 
   protected:
-    bool _WriteRow(std::string_view key, const Row& row) override {
+    bool writeRow(std::string_view key, const Row& row) override {
         ++writes[std::string(key)];
         _rows[std::string(key)] = row;
         return true;
     }
-    std::optional<Row> _ReadRow(std::string_view key) const override {
+    std::optional<Row> readRow(std::string_view key) const override {
         auto it = _rows.find(std::string(key));
         if (it == _rows.end()) return std::nullopt;
         return it->second;

@@ -176,7 +176,7 @@ TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
     BuildDialogue(MakeCanvas("DialogueCanvas"));
     PlayerSettings& settings = *PlayerSettings::instance();
     settings.LoadPreferences(store);
-    EXPECT_EQ(SoundMix::Current().EffectsGain(), 1.0f);
+    EXPECT_EQ(SoundMix::Current().effectsGain(), 1.0f);
     EXPECT_TRUE(store.Keys().empty()) << "nothing is written until the player changes something";
     for (const char* button :
          {"EffectsBar/EffectsLevel3", "EffectsDown", "FieldUp", "MuteButton", "TextSpeedInstant"})
@@ -186,10 +186,10 @@ TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
     EXPECT_EQ(p.fieldVolume, PlayerPreferences::kVolumeSteps) << "held at the top";
     EXPECT_TRUE(p.muted);
     EXPECT_EQ(Dialogue::instance()->textSpeed, TextSpeed::instant);
-    EXPECT_EQ(SoundMix::Current().EffectsGain(), 0.0f);
+    EXPECT_EQ(SoundMix::Current().effectsGain(), 0.0f);
     Click(world, "MuteButton");
-    EXPECT_FLOAT_EQ(SoundMix::Current().EffectsGain(), 0.2f);
-    EXPECT_FLOAT_EQ(SoundMix::Current().LoopsGain(), 1.0f);
+    EXPECT_FLOAT_EQ(SoundMix::Current().effectsGain(), 0.2f);
+    EXPECT_FLOAT_EQ(SoundMix::Current().loopsGain(), 1.0f);
 
     for (auto key : PreferenceKeys::all)
         EXPECT_EQ(std::count(SaveKeys::playThrough.begin(), SaveKeys::playThrough.end(), key), 0) << key;
@@ -218,7 +218,7 @@ TEST_F(PopUps, StoredSettingsOutOfRangeAreHeldAndWrongOnesReadAsTheDefaults) {
     EXPECT_EQ(p.fieldVolume, 0);
     EXPECT_FALSE(p.muted) << "a mute flag of the wrong type is no mute";
     EXPECT_EQ(p.textSpeed, TextSpeed::instant);
-    EXPECT_EQ(SoundMix::Current().LoopsGain(), 0.0f);
+    EXPECT_EQ(SoundMix::Current().loopsGain(), 0.0f);
     SoundMix::Set({});
 }
 

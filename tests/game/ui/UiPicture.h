@@ -24,7 +24,7 @@ class UiPictureTest : public GlTest {
             UiTextGlyphs::Flatten(UiDrawList::Build(world, {kWidth, kHeight}), atlas,
                                   [](int page) { return TextureHandle(page + 1); });
         pages.clear();
-        for (int i = 0; i < atlas.PageCount(); ++i) {
+        for (int i = 0; i < atlas.pageCount(); ++i) {
             const AtlasPage& page = atlas.Page(i);
             pages.push_back(
                 Texture::Create(page.size, page.size, Texture::Format::Alpha8, page.pixels.data()));

@@ -52,7 +52,7 @@ class CoveredTargets : public ::testing::Test {
         mute.clear();
         for (Collider* c : Physics::LiveColliders(world)) {
             bool nothing = true;
-            for (ITapHandler* handler : TapRouter::HandlersFor(c->gameObject())) {
+            for (TapHandler* handler : TapRouter::HandlersFor(c->gameObject())) {
                 auto* item = dynamic_cast<FieldItem*>(handler);
                 nothing = nothing && item && !ItemGenerator::instance()->SpawnItem(item->itemName);
             }
@@ -80,7 +80,7 @@ class CoveredTargets : public ::testing::Test {
     // a muted object takes when it is there.
     std::pair<int, int> ShownAndCovered(const Collider& target) {
         auto camera = test::MainRenderCamera();
-        const Aabb b = target.WorldBounds();
+        const Aabb b = target.worldBounds();
         float left = kWindow.x, top = kWindow.y, right = 0, bottom = 0;
         for (int corner = 0; corner < 8; ++corner) {
             Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
@@ -165,7 +165,7 @@ TEST_F(CoveredTargets, AnObjectWithoutARecordInFrontOfAnItemIsSeenToCoverIt) {
     GameObject& log = GameObject::Create("Log");
     log.AddComponent<FieldItem>().itemName = ItemName::Obstacle_tree;
     const Vec3 eye = camera.transform().position();
-    log.transform().SetPosition(eye + (knife->WorldBounds().Center() - eye) * 0.5f);
+    log.transform().SetPosition(eye + (knife->worldBounds().Center() - eye) * 0.5f);
     log.AddComponent<BoxCollider>().size = {4, 4, 4};
     world.Step(1.0 / 30);
     FindMute();

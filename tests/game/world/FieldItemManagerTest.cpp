@@ -68,13 +68,13 @@ TEST_F(FieldItems, SceneSwitchingReachesItemsHiddenWhenTheManagerWasMade) {
 }
 
 TEST_F(FieldItems, BoundItemsStartTheirEventOrZoomAndAreNotPickedUp) {
-    std::vector<ITapHandler*> bivouac = TapRouter::HandlersFor(Find("world/0/items/EventBivouacCollider"));
+    std::vector<TapHandler*> bivouac = TapRouter::HandlersFor(Find("world/0/items/EventBivouacCollider"));
     ASSERT_EQ(bivouac.size(), 1u);
     auto* event = dynamic_cast<EventObject*>(bivouac[0]);
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->eventName, EventName::CanBivouac);
 
-    for (ITapHandler* h : TapRouter::HandlersFor(Find("world/0/items/Zoom_SnowCaveCollider"))) h->OnTap();
+    for (TapHandler* h : TapRouter::HandlersFor(Find("world/0/items/Zoom_SnowCaveCollider"))) h->OnTap();
     Frames(kTweenFrames);
     EXPECT_NEAR(
         Distance(camera->transform().position(), objects.cameraPositionsList[0].ZoomList[0]->position()), 0,

@@ -267,10 +267,10 @@ TEST_F(Navigation, PlacementsWalkAndSaveButRestoringAndZoomingInDoNot) {
 }
 
 TEST_F(Navigation, TapTargetsMoveAndZoomTheCamera) {
-    for (ITapHandler* h : TapRouter::HandlersFor(Find("world/0/zoom/0"))) h->OnTap();
+    for (TapHandler* h : TapRouter::HandlersFor(Find("world/0/zoom/0"))) h->OnTap();
     Frames(kTweenFrames);
     ExpectAt(camera->transform(), *objects.cameraPositionsList[0].ZoomList[0]);
-    for (ITapHandler* h : TapRouter::HandlersFor(Find("world/0/move/1"))) h->OnTap();
+    for (TapHandler* h : TapRouter::HandlersFor(Find("world/0/move/1"))) h->OnTap();
     EXPECT_EQ(camera->GetSceneState(), (IntList{1, 0}));
 }
 

@@ -25,7 +25,7 @@ using nlohmann::json;
 
 TEST(Scenery, EveryKindHasAShape) {
     for (const std::string& kind : PropKinds())
-        EXPECT_GT(SceneryBuilder::PropMesh(kind, 1).TriangleCount(), 0u) << kind;
+        EXPECT_GT(SceneryBuilder::PropMesh(kind, 1).triangleCount(), 0u) << kind;
 }
 
 TEST(Scenery, HillsRaiseChannelsCutAndTiltLeans) {
@@ -83,13 +83,13 @@ TEST(Scenery, PropsStandOnTheGroundAndModelsFollowTheirItem) {
     std::size_t triangles = 0;
     float top = -1e9f;
     for (MeshRenderer* tile : terrain->gameObject().GetComponentsInChildren<MeshRenderer>()) {
-        triangles += tile->mesh->TriangleCount();
+        triangles += tile->mesh->triangleCount();
         top = std::max(top, tile->mesh->ComputeBounds().max.y);
     }
     WorldTerrain bare;
     bare.roughness = 0;
     MeshData rock = SceneryBuilder::PropMesh("rock", 0);
-    EXPECT_EQ(triangles, 2u * static_cast<std::size_t>(bare.cells * bare.cells) + rock.TriangleCount());
+    EXPECT_EQ(triangles, 2u * static_cast<std::size_t>(bare.cells * bare.cells) + rock.triangleCount());
     EXPECT_NEAR(top, 2.5f + rock.ComputeBounds().max.y, 1e-4f);
     GameObject& fish = objects.fieldItems[0]->gameObject();
     Transform* model = fish.transform().Find("fish");

@@ -19,13 +19,13 @@ AudioClip AudioClip::Load(const AudioDevice& device, const std::filesystem::path
         Log::Error("audio: clip missing: " + file.string());
         return clip;
     }
-    if (!device.IsOpen()) return clip;
+    if (!device.isOpen()) return clip;
     clip._chunk.reset(Mix_LoadWAV(file.string().c_str()));
     if (!clip._chunk) {
         Log::Error("audio: cannot load " + file.string() + " (" + Mix_GetError() + ")");
         return clip;
     }
-    clip._seconds = static_cast<double>(clip._chunk->alen) / device.BytesPerSecond();
+    clip._seconds = static_cast<double>(clip._chunk->alen) / device.bytesPerSecond();
     return clip;
 }
 

@@ -17,8 +17,8 @@ class AudioClip {
     // since the device has already said it has no sound.
     static AudioClip Load(const AudioDevice& device, const std::filesystem::path& file);
 
-    bool IsSilent() const { return !_chunk; }
-    double Seconds() const { return _seconds; }
+    bool isSilent() const { return !_chunk; }
+    double seconds() const { return _seconds; }
     Mix_Chunk* Chunk() const { return _chunk.get(); }
 
   private:

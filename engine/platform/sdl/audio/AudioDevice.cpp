@@ -22,11 +22,11 @@ AudioDevice::AudioDevice(Settings settings) {
         Log::Error("audio: a device is already open; this one stays silent");
         return;
     }
-    _open = _Open(settings);
+    _open = open(settings);
     deviceInUse = _open;
 }
 
-bool AudioDevice::_Open(const Settings& settings) {
+bool AudioDevice::open(const Settings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
         return false;
@@ -41,10 +41,10 @@ bool AudioDevice::_Open(const Settings& settings) {
     Mix_QuerySpec(&_frequency, &format, &_outputChannels);
     _bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     _oneShotChannels = std::max(settings.oneShotChannels, 1);
-    Mix_AllocateChannels(firstOneShotChannel + _oneShotChannels);
+    Mix_AllocateChannels(kFirstOneShotChannel + _oneShotChannels);
     // Reserved channels are never picked for "any free channel", so one-shots cannot take the loops' places.
-    Mix_ReserveChannels(firstOneShotChannel);
-    Mix_GroupChannels(firstOneShotChannel, firstOneShotChannel + _oneShotChannels - 1, oneShotGroup);
+    Mix_ReserveChannels(kFirstOneShotChannel);
+    Mix_GroupChannels(kFirstOneShotChannel, kFirstOneShotChannel + _oneShotChannels - 1, kOneShotGroup);
     Mix_MasterVolume(MIX_MAX_VOLUME);
     Log::Info("audio: device open at " + std::to_string(_frequency) + " Hz");
     return true;
@@ -58,13 +58,13 @@ AudioDevice::~AudioDevice() {
     deviceInUse = false;
 }
 
-int AudioDevice::BytesPerSecond() const { return _frequency * _outputChannels * _bytesPerSample; }
+int AudioDevice::bytesPerSecond() const { return _frequency * _outputChannels * _bytesPerSample; }
 
 void AudioDevice::SetMuted(bool muted) {
     _muted = muted;
     if (!_open) return;
     Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
-    if (muted) Mix_HaltGroup(oneShotGroup);
+    if (muted) Mix_HaltGroup(kOneShotGroup);
 }
 
 void AudioDevice::SetSuspended(bool suspended) {

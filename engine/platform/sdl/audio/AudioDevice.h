@@ -16,10 +16,10 @@ class AudioDevice {
         int oneShotChannels = 16;
     };
 
-    static constexpr int fieldChannel = 0;
-    static constexpr int musicChannel = 1;
-    static constexpr int firstOneShotChannel = 2;
-    static constexpr int oneShotGroup = 1;
+    static constexpr int kFieldChannel = 0;
+    static constexpr int kMusicChannel = 1;
+    static constexpr int kFirstOneShotChannel = 2;
+    static constexpr int kOneShotGroup = 1;
 
     AudioDevice();
     explicit AudioDevice(Settings settings);
@@ -27,25 +27,25 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool IsOpen() const { return _open; }
+    bool isOpen() const { return _open; }
     // As opened; the mixer may have settled on another rate than asked.
-    int Frequency() const { return _frequency; }
-    int OutputChannels() const { return _outputChannels; }
-    int OneShotChannels() const { return _open ? _oneShotChannels : 0; }
+    int frequency() const { return _frequency; }
+    int outputChannels() const { return _outputChannels; }
+    int oneShotChannels() const { return _open ? _oneShotChannels : 0; }
     // Bytes of mixer-format audio per second, to turn clip lengths into seconds.
-    int BytesPerSecond() const;
+    int bytesPerSecond() const;
 
     // Silences everything at once (the sound switch turned off). While muted no one-shot starts; loops keep
     // their place silently, so switching back on is immediate.
     void SetMuted(bool muted);
-    bool IsMuted() const { return _muted; }
+    bool isMuted() const { return _muted; }
     // Holds every sounding channel where it is while the game is paused (its window in the background);
     // resuming goes on with just those, so a loop the game had paused itself stays paused.
     void SetSuspended(bool suspended);
-    bool IsSuspended() const { return _suspended; }
+    bool isSuspended() const { return _suspended; }
 
   private:
-    bool _Open(const Settings& settings);
+    bool open(const Settings& settings);
 
     bool _open = false;
     bool _muted = false;

@@ -9,43 +9,43 @@
 namespace yuki {
 
 void LoopChannel::PlayLoop(const AudioClip& clip) {
-    if (!_device.IsOpen()) return;
+    if (!_device.isOpen()) return;
     Mix_HaltChannel(_channel);
-    if (clip.IsSilent()) return;
-    Mix_Volume(_channel, _MixerLevel());
+    if (clip.isSilent()) return;
+    Mix_Volume(_channel, mixerLevel());
     Mix_PlayChannel(_channel, clip.Chunk(), -1);
 }
 
 void LoopChannel::SetVolume(float volume) {
     _volume = static_cast<float>(MixerVolume(volume)) / MIX_MAX_VOLUME;
-    if (_device.IsOpen()) Mix_Volume(_channel, _MixerLevel());
+    if (_device.isOpen()) Mix_Volume(_channel, mixerLevel());
 }
 
 void LoopChannel::SetGain(float gain) {
     _gain = static_cast<float>(MixerVolume(gain)) / MIX_MAX_VOLUME;
-    if (_device.IsOpen()) Mix_Volume(_channel, _MixerLevel());
+    if (_device.isOpen()) Mix_Volume(_channel, mixerLevel());
 }
 
-int LoopChannel::_MixerLevel() const { return MixerVolume(_volume * _gain); }
+int LoopChannel::mixerLevel() const { return MixerVolume(_volume * _gain); }
 
 void LoopChannel::Pause() {
-    if (_device.IsOpen()) Mix_Pause(_channel);
+    if (_device.isOpen()) Mix_Pause(_channel);
 }
 
 void LoopChannel::Resume() {
-    if (_device.IsOpen()) Mix_Resume(_channel);
+    if (_device.isOpen()) Mix_Resume(_channel);
 }
 
 void LoopChannel::Stop() {
-    if (_device.IsOpen()) Mix_HaltChannel(_channel);
+    if (_device.isOpen()) Mix_HaltChannel(_channel);
 }
 
-bool LoopChannel::IsPlaying() const {
-    return _device.IsOpen() && Mix_Playing(_channel) != 0 && Mix_Paused(_channel) == 0;
+bool LoopChannel::isPlaying() const {
+    return _device.isOpen() && Mix_Playing(_channel) != 0 && Mix_Paused(_channel) == 0;
 }
 
-bool LoopChannel::IsPaused() const {
-    return _device.IsOpen() && Mix_Playing(_channel) != 0 && Mix_Paused(_channel) != 0;
+bool LoopChannel::isPaused() const {
+    return _device.isOpen() && Mix_Playing(_channel) != 0 && Mix_Paused(_channel) != 0;
 }
 
 }  // namespace yuki

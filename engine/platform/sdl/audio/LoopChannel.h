@@ -15,20 +15,20 @@ class LoopChannel {
     void PlayLoop(const AudioClip& clip);
     // 0..1, held to that range.
     void SetVolume(float volume);
-    float Volume() const { return _volume; }
+    float volume() const { return _volume; }
     // The player's level for loops (0..1), laid over the volume.
     void SetGain(float gain);
     void Pause();
     void Resume();
     void Stop();
     // Sounding: started, not stopped, not paused.
-    bool IsPlaying() const;
-    bool IsPaused() const;
+    bool isPlaying() const;
+    bool isPaused() const;
 
   private:
     const AudioDevice& _device;
     int _channel;
-    int _MixerLevel() const;
+    int mixerLevel() const;
 
     float _volume = 1.0f;
     float _gain = 1.0f;

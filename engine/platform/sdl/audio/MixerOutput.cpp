@@ -12,24 +12,25 @@ MixerOutput::MixerOutput(AudioDevice& device, std::filesystem::path clipDirector
     : _device(device),
       _bank(device, std::move(clipDirectory)),
       _pool(device),
-      _loops{LoopChannel(device, AudioDevice::fieldChannel), LoopChannel(device, AudioDevice::musicChannel)} {
-    _ApplyMix();
-    SoundMix::OnChange([this] { _ApplyMix(); });
+      _loops{LoopChannel(device, AudioDevice::kFieldChannel),
+             LoopChannel(device, AudioDevice::kMusicChannel)} {
+    applyMix();
+    SoundMix::OnChange([this] { applyMix(); });
 }
 
 MixerOutput::~MixerOutput() { SoundMix::OnChange(nullptr); }
 
-void MixerOutput::_ApplyMix() {
+void MixerOutput::applyMix() {
     const SoundMix::Levels& mix = SoundMix::Current();
-    for (LoopChannel& loop : _loops) loop.SetGain(mix.LoopsGain());
-    if (!_device.IsOpen()) return;
+    for (LoopChannel& loop : _loops) loop.SetGain(mix.loopsGain());
+    if (!_device.isOpen()) return;
     // Effects already sounding follow the new level too, not only the next ones.
     for (const auto& [channel, volume] : _shotVolumes)
-        Mix_Volume(channel, MixerVolume(volume * mix.EffectsGain()));
+        Mix_Volume(channel, MixerVolume(volume * mix.effectsGain()));
 }
 
 void MixerOutput::PlayOneShot(const AudioSource& source, const std::string& clip, float volume) {
-    int channel = _pool.PlayOneShot(_bank.Get(clip), volume * SoundMix::Current().EffectsGain());
+    int channel = _pool.PlayOneShot(_bank.Get(clip), volume * SoundMix::Current().effectsGain());
     if (channel < 0) return;
     _shotOwners[channel] = &source;
     _shotVolumes[channel] = volume;
@@ -38,7 +39,7 @@ void MixerOutput::PlayOneShot(const AudioSource& source, const std::string& clip
 void MixerOutput::StopOneShots(const AudioSource& source) {
     for (auto it = _shotOwners.begin(); it != _shotOwners.end();) {
         if (it->second == &source) {
-            if (_device.IsOpen()) Mix_HaltChannel(it->first);
+            if (_device.isOpen()) Mix_HaltChannel(it->first);
             it = _shotOwners.erase(it);
         } else {
             ++it;
@@ -46,14 +47,14 @@ void MixerOutput::StopOneShots(const AudioSource& source) {
     }
 }
 
-LoopChannel* MixerOutput::_LoopOf(const AudioSource& source) {
+LoopChannel* MixerOutput::loopOf(const AudioSource& source) {
     for (std::size_t i = 0; i < _loops.size(); ++i)
         if (_loopOwners[i] == &source) return &_loops[i];
     return nullptr;
 }
 
 void MixerOutput::StartLoop(const AudioSource& source, const std::string& clip, float volume) {
-    LoopChannel* loop = _LoopOf(source);
+    LoopChannel* loop = loopOf(source);
     for (std::size_t i = 0; !loop && i < _loops.size(); ++i) {
         if (!_loopOwners[i]) {
             _loopOwners[i] = &source;
@@ -69,11 +70,11 @@ void MixerOutput::StartLoop(const AudioSource& source, const std::string& clip, 
 }
 
 void MixerOutput::SetLoopVolume(const AudioSource& source, float volume) {
-    if (LoopChannel* loop = _LoopOf(source)) loop->SetVolume(volume);
+    if (LoopChannel* loop = loopOf(source)) loop->SetVolume(volume);
 }
 
 void MixerOutput::SetLoopPaused(const AudioSource& source, bool paused) {
-    LoopChannel* loop = _LoopOf(source);
+    LoopChannel* loop = loopOf(source);
     if (!loop) return;
     paused ? loop->Pause() : loop->Resume();
 }

@@ -32,8 +32,8 @@ class MixerOutput : public AudioOutput {
     SoundBank& bank() { return _bank; }
 
   private:
-    LoopChannel* _LoopOf(const AudioSource& source);
-    void _ApplyMix();
+    LoopChannel* loopOf(const AudioSource& source);
+    void applyMix();
 
     AudioDevice& _device;
     SoundBank _bank;

@@ -9,12 +9,12 @@
 namespace yuki {
 
 OneShotPool::OneShotPool(const AudioDevice& device)
-    : _device(device), _startedAt(static_cast<std::size_t>(device.OneShotChannels())) {}
+    : _device(device), _startedAt(static_cast<std::size_t>(device.oneShotChannels())) {}
 
 int OneShotPool::PlayOneShot(const AudioClip& clip, float volume) {
-    if (!_device.IsOpen() || _device.IsMuted() || clip.IsSilent() || _startedAt.empty()) return -1;
-    const int slot = _FreeOrOldestSlot();
-    const int channel = AudioDevice::firstOneShotChannel + slot;
+    if (!_device.isOpen() || _device.isMuted() || clip.isSilent() || _startedAt.empty()) return -1;
+    const int slot = freeOrOldestSlot();
+    const int channel = AudioDevice::kFirstOneShotChannel + slot;
     // The volume goes on before the sound starts, so its first samples are not heard at the last sound's
     // level.
     Mix_HaltChannel(channel);
@@ -25,22 +25,22 @@ int OneShotPool::PlayOneShot(const AudioClip& clip, float volume) {
 }
 
 void OneShotPool::StopAll() {
-    if (_device.IsOpen()) Mix_HaltGroup(AudioDevice::oneShotGroup);
+    if (_device.isOpen()) Mix_HaltGroup(AudioDevice::kOneShotGroup);
 }
 
-int OneShotPool::PlayingCount() const {
-    if (!_device.IsOpen()) return 0;
+int OneShotPool::playingCount() const {
+    if (!_device.isOpen()) return 0;
     int count = 0;
     for (std::size_t s = 0; s < _startedAt.size(); ++s) {
-        count += Mix_Playing(AudioDevice::firstOneShotChannel + static_cast<int>(s)) != 0 ? 1 : 0;
+        count += Mix_Playing(AudioDevice::kFirstOneShotChannel + static_cast<int>(s)) != 0 ? 1 : 0;
     }
     return count;
 }
 
-int OneShotPool::_FreeOrOldestSlot() const {
+int OneShotPool::freeOrOldestSlot() const {
     std::size_t oldest = 0;
     for (std::size_t s = 0; s < _startedAt.size(); ++s) {
-        if (Mix_Playing(AudioDevice::firstOneShotChannel + static_cast<int>(s)) == 0)
+        if (Mix_Playing(AudioDevice::kFirstOneShotChannel + static_cast<int>(s)) == 0)
             return static_cast<int>(s);
         if (_startedAt[s] < _startedAt[oldest]) oldest = s;
     }

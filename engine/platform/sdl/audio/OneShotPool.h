@@ -19,10 +19,10 @@ class OneShotPool {
     int PlayOneShot(const AudioClip& clip, float volume = 1.0f);
     void StopAll();
     // Pool channels sounding now.
-    int PlayingCount() const;
+    int playingCount() const;
 
   private:
-    int _FreeOrOldestSlot() const;
+    int freeOrOldestSlot() const;
 
     const AudioDevice& _device;
     // Start order per pool channel. The mixer's own "oldest" goes by millisecond ticks, which ties for sounds

@@ -18,7 +18,7 @@ class SoundBank {
     SoundBank(const AudioDevice& device, std::filesystem::path directory);
 
     const AudioClip& Get(std::string_view name);
-    const std::filesystem::path& Directory() const { return _directory; }
+    const std::filesystem::path& directory() const { return _directory; }
 
   private:
     const AudioDevice& _device;
