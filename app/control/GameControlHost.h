@@ -15,7 +15,7 @@ class GameControlHost : public ControlHost {
     std::vector<ControlTarget> Targets() override;
     double frameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
     nlohmann::json State() override;
-    std::vector<std::string> NewLogLines() override;
+    Log::Unread NewLogLines() override;
     bool Running() const override;
     void Quit() override { _quit = true; }
 
