@@ -46,8 +46,7 @@ bool WebGame::start(SaveStore& store, const GameContent& content, const std::str
     _world->LoadSceneNow(firstScene);
     _taps = std::make_unique<TapRouter>(*_world);
     _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
-    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _backend->drawableSize()); },
-                     [this](Vec3 world) { return MainCameraWorldToScreen(world, _backend->drawableSize()); });
+    AimTapsThroughMainCamera(*_taps, [this] { return _backend->drawableSize(); });
     _loop = std::make_unique<FrameLoop>(*_world, *_backend);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
     _loop->SetRenderer([this] { draw(); });

@@ -88,8 +88,7 @@ bool WindowedGame::start() {
         LoadTestScene(*_world);
     _taps = std::make_unique<TapRouter>(*_world);
     _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
-    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, _backend->drawableSize()); },
-                     [this](Vec3 world) { return MainCameraWorldToScreen(world, _backend->drawableSize()); });
+    AimTapsThroughMainCamera(*_taps, [this] { return _backend->drawableSize(); });
     _stepped = std::make_unique<SteppedBackend>(*_backend, _run.fixedStepSeconds);
     _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
