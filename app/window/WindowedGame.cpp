@@ -31,7 +31,7 @@ namespace {
 int MultisampleCount(const Renderer& renderer) {
     constexpr int kMostSamples = 4;
     if (const char* asked = std::getenv("YUKI_MSAA")) return std::clamp(std::atoi(asked), 0, kMostSamples);
-    if (!renderer.DrawsInSoftware()) return kMostSamples;
+    if (!renderer.drawsInSoftware()) return kMostSamples;
     Log::Info("software rasteriser: edges drawn without multisampling (YUKI_MSAA=4 smooths them)");
     return 0;
 }

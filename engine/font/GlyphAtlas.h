@@ -50,7 +50,7 @@ class GlyphAtlas {
     // The page's changed region since the previous call (empty when nothing changed).
     PixelRect TakeDirty(int page);
     // Bumped whenever any page's pixels change or a page is added.
-    std::uint64_t Generation() const { return _generation; }
+    std::uint64_t generation() const { return _generation; }
     std::size_t glyphCount() const { return _glyphs.size(); }
 
   private:

@@ -51,7 +51,7 @@ class Renderer {
     RenderSize sceneSize() const { return _sceneSize; }
     // Whether the GL driver draws on the processor (llvmpipe, softpipe, SwiftShader), where every extra
     // sample of multisampling costs as much as a pixel.
-    bool DrawsInSoftware() const { return _software; }
+    bool drawsInSoftware() const { return _software; }
 
   private:
     Renderer() = default;

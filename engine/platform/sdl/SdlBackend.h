@@ -41,7 +41,7 @@ class SdlBackend final : public Backend {
     bool isGles() const { return _gles; }
     void ToggleFullscreen();
     bool isFullscreen() const;
-    SDL_Window* Window() const { return _window; }
+    SDL_Window* window() const { return _window; }
 
   private:
     SdlBackend() = default;

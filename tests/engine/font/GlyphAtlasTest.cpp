@@ -37,13 +37,13 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 TEST_F(GlyphAtlasTest, GlyphIsRasterisedOnceAndKeyedBySize) {
     GlyphAtlas atlas(*font);
     const AtlasGlyph& a = atlas.Glyph(U'雪', kSize);
-    std::uint64_t generation = atlas.Generation();
+    std::uint64_t generation = atlas.generation();
     EXPECT_EQ(&atlas.Glyph(U'雪', kSize), &a);
-    EXPECT_EQ(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.generation(), generation);
     const AtlasGlyph& big = atlas.Glyph(U'雪', kSize * 2);
     EXPECT_NE(&big, &a);
     EXPECT_GT(big.width, a.width);
-    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_GT(atlas.generation(), generation);
 }
 
 TEST_F(GlyphAtlasTest, ManyGlyphsOpenNewPagesWithoutMovingEarlierOnes) {
@@ -80,7 +80,7 @@ TEST_F(GlyphAtlasTest, DirtyRegionCoversWhatChangedSinceLastTaken) {
     EXPECT_EQ(atlas.TakeDirty(0), (PixelRect{0, 0, kSmallPage, kSmallPage})) << "a new page uploads whole";
     EXPECT_TRUE(atlas.TakeDirty(0).empty());
 
-    std::uint64_t generation = atlas.Generation();
+    std::uint64_t generation = atlas.generation();
     const AtlasGlyph& b = atlas.Glyph(U'川', kSize);
     const AtlasGlyph& c = atlas.Glyph(U'谷', kSize);
     ASSERT_EQ(b.page, 0);
@@ -90,7 +90,7 @@ TEST_F(GlyphAtlasTest, DirtyRegionCoversWhatChangedSinceLastTaken) {
     EXPECT_EQ(atlas.TakeDirty(0), expected);
     EXPECT_FALSE(Overlap(a.pixels, expected)) << "a glyph already taken is not uploaded again";
     EXPECT_TRUE(atlas.TakeDirty(0).empty());
-    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_GT(atlas.generation(), generation);
 }
 
 TEST_F(GlyphAtlasTest, BlankAndOversizedGlyphsTakeNoSpace) {

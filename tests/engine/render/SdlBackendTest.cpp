@@ -145,7 +145,7 @@ TEST_F(SdlBackendTest, SdlKeysArriveAsTheEngineKeysAndOthersNotAtAll) {
 
 TEST_F(SdlBackendTest, ResizingTheWindowIsReported) {
     Pump();
-    SDL_SetWindowSize(backend->Window(), 600, 800);
+    SDL_SetWindowSize(backend->window(), 600, 800);
     auto events = Pump();
     auto resize = std::find_if(events.begin(), events.end(),
                                [](const InputEvent& e) { return e.type == InputEvent::Type::Resize; });
@@ -167,7 +167,7 @@ TEST_F(SdlBackendTest, FocusIsReportedOnlyWhenTheWindowGoesToTheBackgroundOrCome
     for (auto [event, told] : steps) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
-        e.window.windowID = SDL_GetWindowID(backend->Window());
+        e.window.windowID = SDL_GetWindowID(backend->window());
         e.window.event = static_cast<Uint8>(event);
         SDL_PushEvent(&e);
         std::vector<int> focus;

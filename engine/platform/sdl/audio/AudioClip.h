@@ -19,7 +19,7 @@ class AudioClip {
 
     bool isSilent() const { return !_chunk; }
     double seconds() const { return _seconds; }
-    Mix_Chunk* Chunk() const { return _chunk.get(); }
+    Mix_Chunk* chunk() const { return _chunk.get(); }
 
   private:
     struct FreeChunk {
