@@ -62,11 +62,7 @@ void GameHost::aimTapsThroughMainCamera() {
 }
 
 void GameHost::Pointer(InputEvent::Type type, Vec2 at, int pointerId) {
-    InputEvent e;
-    e.type = type;
-    e.pointerId = pointerId;
-    e.position = _router.ToWindow(at);
-    _backend.Push(e);
+    _backend.Push(InputEvent::Pointer(type, _router.ToWindow(at), pointerId));
 }
 
 void GameHost::RunFrames(int frames) {

@@ -5,17 +5,13 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/GameWindow.h"
+#include "app/ShippedContent.h"
 #include "app/control/ControlSession.h"
 #include "engine/content/AssetFolder.h"
-#include "engine/content/PhraseTableFile.h"
 #include "engine/core/Random.h"
 #include "engine/platform/sdl/SdlFolders.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
-#include "game/services/AdvertSettings.h"
-#include "game/title/Credits.h"
-#include "game/title/OmakeNotes.h"
-#include "game/ui/ExplainPages.h"
 
 namespace {
 
@@ -63,14 +59,7 @@ int main(int argc, char** argv) {
     GameContent content;
     try {
         AssetFolder::Use(AssetFolder::At(ProgramFolder() / "assets"));
-        content = LoadGameContent(AssetFolder::Current().content());
-        // Where the shipped texts break between lines, worked out by the build beside the content.
-        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().phrases()));
-        // Read now, so that a fault in them stops start-up here rather than at their first scene.
-        ShippedExplainPages();
-        ShippedCredits();
-        ShippedAdvertSettings();
-        ShippedOmakeNotes();
+        content = LoadShippedContent();
     } catch (const ContentError& error) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;

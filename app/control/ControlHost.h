@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
 
@@ -29,7 +30,8 @@ class ControlHost {
     virtual void RunFrames(int frames) = 0;
     virtual double frameSeconds() const = 0;
     virtual nlohmann::json State() = 0;
-    virtual std::vector<std::string> NewLogLines() = 0;
+    // Log lines written since the previous call, and how many of those the log no longer held.
+    virtual Log::Unread NewLogLines() = 0;
     virtual bool Running() const = 0;
     virtual void Quit() = 0;
     // Writes the last frame drawn as PNG; answers why not, or nothing when written.

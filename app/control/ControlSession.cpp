@@ -83,7 +83,14 @@ int ControlSession::framesFor(double seconds) const {
 }
 
 void ControlSession::collectLog() {
-    for (auto& line : _host.NewLogLines()) _unreadLog.push_back(std::move(line));
+    Log::Unread unread = _host.NewLogLines();
+    _droppedLog += unread.dropped;
+    for (auto& line : unread.lines) _unreadLog.push_back(std::move(line));
+    // Held as the log holds them, so a session that never asks for its lines does not grow.
+    while (_unreadLog.size() > Log::kKeptLines) {
+        _unreadLog.pop_front();
+        ++_droppedLog;
+    }
 }
 
 const ControlTarget* ControlSession::findTarget(const std::vector<ControlTarget>& targets,
@@ -131,6 +138,7 @@ json ControlSession::Execute(std::string_view line) {
         collectLog();
         answer = Ok();
         answer["lines"] = std::exchange(_unreadLog, {});
+        answer["dropped"] = std::exchange(_droppedLog, 0);
     } else if (command == "screenshot") {
         std::string why = rest.empty() ? "usage: screenshot FILE.png" : _host.Screenshot(std::string(rest));
         answer = why.empty() ? Ok() : Fail(why);
@@ -244,9 +252,14 @@ json ControlSession::expectState(std::string_view rest) {
 json ControlSession::expectLog(std::string_view text) {
     collectLog();
     auto it = std::find(_unreadLog.begin(), _unreadLog.end(), text);
-    if (it == _unreadLog.end()) return Fail("no log line: " + std::string(text));
-    // Later expectations look only after this line, so order is checked too.
+    if (it == _unreadLog.end()) {
+        std::string why = "no log line: " + std::string(text);
+        if (_droppedLog > 0) why += " (" + std::to_string(_droppedLog) + " earlier lines were not kept)";
+        return Fail(why);
+    }
+    // Later expectations look only after this line, so order is checked too; what was dropped came before.
     _unreadLog.erase(_unreadLog.begin(), it + 1);
+    _droppedLog = 0;
     return Ok();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ std::optional<IncludeRequest> ParseIncludeRequest(std::string_view request);
 //   tap NAME | tap-at X Y | drag X Y X2 Y2 SECONDS | pinch X Y SCALE SECONDS
 //   key NAME (Left, Right, Up, Down, Backspace, Return, Keypad Enter, Space, Escape, F11) | focus lost |
 //   focus gained advance SECONDS | targets | state | log | screenshot FILE.png | quit
+// `log` answers the lines written since the previous `log` (or the line an `expect log` found), at most
+// Log::kKeptLines of them, and in `dropped` how many lines before those were written but not kept.
 // Scripts add expectations:
 //   expect state PATH == JSON | expect state PATH contains TEXT
 //   expect log TEXT | expect target NAME | expect no-target NAME
@@ -61,7 +64,8 @@ class ControlSession {
     int framesFor(double seconds) const;
 
     ControlHost& _host;
-    std::vector<std::string> _unreadLog;
+    std::deque<std::string> _unreadLog;
+    std::size_t _droppedLog = 0;
 };
 
 }  // namespace yuki

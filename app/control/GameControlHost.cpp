@@ -26,7 +26,7 @@ nlohmann::json GameControlHost::State() {
     return state;
 }
 
-std::vector<std::string> GameControlHost::NewLogLines() { return Log::TakeNew(); }
+Log::Unread GameControlHost::NewLogLines() { return Log::TakeUnread(); }
 
 bool GameControlHost::Running() const { return !_quit && !Application::quitRequested(); }
 

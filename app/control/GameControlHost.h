@@ -15,7 +15,7 @@ class GameControlHost : public ControlHost {
     std::vector<ControlTarget> Targets() override;
     double frameSeconds() const override { return HeadlessBackend::kFrameSeconds; }
     nlohmann::json State() override;
-    std::vector<std::string> NewLogLines() override;
+    Log::Unread NewLogLines() override;
     bool Running() const override;
     void Quit() override { _quit = true; }
 
@@ -27,6 +27,26 @@ class GameControlHost : public ControlHost {
 
   private:
     bool _quit = false;
+};
+
+// The control host of a game object that keeps its world, taps and pause and takes input for its next
+// frame in reference-canvas units, as a finger would give it (WindowedGame, WebGame). The hosts differ
+// in how their frames run and how they take a picture.
+template <class Game>
+class GameControlHostOf : public GameControlHost {
+  public:
+    void Pointer(InputEvent::Type type, Vec2 at, int pointerId) override {
+        _game.Push(InputEvent::Pointer(type, at, pointerId));
+    }
+    void Send(const InputEvent& event) override { _game.Push(event); }
+
+  protected:
+    explicit GameControlHostOf(Game& game) : _game(game) {}
+    World& gameWorld() override { return _game.world(); }
+    const TapRouter& taps() const override { return _game.taps(); }
+    bool paused() const override { return _game.paused(); }
+
+    Game& _game;
 };
 
 }  // namespace yuki

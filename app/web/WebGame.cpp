@@ -45,9 +45,8 @@ bool WebGame::start(SaveStore& store, const GameContent& content, const std::str
     RegisterTitleScene(*_world, store);
     _world->LoadSceneNow(firstScene);
     _taps = std::make_unique<TapRouter>(*_world);
-    _taps->SetWindowSize(drawableSize());
-    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, drawableSize()); },
-                     [this](Vec3 world) { return MainCameraWorldToScreen(world, drawableSize()); });
+    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
+    AimTapsThroughMainCamera(*_taps, [this] { return _backend->drawableSize(); });
     _loop = std::make_unique<FrameLoop>(*_world, *_backend);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
     _loop->SetRenderer([this] { draw(); });
@@ -67,10 +66,6 @@ WebGame::~WebGame() {
     _backend.reset();
 }
 
-Vec2 WebGame::drawableSize() const {
-    return {static_cast<float>(_backend->drawableWidth()), static_cast<float>(_backend->drawableHeight())};
-}
-
 bool WebGame::RunFrame(double seconds, bool draw) {
     _backend->SetNextStep(seconds);
     _drawThisFrame = draw;
@@ -78,7 +73,7 @@ bool WebGame::RunFrame(double seconds, bool draw) {
 }
 
 void WebGame::DrawItemPictures() {
-    float scale = CanvasScaling::For(drawableSize(), Canvas::kReferenceSize).scale;
+    float scale = CanvasScaling::For(_backend->drawableSize(), Canvas::kReferenceSize).scale;
     int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
     UiTextures& textures = _scene->textures();
     ItemIcons::Bake(*_renderer, _content->items, pixels, [&textures](std::unique_ptr<Texture> texture) {
@@ -106,22 +101,13 @@ void WebGame::ShowHeaviestView() {
 
 void WebGame::onInput(const std::vector<InputEvent>& events) {
     // The UI is laid out in canvas pixels, which outnumber CSS pixels on a phone's screen.
-    Vec2 drawable = drawableSize();
-    float sx = drawable.x / static_cast<float>(std::max(_backend->width(), 1));
-    float sy = drawable.y / static_cast<float>(std::max(_backend->height(), 1));
-    _taps->SetWindowSize(drawable);
-    for (InputEvent e : events) {
-        e.position = {e.position.x * sx, e.position.y * sy};
-        _taps->Handle(e);
-        ZoomTouchInput::Handle(e);
-    }
+    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
+    for (const InputEvent& e : events) ZoomTouchInput::Handle(_taps->HandleWindowEvent(e));
 }
 
-void WebGame::PushReference(InputEvent e) {
-    Vec2 drawable = drawableSize();
-    Vec2 at = _taps->ToWindow(e.position);
-    e.position = {at.x * static_cast<float>(_backend->width()) / std::max(drawable.x, 1.0f),
-                  at.y * static_cast<float>(_backend->height()) / std::max(drawable.y, 1.0f)};
+void WebGame::Push(InputEvent e) {
+    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
+    e.position = _taps->ReferenceToWindowPixels(e.position);
     _backend->Push(e);
 }
 

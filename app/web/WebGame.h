@@ -36,7 +36,7 @@ class WebGame {
     // For the bench: the viewpoint whose frame draws the most meshes, snow at its top rate, post on.
     void ShowHeaviestView();
     // Input for the next frame, in reference-canvas units, as a finger would give it.
-    void PushReference(InputEvent e);
+    void Push(InputEvent e);
 
     World& world() { return *_world; }
     const TapRouter& taps() const { return *_taps; }
@@ -48,7 +48,6 @@ class WebGame {
     bool start(SaveStore& store, const GameContent& content, const std::string& firstScene);
     void onInput(const std::vector<InputEvent>& events);
     void draw();
-    Vec2 drawableSize() const;
 
     std::unique_ptr<WebBackend> _backend;
     std::unique_ptr<WebAudioOutput> _audio;

@@ -9,20 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "app/ShippedContent.h"
 #include "app/control/ControlSession.h"
 #include "app/web/WebControlHost.h"
 #include "app/web/WebGame.h"
 #include "engine/content/AssetFolder.h"
-#include "engine/content/PhraseTableFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SqliteSaveStore.h"
-#include "game/services/AdvertSettings.h"
-#include "game/session/GameContent.h"
-#include "game/title/Credits.h"
-#include "game/title/OmakeNotes.h"
-#include "game/ui/ExplainPages.h"
 #include "tools/soundgen/Recipes.h"
 
 // The page's side (page.js and pre.js).
@@ -140,12 +135,7 @@ int main() {
     page->bench = PageAsked("bench") != 0;
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
-        page->content = LoadGameContent(AssetFolder::Current().content());
-        UsePhraseTable(LoadPhraseTable(AssetFolder::Current().phrases()));
-        ShippedExplainPages();
-        ShippedCredits();
-        ShippedAdvertSettings();
-        ShippedOmakeNotes();
+        page->content = LoadShippedContent();
     } catch (const ContentError& error) {
         Log::Error(error.what());
         PageFail("crash", error.what());

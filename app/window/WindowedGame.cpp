@@ -74,7 +74,7 @@ bool WindowedGame::start() {
     _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
     // Only a screenshot reads a frame back; the game's own pictures keep theirs as they are drawn.
     _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
-    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->textures(), drawableSize());
+    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->textures(), _backend->drawableSize());
     _audio = std::make_unique<AudioDevice>();
     _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().sounds());
     AudioSource::SetOutput(_mixer.get());
@@ -87,9 +87,8 @@ bool WindowedGame::start() {
     else
         LoadTestScene(*_world);
     _taps = std::make_unique<TapRouter>(*_world);
-    _taps->SetWindowSize(drawableSize());
-    _taps->SetCamera([this](Vec2 point) { return MainCameraRay(point, drawableSize()); },
-                     [this](Vec3 world) { return MainCameraWorldToScreen(world, drawableSize()); });
+    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
+    AimTapsThroughMainCamera(*_taps, [this] { return _backend->drawableSize(); });
     _stepped = std::make_unique<SteppedBackend>(*_backend, _run.fixedStepSeconds);
     _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
     _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
@@ -112,29 +111,19 @@ WindowedGame::~WindowedGame() {
     _backend.reset();
 }
 
-Vec2 WindowedGame::drawableSize() const {
-    return {static_cast<float>(_backend->drawableWidth()), static_cast<float>(_backend->drawableHeight())};
-}
-
 void WindowedGame::onInput(const std::vector<InputEvent>& events) {
     // The UI is laid out in drawable pixels; on a high-DPI screen those outnumber the window's.
-    Vec2 drawable = drawableSize();
-    float sx = drawable.x / static_cast<float>(std::max(_backend->width(), 1));
-    float sy = drawable.y / static_cast<float>(std::max(_backend->height(), 1));
-    _taps->SetWindowSize(drawable);
-    for (InputEvent e : events) {
-        e.position = {e.position.x * sx, e.position.y * sy};
-        _taps->Handle(e);
-        if (_run.onPointer) _run.onPointer(e);
+    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
+    for (const InputEvent& e : events) {
+        InputEvent routed = _taps->HandleWindowEvent(e);
+        if (_run.onPointer) _run.onPointer(routed);
     }
 }
 
 void WindowedGame::Push(InputEvent e) {
-    // Window pixels, which onInput scales to the drawable the taps are routed in.
-    Vec2 drawable = drawableSize();
-    Vec2 at = _taps->ToWindow(e.position);
-    e.position = {at.x * static_cast<float>(_backend->width()) / std::max(drawable.x, 1.0f),
-                  at.y * static_cast<float>(_backend->height()) / std::max(drawable.y, 1.0f)};
+    // Window pixels, which onInput scales back to the drawable the taps are routed in.
+    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
+    e.position = _taps->ReferenceToWindowPixels(e.position);
     _stepped->Push(e);
 }
 

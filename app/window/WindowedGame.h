@@ -53,7 +53,6 @@ class WindowedGame {
     bool start();
     void onInput(const std::vector<InputEvent>& events);
     void draw();
-    Vec2 drawableSize() const;
     void showBenchLook();
     void showHeaviestView();
     std::size_t meshesInView();

@@ -15,6 +15,14 @@ struct InputEvent {
     yuki::Key key = yuki::Key::None;  // Key events
     int width = 0, height = 0;        // Resize
     bool focused = true;              // Focus: the window is shown and in front (false: minimised or behind)
+
+    static InputEvent Pointer(Type type, Vec2 position, int pointerId) {
+        InputEvent e;
+        e.type = type;
+        e.pointerId = pointerId;
+        e.position = position;
+        return e;
+    }
 };
 
 }  // namespace yuki

@@ -1,14 +1,18 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace yuki {
 namespace {
 
 struct LogState {
-    std::vector<Log::Line> lines;
-    std::size_t cursor = 0;
+    std::deque<Log::Line> lines;
+    // Lines written since Clear, and the number of the first line TakeUnread has not answered; the first
+    // kept line is number written - lines.size().
+    std::uint64_t written = 0;
+    std::uint64_t cursor = 0;
     bool echo = true;
 };
 
@@ -24,20 +28,28 @@ void Log::Error(std::string_view text) { write(Level::Error, text); }
 
 void Log::write(Level level, std::string_view text) {
     auto& s = State();
+    if (s.lines.size() == kKeptLines) s.lines.pop_front();
     s.lines.push_back({level, std::string(text)});
+    ++s.written;
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "[error] " : "",
                      static_cast<int>(text.size()), text.data());
     }
 }
 
-const std::vector<Log::Line>& Log::Lines() { return State().lines; }
+const std::deque<Log::Line>& Log::Lines() { return State().lines; }
 
-std::vector<std::string> Log::TakeNew() {
+Log::Unread Log::TakeUnread() {
     auto& s = State();
-    std::vector<std::string> out;
-    for (std::size_t i = s.cursor; i < s.lines.size(); ++i) out.push_back(s.lines[i].text);
-    s.cursor = s.lines.size();
+    const std::uint64_t firstKept = s.written - s.lines.size();
+    Unread out;
+    if (s.cursor < firstKept) {
+        out.dropped = static_cast<std::size_t>(firstKept - s.cursor);
+        s.cursor = firstKept;
+    }
+    for (auto i = static_cast<std::size_t>(s.cursor - firstKept); i < s.lines.size(); ++i)
+        out.lines.push_back(s.lines[i].text);
+    s.cursor = s.written;
     return out;
 }
 
@@ -47,8 +59,10 @@ bool Log::Contains(std::string_view text) {
 }
 
 void Log::Clear() {
-    State().lines.clear();
-    State().cursor = 0;
+    auto& s = State();
+    s.lines.clear();
+    s.written = 0;
+    s.cursor = 0;
 }
 
 void Log::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Geometry.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/TapRouter.h"
 
 namespace yuki {
 
@@ -36,6 +37,11 @@ std::optional<Vec2> MainCameraWorldToScreen(Vec3 world, Vec2 viewportSize) {
     const Camera* camera = LiveMainCamera();
     if (!camera) return std::nullopt;
     return WorldToScreenPoint(RenderCameraOf(*camera), world, viewportSize);
+}
+
+void AimTapsThroughMainCamera(TapRouter& taps, std::function<Vec2()> viewportSize) {
+    taps.SetCamera([viewportSize](Vec2 point) { return MainCameraRay(point, viewportSize()); },
+                   [viewportSize](Vec3 world) { return MainCameraWorldToScreen(world, viewportSize()); });
 }
 
 }  // namespace yuki

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,7 @@
 namespace yuki {
 
 class Camera;
+class TapRouter;
 
 // The renderer's view of a scene camera: its object's world placement and its lens.
 RenderCamera RenderCameraOf(const Camera& camera);
@@ -17,5 +19,7 @@ RenderCamera RenderCameraOf(const Camera& camera);
 // scene has no live main camera. They fit TapRouter::SetCamera.
 std::optional<Ray> MainCameraRay(Vec2 windowPoint, Vec2 viewportSize);
 std::optional<Vec2> MainCameraWorldToScreen(Vec3 world, Vec2 viewportSize);
+// Aims the router's taps through those, over a viewport of the size `viewportSize` answers at each tap.
+void AimTapsThroughMainCamera(TapRouter& taps, std::function<Vec2()> viewportSize);
 
 }  // namespace yuki

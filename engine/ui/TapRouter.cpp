@@ -39,6 +39,24 @@ void TapRouter::SetCamera(ScreenRay ray, WorldToScreen project) {
     _project = std::move(project);
 }
 
+void TapRouter::SetWindowSize(Vec2 windowPixels, Vec2 drawable) {
+    _window = drawable;
+    _drawablePerWindowPixel = {std::max(drawable.x, 1.0f) / std::max(windowPixels.x, 1.0f),
+                               std::max(drawable.y, 1.0f) / std::max(windowPixels.y, 1.0f)};
+}
+
+InputEvent TapRouter::HandleWindowEvent(InputEvent event) {
+    event.position = {event.position.x * _drawablePerWindowPixel.x,
+                      event.position.y * _drawablePerWindowPixel.y};
+    Handle(event);
+    return event;
+}
+
+Vec2 TapRouter::ReferenceToWindowPixels(Vec2 referencePoint) const {
+    Vec2 at = ToWindow(referencePoint);
+    return {at.x / _drawablePerWindowPixel.x, at.y / _drawablePerWindowPixel.y};
+}
+
 void TapRouter::Handle(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::PointerDown:
@@ -51,7 +69,9 @@ void TapRouter::Handle(const InputEvent& event) {
             up(event.pointerId, event.position);
             break;
         case InputEvent::Type::Resize:
-            SetWindowSize({static_cast<float>(event.width), static_cast<float>(event.height)});
+            // The window's new size; its drawable keeps the screen's pixels per window pixel.
+            _window = {static_cast<float>(event.width) * _drawablePerWindowPixel.x,
+                       static_cast<float>(event.height) * _drawablePerWindowPixel.y};
             break;
         case InputEvent::Type::Key:
             if (auto bound = _keys.find(event.key); bound != _keys.end()) tapButtonNamed(bound->second);

@@ -61,7 +61,11 @@ class TapRouter {
 
     explicit TapRouter(World& world) : _world(&world) {}
 
-    void SetWindowSize(Vec2 window) { _window = window; }
+    // The size the UI is laid out in, in the drawable's pixels. A host whose pointer events come in a
+    // window's pixels, of which a high-DPI screen has fewer, gives both sizes and hands its events to
+    // HandleWindowEvent.
+    void SetWindowSize(Vec2 window) { SetWindowSize(window, window); }
+    void SetWindowSize(Vec2 windowPixels, Vec2 drawable);
     Vec2 windowSize() const { return _window; }
     void SetCamera(ScreenRay ray, WorldToScreen project);
     // Called with the ratio of the fingers' distance to their distance at the previous move.
@@ -73,6 +77,8 @@ class TapRouter {
     void BindFlick(std::string leftward, std::string rightward);
 
     void Handle(const InputEvent& event);
+    // Routes an event whose position is in window pixels; answers it as routed, in drawable pixels.
+    InputEvent HandleWindowEvent(InputEvent event);
     // A press and release at one point of the reference canvas.
     void TapAt(Vec2 referencePoint);
     // Every interactable button that a tap can reach and every live collider with a
@@ -85,6 +91,8 @@ class TapRouter {
     Vec2 ToWindow(Vec2 referencePoint) const {
         return CanvasScaling::For(_window, referenceSize).ToWindow(referencePoint);
     }
+    // Where a finger on the window touches a point of the reference canvas, in window pixels.
+    Vec2 ReferenceToWindowPixels(Vec2 referencePoint) const;
 
     // The enabled tap handlers that a hit on `object` reaches.
     static std::vector<TapHandler*> HandlersFor(const GameObject& object);
@@ -126,6 +134,7 @@ class TapRouter {
 
     World* _world;
     Vec2 _window = Canvas::kReferenceSize;
+    Vec2 _drawablePerWindowPixel{1, 1};
     ScreenRay _ray;
     WorldToScreen _project;
     PinchListener _pinch;

@@ -17,6 +17,7 @@ class FakeHost : public ControlHost {
     std::vector<std::string> traffic;
     std::vector<InputEvent> sent;
     std::vector<std::string> pendingLog;
+    std::size_t pendingDropped = 0;
     int frames = 0;
     bool running = true;
     nlohmann::json state = {{"scene", "GameScene"},
@@ -36,7 +37,9 @@ class FakeHost : public ControlHost {
     void RunFrames(int n) override { frames += n; }
     double frameSeconds() const override { return test::kFrame; }
     nlohmann::json State() override { return state; }
-    std::vector<std::string> NewLogLines() override { return std::exchange(pendingLog, {}); }
+    Log::Unread NewLogLines() override {
+        return {std::exchange(pendingLog, {}), std::exchange(pendingDropped, 0)};
+    }
     bool Running() const override { return running; }
     void Quit() override { running = false; }
 };
@@ -157,6 +160,31 @@ TEST(ControlSession, LogExpectationsKeepOrderAndLogCommandDrains) {
     host.pendingLog = {"c"};
     EXPECT_EQ(session.Execute("log")["lines"], nlohmann::json({"c"}));
     EXPECT_EQ(session.Execute("log")["lines"], nlohmann::json::array());
+}
+
+// Lines the log lost, and lines the session let go unread past the log's own bound, are counted in
+// `dropped` once, never passed off as read.
+TEST(ControlSession, LogTellsHowManyLinesWereNotKept) {
+    FakeHost host;
+    ControlSession session(host);
+    host.pendingLog = {"x", "y"};
+    host.pendingDropped = 5;
+    auto answer = session.Execute("log");
+    EXPECT_EQ(answer["lines"], nlohmann::json({"x", "y"}));
+    EXPECT_EQ(answer["dropped"], 5);
+    EXPECT_EQ(session.Execute("log")["dropped"], 0);
+
+    // Two commands' worth of lines with no `log` between: the session holds the log's bound of them.
+    for (int command = 0; command < 2; ++command) {
+        for (std::size_t i = 0; i < Log::kKeptLines / 2 + 1; ++i)
+            host.pendingLog.push_back(std::to_string(command) + "/" + std::to_string(i));
+        session.Execute("state");
+    }
+    EXPECT_EQ(session.Execute("expect log 0/0")["error"], "no log line: 0/0 (2 earlier lines were not kept)");
+    answer = session.Execute("log");
+    ASSERT_EQ(answer["lines"].size(), Log::kKeptLines);
+    EXPECT_EQ(answer["lines"][0], "0/2");
+    EXPECT_EQ(answer["dropped"], 2);
 }
 
 TEST(ControlSession, ServeAnswersEachLineUntilQuit) {

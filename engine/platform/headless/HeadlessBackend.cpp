@@ -15,11 +15,7 @@ double HeadlessBackend::BeginFrame(std::vector<InputEvent>& events) {
 }
 
 void HeadlessBackend::pointer(InputEvent::Type type, Vec2 at, int pointerId) {
-    InputEvent e;
-    e.type = type;
-    e.pointerId = pointerId;
-    e.position = at;
-    _queued.push_back(e);
+    _queued.push_back(InputEvent::Pointer(type, at, pointerId));
 }
 
 void HeadlessBackend::Press(Vec2 at, int pointerId) { pointer(InputEvent::Type::PointerDown, at, pointerId); }

@@ -36,8 +36,8 @@ class SdlBackend final : public Backend {
     bool hasWindow() const override { return true; }
 
     // Size of the GL drawable in pixels; larger than width() x height() on high-DPI screens.
-    int drawableWidth() const;
-    int drawableHeight() const;
+    int drawableWidth() const override;
+    int drawableHeight() const override;
     bool isGles() const { return _gles; }
     void ToggleFullscreen();
     bool isFullscreen() const;

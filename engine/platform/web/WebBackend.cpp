@@ -29,11 +29,7 @@ std::optional<Key> KeyFromBrowser(const EmscriptenKeyboardEvent& e) {
 }
 
 InputEvent Pointer(InputEvent::Type type, int id, double x, double y) {
-    InputEvent e;
-    e.type = type;
-    e.pointerId = id;
-    e.position = {static_cast<float>(x), static_cast<float>(y)};
-    return e;
+    return InputEvent::Pointer(type, {static_cast<float>(x), static_cast<float>(y)}, id);
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {

@@ -31,8 +31,8 @@ class WebBackend final : public Backend {
     bool hasWindow() const override { return true; }
     // False when the browser gave no WebGL2 context.
     bool hasContext() const { return _context > 0; }
-    int drawableWidth() const { return _pixelWidth; }
-    int drawableHeight() const { return _pixelHeight; }
+    int drawableWidth() const override { return _pixelWidth; }
+    int drawableHeight() const override { return _pixelHeight; }
 
     // Called by the html5 callbacks.
     void Resized();

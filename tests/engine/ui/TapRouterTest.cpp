@@ -310,6 +310,47 @@ TEST_F(Taps, APressHeldWhileTheWindowWentAwayIsNoTap) {
     EXPECT_EQ(b.clicks, 1);
 }
 
+// A window whose pointer events come in its own pixels, fewer than its drawable's on a high-DPI screen
+// or a phone's canvas: a finger put where ReferenceToWindowPixels says reaches what is drawn there, also
+// after a resize the same frame (its size is the window's; the drawable keeps the screen's density).
+TEST_F(Taps, WindowPixelsAreScaledToTheDrawableTheUiIsLaidOutIn) {
+    struct Case {
+        const char* name;
+        Vec2 window;
+        Vec2 drawable;
+        bool resizedFirst;
+        Vec2 fingerAt;  // window pixels that touch the button's centre
+    };
+    const Case cases[] = {
+        {"one pixel per pixel", {1080, 1920}, {1080, 1920}, false, {400, 400}},
+        {"high-DPI", {540, 960}, {1080, 1920}, false, {200, 200}},
+        {"a phone's canvas", {360, 640}, {1080, 1920}, false, {400.0f / 3, 400.0f / 3}},
+        {"high-DPI, resized", {540, 960}, {1080, 1920}, true, {200, 200}},
+    };
+    Clickable b = MakeButton("B", {300, 300, 200, 200});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.clicks = 0;
+        router.SetWindowSize(c.window, c.drawable);
+        Vec2 at = router.ReferenceToWindowPixels({400, 400});
+        EXPECT_NEAR(at.x, c.fingerAt.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.fingerAt.y, 1e-3f);
+        if (c.resizedFirst) {
+            InputEvent resize;
+            resize.type = InputEvent::Type::Resize;
+            resize.width = static_cast<int>(c.window.x);
+            resize.height = static_cast<int>(c.window.y);
+            router.HandleWindowEvent(resize);
+        }
+        InputEvent routed =
+            router.HandleWindowEvent(InputEvent::Pointer(InputEvent::Type::PointerDown, at, 0));
+        EXPECT_NEAR(routed.position.x, 400, 1e-3f) << "in drawable pixels, as the UI is laid out";
+        router.HandleWindowEvent(InputEvent::Pointer(InputEvent::Type::PointerUp, at, 0));
+        EXPECT_EQ(b.clicks, 1);
+        EXPECT_EQ(router.windowSize(), c.drawable);
+    }
+}
+
 TEST_F(Taps, AFlickTowardsAHiddenButtonDoesNothing) {
     Clickable left = MakeButton("L", {0, 1700, 200, 200});
     router.BindFlick("L", "R");

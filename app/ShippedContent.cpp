@@ -1,0 +1,23 @@
+#include "app/ShippedContent.h"
+
+#include "engine/content/AssetFolder.h"
+#include "engine/content/PhraseTableFile.h"
+#include "game/services/AdvertSettings.h"
+#include "game/title/Credits.h"
+#include "game/title/OmakeNotes.h"
+#include "game/ui/ExplainPages.h"
+
+namespace yuki {
+
+GameContent LoadShippedContent() {
+    GameContent content = LoadGameContent(AssetFolder::Current().content());
+    // Where the shipped texts break between lines, worked out by the build beside the content.
+    UsePhraseTable(LoadPhraseTable(AssetFolder::Current().phrases()));
+    ShippedExplainPages();
+    ShippedCredits();
+    ShippedAdvertSettings();
+    ShippedOmakeNotes();
+    return content;
+}
+
+}  // namespace yuki
