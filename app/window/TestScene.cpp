@@ -189,10 +189,7 @@ void BuildSkyAndAir() {
 
 GameObject& Widget(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    object.AddComponent<RectTransform>().PinAt(anchor, position, size);
     return object;
 }
 

@@ -28,6 +28,13 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
     anchoredPosition = {left * (1 - pivot.x) - right * pivot.x, top * (1 - pivot.y) - bottom * pivot.y};
 }
 
+RectTransform& RectTransform::PinAt(Vec2 point, Vec2 offset, Vec2 size) {
+    anchorMin = anchorMax = pivot = point;
+    anchoredPosition = offset;
+    sizeDelta = size;
+    return *this;
+}
+
 void RectTransform::Place(const Rect& inParent, const Rect& parent) {
     anchorMin = anchorMax = {0, 0};
     sizeDelta = inParent.size();

@@ -33,6 +33,9 @@ class RectTransform : public ComponentOf<RectTransform> {
     Vec2 SizeIn(Vec2 parentSize) const;
     // Fills the parent with the given margins (canvas units).
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // A fixed size at one point of the parent: `point` is the anchor and the pivot alike ((0, 0) the top
+    // left, (0.5, 0.5) the middle), and the object's own such point sits `offset` from the parent's.
+    RectTransform& PinAt(Vec2 point, Vec2 offset, Vec2 size);
     // Pins the object to a fixed rectangle of its parent, keeping its pivot (used by layout groups).
     void Place(const Rect& inParent, const Rect& parent);
     // Sets the size along one axis (0 = x, 1 = y) whatever the anchors.

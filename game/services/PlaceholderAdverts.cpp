@@ -127,11 +127,10 @@ class PlaceholderBanner : public BannerView, ViewHolder {
     AdSize _size;
 };
 
-class PlaceholderInterstitial : public InterstitialAd, ViewHolder {
+// A full-screen advert over its view: interstitials and rewarded videos load, answer and show alike.
+template <class Ad>
+class PlaceholderFullScreen : public Ad, protected ViewHolder {
   public:
-    explicit PlaceholderInterstitial(PlaceholderAdView& view) : ViewHolder(view) {
-        view.onClosed = [this] { RaiseAdEvent(OnAdClosed); };
-    }
     void LoadAd(const AdRequest&) override {
         if (auto* v = view()) v->BeginLoad();
     }
@@ -139,23 +138,26 @@ class PlaceholderInterstitial : public InterstitialAd, ViewHolder {
     void Show() override {
         if (auto* v = view()) v->Show();
     }
+
+  protected:
+    explicit PlaceholderFullScreen(PlaceholderAdView& view) : ViewHolder(view) {}
 };
 
-class PlaceholderRewarded : public RewardedAd, ViewHolder {
+class PlaceholderInterstitial : public PlaceholderFullScreen<InterstitialAd> {
   public:
-    explicit PlaceholderRewarded(PlaceholderAdView& view) : ViewHolder(view) {
+    explicit PlaceholderInterstitial(PlaceholderAdView& view) : PlaceholderFullScreen(view) {
+        view.onClosed = [this] { RaiseAdEvent(OnAdClosed); };
+    }
+};
+
+class PlaceholderRewarded : public PlaceholderFullScreen<RewardedAd> {
+  public:
+    explicit PlaceholderRewarded(PlaceholderAdView& view) : PlaceholderFullScreen(view) {
         view.onLoaded = [this] { RaiseAdEvent(OnAdLoaded); };
         view.onFailed = [this] { RaiseAdEvent(OnAdFailedToLoad); };
         view.onOpening = [this] { RaiseAdEvent(OnAdOpening); };
         view.onEarned = [this] { RaiseAdEvent(OnUserEarnedReward); };
         view.onClosed = [this] { RaiseAdEvent(OnAdClosed); };
-    }
-    void LoadAd(const AdRequest&) override {
-        if (auto* v = view()) v->BeginLoad();
-    }
-    bool IsLoaded() const override { return view() && view()->IsLoaded(); }
-    void Show() override {
-        if (auto* v = view()) v->Show();
     }
 };
 

@@ -11,19 +11,11 @@ GameObject& UiObject(GameObject& parent, std::string name) {
 }
 
 RectTransform& PlaceCentred(GameObject& object, Vec2 offset, Vec2 size) {
-    auto& r = *object.GetComponent<RectTransform>();
-    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
-    r.anchoredPosition = offset;
-    r.sizeDelta = size;
-    return r;
+    return object.GetComponent<RectTransform>()->PinAt({0.5f, 0.5f}, offset, size);
 }
 
 RectTransform& PlaceTopLeft(GameObject& object, Vec2 at, Vec2 size) {
-    auto& r = *object.GetComponent<RectTransform>();
-    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-    return r;
+    return object.GetComponent<RectTransform>()->PinAt({0, 0}, at, size);
 }
 
 Image& AddImage(GameObject& object, Color color, bool catchesTaps) {

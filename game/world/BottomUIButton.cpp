@@ -81,10 +81,7 @@ class ZoomButtonsUnderFades : public ComponentOf<ZoomButtonsUnderFades> {
 
 GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    object.AddComponent<RectTransform>().PinAt(anchor, position, size);
     return object;
 }
 
