@@ -158,9 +158,7 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 
     Button& close = AddPanelButton(window, "EndingCloseButton", "閉じる");
     RectTransform& r = RectOf(close.gameObject());
-    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1};
-    r.anchoredPosition = {0, -30};
-    r.sizeDelta = {600, 140};
+    r.PinAt({0.5f, 1}, {0, -30}, {600, 140});
     close.AddListener([&gallery] { gallery.CloseEndingScrollView(); });
 
     gallery.CloseEndingScrollView();

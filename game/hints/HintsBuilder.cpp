@@ -126,9 +126,7 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
     AddText(header, "ヒント", 60, TextAnchor::MiddleLeft);
     Button& close = AddCaptionButton(header, "CloseButton", "閉じる", kCloseColor);
     RectTransform& r = RectOf(close.gameObject());
-    r.anchorMin = r.anchorMax = r.pivot = {1, 0.5f};
-    r.anchoredPosition = {-16, 0};
-    r.sizeDelta = {240, 130};
+    r.PinAt({1, 0.5f}, {-16, 0}, {240, 130});
     close.AddListener([&panel] { panel.CloseHintPanel(); });
 
     GameObject& none = UiObject(window, "NoHintLine");

@@ -110,9 +110,7 @@ GameObject& AddContent(GameObject& panel, const QuizContent& quizzes, int quiz, 
 void AddCycleMark(GameObject& control, float width) {
     GameObject& object = UiObject(control, "CycleMark");
     RectTransform& rect = RectOf(object);
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
-    rect.anchoredPosition = {0, 0};
-    rect.sizeDelta = {width, kMarkSize + 6};
+    rect.PinAt({0, 1}, {0, 0}, {width, kMarkSize + 6});
     auto& label = object.AddComponent<Text>();
     label.text = "↻";
     label.fontSize = kMarkSize;
@@ -124,9 +122,7 @@ template <class Check>
 void AddAnswerButton(GameObject& content, Check check) {
     GameObject& object = UiObject(content, "Answer");
     RectTransform& rect = RectOf(object);
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-    rect.anchoredPosition = {0, -kAnswerBottom};
-    rect.sizeDelta = kAnswerSize;
+    rect.PinAt({0.5f, 1}, {0, -kAnswerBottom}, kAnswerSize);
     object.AddComponent<Image>().color = kAnswerColor;
     object.AddComponent<Button>().AddListener([check] {
         if (QuizManager* manager = QuizManager::instance()) (manager->*check)();

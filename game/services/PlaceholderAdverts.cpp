@@ -52,9 +52,7 @@ void PlaceBanner(RectTransform& r) {
 Button& AddCloseButton(GameObject& screen, PlaceholderAdView& view) {
     GameObject& object = UiChild(screen, "CloseButton");
     RectTransform& r = *object.GetComponent<RectTransform>();
-    r.anchorMin = r.anchorMax = r.pivot = {1, 0};
-    r.anchoredPosition = {-40, 80};
-    r.sizeDelta = {260, 140};
+    r.PinAt({1, 0}, {-40, 80}, {260, 140});
     object.AddComponent<Image>().color = kCloseColor;
     auto& button = object.AddComponent<Button>();
     AddLabel(object, "閉じる", 48);

@@ -27,9 +27,7 @@ namespace {
 GameObject& Placed(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
+    rect.PinAt({0, 0}, at, size);
     return object;
 }
 

@@ -56,9 +56,7 @@ class SceneRendererTest : public GlTest {
     GameObject& UiWidget(const char* name, GameObject& parent, Rect r) {
         GameObject& o = GameObject::Create(name, &parent);
         auto& rect = o.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-        rect.anchoredPosition = r.position();
-        rect.sizeDelta = r.size();
+        rect.PinAt({0, 0}, r.position(), r.size());
         return o;
     }
 
