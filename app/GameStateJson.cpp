@@ -147,11 +147,15 @@ void AddHints(json& state) {
     for (const HintContainer* row : panel->hintContainers())
         if (row && row->gameObject().activeSelf()) rows.push_back(std::string(EnumText(row->hintName)));
     state["hints"] = rows;
-    // The same rows as the list draws them: the title, and whether the answer can be asked for now.
+    // The same rows as the list draws them: the title, whether the answer can be asked for now, and the
+    // row's number, which its buttons' target names end in.
     json drawn = json::array();
-    for (const HintContainer* row : panel->hintContainers()) {
+    const auto& containers = panel->hintContainers();
+    for (std::size_t place = 0; place < containers.size(); ++place) {
+        const HintContainer* row = containers[place];
         if (!row || !row->gameObject().activeSelf()) continue;
         drawn.push_back({{"name", std::string(EnumText(row->hintName))},
+                         {"row", place},
                          {"title", TextOf(row->hintTitle)},
                          {"answerButton", row->ansButton && row->ansButton->gameObject().activeSelf()}});
     }

@@ -103,11 +103,16 @@ class Play {
         }
         return false;
     }
-    // The text of a free hint of the hint list, read through its pop-up.
-    std::string ReadHint(const std::string& button) {
+    // The text of a free hint (`button` of the row of hint `name`) of the hint list, read through its pop-up.
+    std::string ReadHint(const std::string& button, const std::string& name) {
         Do("tap ui/HintButton");
         Do("advance 1");
-        Do("tap ui/" + button);
+        std::string row;
+        const json rows = State()["hintRows"];
+        for (const auto& shown : rows)
+            if (shown["name"] == name) row = shown["row"].dump();
+        EXPECT_NE(row, "") << "no row " << name;
+        Do("tap ui/" + button + "/" + row);
         // An advert may stand before the hint until its own close button is tapped.
         for (int i = 0; i < 20 && !HasTarget("ui/SimpleCloseButton"); ++i)
             Do(HasTarget("ui/CloseButton") ? "tap ui/CloseButton" : "advance 0.5");
@@ -511,7 +516,7 @@ TEST(PuzzlesFromTheScreen, TheCompassAndTheStandsSignsShapeTheSnowCaveOfQuiz3) {
     ASSERT_TRUE(play.EventDone("CompassPart_Set"));
 
     // The ceiling: the free hint tells its shape.
-    const std::string hint = play.ReadHint("Hint2Button");
+    const std::string hint = play.ReadHint("Hint2Button", "Quiz3Hint");
     ASSERT_NE(hint.find("丸い"), std::string::npos) << hint;
     EXPECT_EQ(play.State()["hintRows"][0]["title"], "雪洞の掘り方");
     const std::map<std::string, std::string> wanted = {{"入口", signs[entrance]}, {"天井", "●"}};
