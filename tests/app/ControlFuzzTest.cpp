@@ -66,34 +66,49 @@ class LineMaker {
 
     std::string Next(const std::vector<std::string>& targets) {
         switch (Below(10)) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: return Command(targets);
-        case 4:
-        case 5:
-        case 6: return Broken(Command(targets));
-        case 7: return Bytes(Below(80));
-        case 8: return Pick(kWords) + " " + Deep();
-        default: return Pick(kWords) + std::string(Below(4), ' ') + Bytes(Below(3000));
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                return Command(targets);
+            case 4:
+            case 5:
+            case 6:
+                return Broken(Command(targets));
+            case 7:
+                return Bytes(Below(80));
+            case 8:
+                return Pick(kWords) + " " + Deep();
+            default:
+                return Pick(kWords) + std::string(Below(4), ' ') + Bytes(Below(3000));
         }
     }
 
   private:
     static constexpr std::array<const char*, 16> kWords = {
-        "tap", "tap-at", "drag", "pinch", "key", "focus", "advance", "targets",
-        "state", "log", "screenshot", "expect", "include", "quit", "", "TAP"};
+        "tap",   "tap-at", "drag",       "pinch",  "key",     "focus", "advance", "targets",
+        "state", "log",    "screenshot", "expect", "include", "quit",  "",        "TAP"};
     static constexpr std::array<const char*, 22> kNumbers = {
-        "0",   "1",   "0.5",    "-1",  "1080", "1920", "86400", "86400.1", "7e7",  "1e300", "-1e300",
-        "nan", "inf", "-0",     "1e-300", "0x10", "+1", "1,5", "", "99999999999999999999", "3.", ".3"};
-    static constexpr std::array<const char*, 14> kExpectations = {
-        "state scene == \"GameScene\"", "state camera.scene == 3", "state inventory contains Knife",
-        "state . == 1", "state panels.99 == 1", "state == ", "log ", "target ui/StartButton",
-        "no-target ui/StartButton", "state clock contains ", "state a..b == null", "state 0 == {",
-        "state scene == [1, {\"a\": [true, null]}]", "state dialogue.text contains 雪"};
-    static constexpr std::array<const char*, 12> kKeys = {"Left", "right", "Keypad Enter", "Escape",
-                                                          "F11", "Return", "Space", "F99", "", "Up Down",
-                                                          "\xe2\x86\x90", "BACKSPACE"};
+        "0",      "1",   "0.5", "-1", "1080",   "1920", "86400", "86400.1", "7e7", "1e300",
+        "-1e300", "nan", "inf", "-0", "1e-300", "0x10", "+1",    "1,5",     "",    "99999999999999999999",
+        "3.",     ".3"};
+    static constexpr std::array<const char*, 14> kExpectations = {"state scene == \"GameScene\"",
+                                                                  "state camera.scene == 3",
+                                                                  "state inventory contains Knife",
+                                                                  "state . == 1",
+                                                                  "state panels.99 == 1",
+                                                                  "state == ",
+                                                                  "log ",
+                                                                  "target ui/StartButton",
+                                                                  "no-target ui/StartButton",
+                                                                  "state clock contains ",
+                                                                  "state a..b == null",
+                                                                  "state 0 == {",
+                                                                  "state scene == [1, {\"a\": [true, null]}]",
+                                                                  "state dialogue.text contains 雪"};
+    static constexpr std::array<const char*, 12> kKeys = {"Left", "right",   "Keypad Enter", "Escape",
+                                                          "F11",  "Return",  "Space",        "F99",
+                                                          "",     "Up Down", "\xe2\x86\x90", "BACKSPACE"};
 
     std::uint64_t Below(std::uint64_t n) { return n == 0 ? 0 : _random() % n; }
     template <class List>
@@ -107,7 +122,8 @@ class LineMaker {
         std::string line = word;
         if (word == "tap") line += " " + (targets.empty() ? "ui/Nothing" : targets[Below(targets.size())]);
         if (word == "tap-at") line += " " + Number() + " " + Number();
-        if (word == "drag") line += " " + Number() + " " + Number() + " " + Number() + " " + Number() + " " + Number();
+        if (word == "drag")
+            line += " " + Number() + " " + Number() + " " + Number() + " " + Number() + " " + Number();
         if (word == "pinch") line += " " + Number() + " " + Number() + " " + Number() + " " + Number();
         if (word == "key") line += " " + Pick(kKeys);
         if (word == "focus") line += Below(2) ? " lost" : " gained";
@@ -126,12 +142,14 @@ class LineMaker {
             char byte = static_cast<char>(Below(256));
             if (byte == '\n') byte = '\r';
             switch (Below(3)) {
-            case 0: line.insert(line.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
-            case 1:
-                if (at < line.size()) line[at] = byte;
-                break;
-            default:
-                if (at < line.size()) line.erase(at, 1);
+                case 0:
+                    line.insert(line.begin() + static_cast<std::ptrdiff_t>(at), byte);
+                    break;
+                case 1:
+                    if (at < line.size()) line[at] = byte;
+                    break;
+                default:
+                    if (at < line.size()) line.erase(at, 1);
             }
         }
         return line;
