@@ -475,9 +475,13 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
         std::vector<std::size_t> path;
         ASSERT_TRUE(
             FindCrossing(tiles, 4, 4, 0, "+", std::stoi(tiles[At(0, 0)]["label"].get<std::string>()), path));
+        // Before the walk only the goal is lit; each cell walked turns yellow as it is tapped.
+        for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]["lit"], i == At(0, 0)) << i;
         for (std::size_t cell : path) {
             ASSERT_EQ(play.State()["quiz"]["tiles"][cell]["tappable"], true) << cell;
             play.Do("tap ui/Cell/" + std::to_string(cell));
+            if (cell == path.back()) break;  // the "=" submits, and the panel closes
+            EXPECT_EQ(play.State()["quiz"]["tiles"][cell]["lit"], true) << cell;
         }
         play.ReadDialogue();
         EXPECT_TRUE(play.EventDone("Quiz2"));
