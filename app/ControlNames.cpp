@@ -34,8 +34,13 @@ std::string ControlName(const TapTarget& target) {
         return target.object ? ObjectPath(*target.object) : target.path;
     if (!target.object) return "ui/" + target.path;
     std::string name = "ui/" + SplitTrailingNumber(target.object->name());
-    auto [place, count] = PlaceAmongNamesakes(*target.object);
-    return count > 1 ? name + "/" + std::to_string(place) : name;
+    // A button among namesakes is told apart by its place; one of a kind inside rows made from one
+    // template (the hint list's), by its row's place, hidden rows counted, so a row keeps its number.
+    for (const GameObject* object = target.object; object; object = object->parent()) {
+        auto [place, count] = PlaceAmongNamesakes(*object);
+        if (count > 1) return name + "/" + std::to_string(place);
+    }
+    return name;
 }
 
 }  // namespace yuki

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/endings/EndingManager.h"
+#include "game/endings/EndingScrollView.h"
 #include "game/events/EventManager.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
@@ -21,12 +22,15 @@
 #include "game/quiz/Quiz4GimicButton.h"
 #include "game/quiz/QuizColors.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/services/PlaceholderAdView.h"
+#include "game/title/ApplicationManager.h"
 #include "game/title/OmakeMode.h"
 #include "game/ui/AlertDialogue.h"
 #include "game/ui/AnswerDialogue.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/ExplainDialogue.h"
 #include "game/ui/PlayerSettings.h"
+#include "game/ui/SettingPanel.h"
 #include "game/ui/SimpleDialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
@@ -98,7 +102,26 @@ void AddDialogue(json& state) {
     state["dialogue"] = d;
 }
 
-void AddPanels(json& state) {
+// The adverts that cover the screen while they show (a banner is a strip, no panel).
+bool AdvertShown(const World& world) {
+    for (const auto& root : world.roots())
+        for (const PlaceholderAdView* view : root->GetComponentsInChildren<PlaceholderAdView>(true))
+            if (view->kind != PlaceholderAdView::Kind::Banner &&
+                view->state() == PlaceholderAdView::State::Showing && Shown(view->screen))
+                return true;
+    return false;
+}
+
+// The title's own panels over its menu.
+void AddTitlePanels(const World& world, json& state) {
+    json panels = json::array();
+    if (auto* title = ApplicationManager::instance(); title && Shown(title->cresit))
+        panels.push_back("credits");
+    if (AdvertShown(world)) panels.push_back("advert");
+    state["panels"] = panels;
+}
+
+void AddPanels(const World& world, json& state) {
     json panels = json::array();
     if (auto* checklist = RequiredItemBox::instance(); checklist && Shown(checklist->requiredItemsBox))
         panels.push_back("checklist");
@@ -118,6 +141,12 @@ void AddPanels(json& state) {
         panels.push_back("popup");
     if (auto* alert = AlertDialogue::instance(); alert && Shown(alert->alertDialoguePanel))
         panels.push_back("popup");
+    if (auto* gallery = EndingScrollView::instance(); gallery && Shown(gallery->scrollView))
+        panels.push_back("gallery");
+    if (auto* settings = SettingPanel::instance(); settings && Shown(settings->settingPanel))
+        panels.push_back("settings");
+    if (auto* bonus = OmakeMode::instance(); bonus && Shown(bonus->notesPanel)) panels.push_back("notes");
+    if (AdvertShown(world)) panels.push_back("advert");
     state["panels"] = panels;
 }
 
@@ -147,11 +176,15 @@ void AddHints(json& state) {
     for (const HintContainer* row : panel->hintContainers())
         if (row && row->gameObject().activeSelf()) rows.push_back(std::string(EnumText(row->hintName)));
     state["hints"] = rows;
-    // The same rows as the list draws them: the title, and whether the answer can be asked for now.
+    // The same rows as the list draws them: the title, whether the answer can be asked for now, and the
+    // row's number, which its buttons' target names end in.
     json drawn = json::array();
-    for (const HintContainer* row : panel->hintContainers()) {
+    const auto& containers = panel->hintContainers();
+    for (std::size_t place = 0; place < containers.size(); ++place) {
+        const HintContainer* row = containers[place];
         if (!row || !row->gameObject().activeSelf()) continue;
         drawn.push_back({{"name", std::string(EnumText(row->hintName))},
+                         {"row", place},
                          {"title", TextOf(row->hintTitle)},
                          {"answerButton", row->ansButton && row->ansButton->gameObject().activeSelf()}});
     }
@@ -265,6 +298,7 @@ json GameStateJson(const World& world) {
     auto percent = [](float gain) { return static_cast<int>(std::lround(gain * 100)); };
     json state = {{"scene", world.sceneName()},
                   {"mixer", {{"effects", percent(mix.effectsGain())}, {"loops", percent(mix.loopsGain())}}}};
+    if (world.sceneName() == "TitleScene") AddTitlePanels(world, state);
     if (world.sceneName() != "GameScene") return state;
     AddCamera(state);
     AddClock(state);
@@ -272,7 +306,7 @@ json GameStateJson(const World& world) {
     AddChecklist(state);
     AddEventFlags(state);
     AddDialogue(state);
-    AddPanels(state);
+    AddPanels(world, state);
     AddHints(state);
     AddQuiz(state);
     AddZoom(state);

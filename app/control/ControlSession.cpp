@@ -19,6 +19,33 @@ using nlohmann::json;
 json Ok() { return {{"ok", true}}; }
 json Fail(const std::string& why) { return {{"ok", false}, {"error", why}}; }
 
+// A command runs for at most a day of game time: far more than any play needs, and its frames still
+// count in an int.
+constexpr double kLongestSeconds = 86400;
+// Points and scales far beyond any window still fit a float.
+constexpr double kFarthest = 1e6;
+// Deeper JSON is no state the game has; refused before it is compared or written back, both of which
+// recurse once per level.
+constexpr int kDeepestJson = 64;
+
+// A command's text and the game's log lines may hold bytes that are no UTF-8 (a name typed in another
+// encoding, a path of the file system): they are written as U+FFFD, so the rest of the answer still reads.
+std::string Written(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// `text` as JSON, or nothing when it is none or nests deeper than kDeepestJson.
+std::optional<json> ParseJson(std::string_view text) {
+    bool tooDeep = false;
+    json parsed = json::parse(
+        text,
+        [&tooDeep](int depth, json::parse_event_t, json&) {
+            tooDeep = tooDeep || depth >= kDeepestJson;  // a value at the top is at depth 0
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep || parsed.is_discarded()) return std::nullopt;
+    return parsed;
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -38,7 +65,7 @@ bool ReadNumbers(std::string_view rest, std::vector<double>& out, std::size_t co
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view w = TakeWord(rest);
         double v = 0;
-        if (!ParseDouble(w, v) || !std::isfinite(v)) return false;
+        if (!ParseDouble(w, v) || !(std::abs(v) <= kFarthest)) return false;
         out.push_back(v);
     }
     return rest.empty();
@@ -70,11 +97,13 @@ const json* AtPath(const json& root, std::string_view path) {
 bool Contains(const json& value, const std::string& text) {
     if (value.is_string()) return value.get<std::string>().find(text) != std::string::npos;
     if (!value.is_array()) return false;
-    json parsed = json::parse(text, nullptr, false);
+    std::optional<json> parsed = ParseJson(text);
     return std::any_of(value.begin(), value.end(), [&](const json& e) {
-        return (e.is_string() && e.get<std::string>() == text) || (!parsed.is_discarded() && e == parsed);
+        return (e.is_string() && e.get<std::string>() == text) || (parsed && e == *parsed);
     });
 }
+
+bool IsDuration(double seconds) { return seconds >= 0 && seconds <= kLongestSeconds; }
 
 }  // namespace
 
@@ -112,19 +141,20 @@ json ControlSession::Execute(std::string_view line) {
     } else if (command == "tap-at") {
         answer = ReadNumbers(rest, n, 2) ? sendTap({float(n[0]), float(n[1])}) : Fail("usage: tap-at X Y");
     } else if (command == "drag") {
-        answer = ReadNumbers(rest, n, 5) && n[4] > 0
+        answer = ReadNumbers(rest, n, 5) && n[4] > 0 && IsDuration(n[4])
                      ? drag({float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}, n[4])
-                     : Fail("usage: drag X Y X2 Y2 SECONDS");
+                     : Fail("usage: drag X Y X2 Y2 SECONDS (SECONDS up to 86400)");
     } else if (command == "pinch") {
-        answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0
+        answer = ReadNumbers(rest, n, 4) && n[2] > 0 && n[3] > 0 && IsDuration(n[3])
                      ? pinch({float(n[0]), float(n[1])}, float(n[2]), n[3])
-                     : Fail("usage: pinch X Y SCALE SECONDS");
+                     : Fail("usage: pinch X Y SCALE SECONDS (SECONDS up to 86400)");
     } else if (command == "key") {
         answer = pressKey(rest);
     } else if (command == "focus") {
         answer = changeFocus(rest);
     } else if (command == "advance") {
-        answer = ReadNumbers(rest, n, 1) && n[0] >= 0 ? advance(n[0]) : Fail("usage: advance SECONDS");
+        answer = ReadNumbers(rest, n, 1) && IsDuration(n[0]) ? advance(n[0])
+                                                             : Fail("usage: advance SECONDS (0 to 86400)");
     } else if (command == "targets") {
         json list = json::array();
         for (const auto& t : _host.Targets())
@@ -237,14 +267,16 @@ json ControlSession::expectState(std::string_view rest) {
     const json* value = AtPath(state, path);
     if (!value) return Fail("state has no " + path);
     if (op == "==") {
-        json expected = json::parse(rest, nullptr, false);
-        if (expected.is_discarded()) return Fail("not JSON: " + std::string(rest));
-        if (*value == expected) return Ok();
-        return Fail(path + " is " + value->dump() + ", expected " + expected.dump());
+        std::optional<json> expected = ParseJson(rest);
+        if (!expected)
+            return Fail("not JSON of at most " + std::to_string(kDeepestJson) +
+                        " levels: " + std::string(rest));
+        if (*value == *expected) return Ok();
+        return Fail(path + " is " + Written(*value) + ", expected " + Written(*expected));
     }
     if (op == "contains") {
         if (Contains(*value, std::string(rest))) return Ok();
-        return Fail(path + " is " + value->dump() + ", which does not contain " + std::string(rest));
+        return Fail(path + " is " + Written(*value) + ", which does not contain " + std::string(rest));
     }
     return Fail("usage: expect state PATH == JSON | expect state PATH contains TEXT");
 }
@@ -263,6 +295,8 @@ json ControlSession::expectLog(std::string_view text) {
     return Ok();
 }
 
+std::string ControlSession::Reply(std::string_view line) { return Written(Execute(line)); }
+
 void ControlSession::Serve(std::istream& in, std::ostream& out) {
     std::string line;
     while (_host.Running() && std::getline(in, line)) Answer(line, out);
@@ -270,7 +304,7 @@ void ControlSession::Serve(std::istream& in, std::ostream& out) {
 
 void ControlSession::Answer(std::string_view line, std::ostream& out) {
     if (Trim(line).empty()) return;
-    out << Execute(line).dump() << std::endl;
+    out << Reply(line) << std::endl;
 }
 
 int ControlSession::RunScript(std::istream& script, std::ostream& out, std::ostream& err,
@@ -292,7 +326,7 @@ int ControlSession::runLines(std::istream& script, const std::string& name,
             return 1;
         }
         json answer = Execute(text);
-        out << answer.dump() << '\n';
+        out << Written(answer) << '\n';
         if (!answer["ok"].get<bool>()) {
             err << where << text << ": " << answer["error"].get<std::string>() << '\n';
             return 1;

@@ -36,6 +36,8 @@ class ControlSession {
     explicit ControlSession(ControlHost& host) : _host(host) {}
 
     nlohmann::json Execute(std::string_view line);
+    // Execute's answer as one line of JSON text, whatever bytes the command or the log held.
+    std::string Reply(std::string_view line);
 
     // Answers every line of `in` on `out` until quit or the end of input.
     void Serve(std::istream& in, std::ostream& out);

@@ -122,7 +122,7 @@ extern "C" {
 
 // One control command; the JSON answer stays valid until the next command.
 EMSCRIPTEN_KEEPALIVE const char* yuki_command(const char* line) {
-    page->answer = page->session->Execute(line).dump();
+    page->answer = page->session->Reply(line);
     return page->answer.c_str();
 }
 }

@@ -10,8 +10,6 @@
 namespace yuki {
 
 namespace {
-// The cells the walk has taken so far: a colour of their own, so that none is taken for the goal.
-constexpr Color kVisitedColor{0.62f, 0.80f, 0.96f, 1};
 constexpr const char* kStartCaption = "スタート";
 constexpr const char* kGoalCaption = "ゴール";
 }  // namespace
@@ -100,9 +98,8 @@ void Quiz2::_ShowBoard() {
     for (int y = 0; y < static_cast<int>(_buttonMap.size()); ++y)
         for (int x = 0; x < static_cast<int>(_buttonMap[y].size()); ++x) {
             const Cell at{x, y};
-            _buttonMap[y][x]->ChangeButtonColor(at == _goalCell       ? quizYellow
-                                                : _board.IsYellow(at) ? kVisitedColor
-                                                                      : Color::White());
+            // The walk's cells turn yellow as the goal is; the goal's caption tells it apart.
+            _buttonMap[y][x]->ChangeButtonColor(at == _goalCell || _board.IsYellow(at));
             _buttonMap[y][x]->ChangeButtonActive(_board.IsActive({x, y}));
         }
 }

@@ -19,7 +19,20 @@ TEST(ControlNames, ButtonsByNameAndWorldTargetsByPath) {
         GameObject* object;
         std::string name;
     };
+    // Rows made from one template, each with one button of each name: told apart by their row.
+    GameObject& rows = GameObject::Create("Content", &canvas);
+    auto rowButton = [&rows](int row) -> GameObject& {
+        while (static_cast<int>(rows.children().size()) <= row) {
+            GameObject& made = GameObject::Create("HintRow", &rows);
+            GameObject::Create("Hint1Button", &GameObject::Create("Buttons", &made));
+        }
+        return *rows.children()[row]->children()[0]->children()[0];
+    };
+    GameObject& firstRow = rowButton(0);
+    GameObject& thirdRow = rowButton(2);
     const std::vector<Case> cases = {
+        {TapTarget::Kind::Button, &firstRow, "ui/Hint1Button/0"},
+        {TapTarget::Kind::Button, &thirdRow, "ui/Hint1Button/2"},
         {TapTarget::Kind::Button, &GameObject::Create("TurnRight", &canvas), "ui/TurnRight"},
         {TapTarget::Kind::Button, &GameObject::Create("Slot3", &bar), "ui/Slot/3"},
         {TapTarget::Kind::Button, &GameObject::Create("7", &bar), "ui/7"},

@@ -187,6 +187,71 @@ TEST(ControlSession, LogTellsHowManyLinesWereNotKept) {
     EXPECT_EQ(answer["dropped"], 2);
 }
 
+// Lines no player's script would write, and log lines of bytes that are no UTF-8: each is answered with
+// one line of JSON, refused where it asks for what cannot be, and the session goes on.
+TEST(ControlSession, MalformedLinesAreAnsweredAndTheSessionGoesOn) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string replaced = "\xef\xbf\xbd";  // U+FFFD
+    struct Case {
+        std::string line;
+        bool ok;
+        std::string error;  // the start of it
+        int frames;
+    } cases[] = {
+        {"tap \xff", false, "no target " + replaced, 0},
+        {"tap ui/Turn\xc3(Right", false, "no target ui/Turn" + replaced + "(Right", 0},
+        {"\xfe\xff", false, "unknown command: " + replaced + replaced, 0},
+        {"expect state camera == " + nested(100000), false, "not JSON of at most 64 levels: [[[", 0},
+        {"expect state camera == " + nested(65), false, "not JSON of at most 64 levels", 0},
+        {"expect state camera == " + nested(64), false, "camera is {", 0},
+        {"expect state inventory contains " + nested(100000), false, "inventory is [", 0},
+        {"advance 7e7", false, "usage: advance SECONDS (0 to 86400)", 0},
+        {"advance 1e300", false, "usage: advance", 0},
+        {"advance nan", false, "usage: advance", 0},
+        {"advance -1", false, "usage: advance", 0},
+        {"advance 86400", true, "", 86400 * 30},
+        {"drag 0 0 10 10 1e9", false, "usage: drag", 0},
+        {"pinch 500 500 2 1e9", false, "usage: pinch", 0},
+        {"tap-at 1e300 0", false, "usage: tap-at", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 60));
+        FakeHost host;
+        ControlSession session(host);
+        std::ostringstream out;
+        session.Answer(c.line, out);
+        session.Answer("state", out);
+        std::istringstream answers(out.str());
+        std::vector<nlohmann::json> lines;
+        for (std::string l; std::getline(answers, l);) lines.push_back(nlohmann::json::parse(l));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0]["ok"], c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(lines[0]["error"].get<std::string>().substr(0, c.error.size()), c.error);
+        }
+        EXPECT_EQ(host.frames, c.frames);
+        EXPECT_EQ(lines[1]["state"]["scene"], "GameScene") << "the session went on";
+    }
+}
+
+// A log line is the game's own words, whatever bytes it holds: the lines around it, and it with its
+// bad bytes replaced, still read.
+TEST(ControlSession, LogLinesWithBytesThatAreNoUtf8StillRead) {
+    FakeHost host;
+    ControlSession session(host);
+    host.pendingLog = {"cannot open /tmp/\xff\xfe/save.db", "雪が降っている。"};
+    std::ostringstream out;
+    session.Answer("log", out);
+    session.Answer("log", out);
+    std::istringstream answers(out.str());
+    std::string first, second;
+    ASSERT_TRUE(std::getline(answers, first));
+    ASSERT_TRUE(std::getline(answers, second));
+    EXPECT_EQ(nlohmann::json::parse(first)["lines"],
+              nlohmann::json({"cannot open /tmp/\xef\xbf\xbd\xef\xbf\xbd/save.db", "雪が降っている。"}));
+    EXPECT_EQ(nlohmann::json::parse(second)["lines"], nlohmann::json::array());
+}
+
 TEST(ControlSession, ServeAnswersEachLineUntilQuit) {
     FakeHost host;
     ControlSession session(host);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/save/SqliteSaveStore.h"
@@ -157,6 +158,28 @@ TEST_F(HeadlessPlay, AFailedExpectationEndsTheRunWithItsLine) {
         run.err.find(
             "line 1: expect state scene == \"GameScene\": scene is \"TitleScene\", expected \"GameScene\""),
         std::string::npos);
+}
+
+// Lines that once ended the program (bytes that are no UTF-8, JSON too deep to write back, more seconds
+// than an int counts frames of) are each refused with an answer, and the game goes on to the end of input.
+TEST_F(HeadlessPlay, ControlAnswersBrokenLinesAndGoesOn) {
+    const std::string lines[] = {
+        "tap \xff",    "expect state scene == " + std::string(100000, '[') + std::string(100000, ']'),
+        "advance 7e7", "advance 1e8",
+        "log",         "state"};
+    std::ofstream input(dir() / "input.txt");
+    for (const std::string& line : lines) input << line << '\n';
+    input.close();
+    Run run = Play("--headless --control --seed 7 --save-dir " + dir().string() + " < " +
+                   (dir() / "input.txt").string());
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    std::istringstream answers(run.out);
+    std::vector<nlohmann::json> read;
+    for (std::string line; std::getline(answers, line);) read.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(read.size(), std::size(lines));
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(read[i]["ok"], false) << lines[i].substr(0, 40);
+    EXPECT_EQ(read[0]["error"], "no target \xef\xbf\xbd");
+    EXPECT_EQ(read[5]["state"]["scene"], "TitleScene");
 }
 
 TEST_F(HeadlessPlay, AMisusedCommandLineStopsAtOnce) {

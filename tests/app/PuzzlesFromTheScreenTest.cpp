@@ -103,11 +103,16 @@ class Play {
         }
         return false;
     }
-    // The text of a free hint of the hint list, read through its pop-up.
-    std::string ReadHint(const std::string& button) {
+    // The text of a free hint (`button` of the row of hint `name`) of the hint list, read through its pop-up.
+    std::string ReadHint(const std::string& button, const std::string& name) {
         Do("tap ui/HintButton");
         Do("advance 1");
-        Do("tap ui/" + button);
+        std::string row;
+        const json rows = State()["hintRows"];
+        for (const auto& shown : rows)
+            if (shown["name"] == name) row = shown["row"].dump();
+        EXPECT_NE(row, "") << "no row " << name;
+        Do("tap ui/" + button + "/" + row);
         // An advert may stand before the hint until its own close button is tapped.
         for (int i = 0; i < 20 && !HasTarget("ui/SimpleCloseButton"); ++i)
             Do(HasTarget("ui/CloseButton") ? "tap ui/CloseButton" : "advance 0.5");
@@ -470,9 +475,13 @@ TEST(PuzzlesFromTheScreen, TheFrozenRiversGridIsCrossedByAPathThatMakesTheGoal) 
         std::vector<std::size_t> path;
         ASSERT_TRUE(
             FindCrossing(tiles, 4, 4, 0, "+", std::stoi(tiles[At(0, 0)]["label"].get<std::string>()), path));
+        // Before the walk only the goal is lit; each cell walked turns yellow as it is tapped.
+        for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]["lit"], i == At(0, 0)) << i;
         for (std::size_t cell : path) {
             ASSERT_EQ(play.State()["quiz"]["tiles"][cell]["tappable"], true) << cell;
             play.Do("tap ui/Cell/" + std::to_string(cell));
+            if (cell == path.back()) break;  // the "=" submits, and the panel closes
+            EXPECT_EQ(play.State()["quiz"]["tiles"][cell]["lit"], true) << cell;
         }
         play.ReadDialogue();
         EXPECT_TRUE(play.EventDone("Quiz2"));
@@ -511,7 +520,7 @@ TEST(PuzzlesFromTheScreen, TheCompassAndTheStandsSignsShapeTheSnowCaveOfQuiz3) {
     ASSERT_TRUE(play.EventDone("CompassPart_Set"));
 
     // The ceiling: the free hint tells its shape.
-    const std::string hint = play.ReadHint("Hint2Button");
+    const std::string hint = play.ReadHint("Hint2Button", "Quiz3Hint");
     ASSERT_NE(hint.find("丸い"), std::string::npos) << hint;
     EXPECT_EQ(play.State()["hintRows"][0]["title"], "雪洞の掘り方");
     const std::map<std::string, std::string> wanted = {{"入口", signs[entrance]}, {"天井", "●"}};

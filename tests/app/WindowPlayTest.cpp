@@ -50,11 +50,13 @@ class WindowPlay : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Outcome Play(const std::string& arguments, const std::string& input) {
+    // `environment`: a change to it for this run, as env(1) takes it.
+    Outcome Play(const std::string& arguments, const std::string& input,
+                 const std::string& environment = "") {
         std::string name = "run" + std::to_string(++_runs);
         fs::create_directory(dir / name);
         std::ofstream(dir / name / "in.txt") << input;
-        std::string command = std::string(YUKI_GAME_BINARY) + " --seed 3 --save-dir " +
+        std::string command = "env " + environment + " " + YUKI_GAME_BINARY + " --seed 3 --save-dir " +
                               (dir / name).string() + " " + arguments + " < " +
                               (dir / name / "in.txt").string() + " > " + (dir / name / "out").string() +
                               " 2> " + (dir / name / "err").string();
@@ -89,6 +91,25 @@ TEST_F(WindowPlay, CommandsOnStandardInputDriveTheWindowUntilQuit) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n")
         << "nothing after quit";
+}
+
+// Where no display answers, the window cannot open and the game runs offscreen: it says so, once, unless
+// offscreen is what was asked for.
+TEST_F(WindowPlay, WithoutADisplayItSaysItRunsOffscreen) {
+    const std::string said = "video: no display to open the window on, running offscreen: nothing is shown";
+    auto count = [&said](const std::string& err) {
+        std::size_t times = 0;
+        for (std::size_t at = err.find(said); at != std::string::npos; at = err.find(said, at + 1)) ++times;
+        return times;
+    };
+    Outcome unasked = Play("--control", "state\nquit\n",
+                           "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+    ASSERT_EQ(unasked.exitCode, 0) << unasked.err;
+    EXPECT_EQ(count(unasked.err), 1u) << unasked.err;
+    EXPECT_NE(unasked.out.find("TitleScene"), std::string::npos) << "and it plays on";
+    Outcome asked = Play("--control", "quit\n", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(asked.exitCode, 0) << asked.err;
+    EXPECT_EQ(count(asked.err), 0u) << asked.err;
 }
 
 TEST_F(WindowPlay, ScreenshotWritesTheGameFrameAndHeadlessHasNone) {

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlKeys.h"
@@ -32,6 +33,16 @@ void SetContextAttributes(bool gles) {
     }
 }
 
+// With no display to open a window on, SDL falls back to drawing offscreen: the game runs, unseen. Said
+// once, unless offscreen was asked for (the tests, the screenshots).
+void SayWhenOffscreenUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") != 0) return;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && std::strstr(asked, "offscreen")) return;
+    Log::Error("video: no display to open the window on, running offscreen: nothing is shown");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
@@ -43,6 +54,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
         return nullptr;
     }
+    SayWhenOffscreenUnasked();
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     bool made = !options.preferGles && backend->createWindowAndContext(options, false);
     if (!made) made = backend->createWindowAndContext(options, true);

@@ -276,8 +276,8 @@ TEST_F(QuizPanelInGame, ControlsAreLargeTextsLegibleAndDialsShowThatATapCyclesTh
     }
 }
 
-// The crossing names its start and its goal on their cells, and the cells walked keep a colour of their
-// own, not the goal's.
+// The crossing names its start and its goal on their cells; the cells walked turn the goal's yellow, the
+// goal told apart by its caption.
 TEST_F(QuizPanelInGame, TheCrossingMarksItsStartAndGoal) {
     OpenZoomed(2);
     Quiz2& quiz = *Quiz2::instance();
@@ -292,9 +292,9 @@ TEST_F(QuizPanelInGame, TheCrossingMarksItsStartAndGoal) {
     EXPECT_EQ(captionOf(CellObject(quiz.goalCell())), "ゴール");
     EXPECT_EQ(captionOf(CellObject({2, 2})), "");
     const Color goal = CellObject(quiz.goalCell()).GetComponent<Image>()->color;
-    quiz.TapCell(quiz.startCell());
     EXPECT_NE(CellObject(quiz.startCell()).GetComponent<Image>()->color, goal);
-    EXPECT_NE(CellObject(quiz.startCell()).GetComponent<Image>()->color, Color::White());
+    quiz.TapCell(quiz.startCell());
+    EXPECT_EQ(CellObject(quiz.startCell()).GetComponent<Image>()->color, goal);
     Panel().CloseQuizPanel();
 }
 
