@@ -124,8 +124,9 @@ void BuildRow(GameObject& parent, const RequiredItemRow& authored, RequiredItemB
     RectOf(caption).Stretch(28, 0, 110, 0);
     auto& text = AddLabelText(caption, authored.caption, 40, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
-    text.bestFitMinSize = 32;
+    text.bestFitMinSize = 28;
     text.bestFitMaxSize = 40;
+    text.wrap = false;
 
     auto& slot = row.AddComponent<RequiredItemSlot>();
     slot.itemName = authored.itemName;
