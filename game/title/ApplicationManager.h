@@ -26,6 +26,10 @@ class ApplicationManager : public ComponentOf<ApplicationManager>, public Single
     AudioSource* opSound = nullptr;
 
     void GoToGameScene();
+    // Ends the play in progress (its keys, as a restart deletes them) and begins a new day.
+    void StartNewGame();
+    // Whether the store holds a play that was begun and has not ended.
+    static bool PlayInProgress(const SaveStore& store);
     void GoToOmakeScene();
     void ShowCresit();
     void ShowMainMenu();
@@ -37,7 +41,7 @@ class ApplicationManager : public ComponentOf<ApplicationManager>, public Single
     void Start() override;
 
   private:
-    void _Leave(int titleSceneButton);
+    void _Leave(int titleSceneButton, bool newDay = false);
     void _Fade(float from, float to, float duration, std::function<void()> done);
     void _PlayButtonSound();
     void _HideFader();

@@ -35,18 +35,24 @@ void BuildTitle(GameObject& canvas) {
     AddText(reading, "ゆ き や ま", 64, TextAnchor::MiddleCenter, Color{0.20f, 0.28f, 0.44f, 1});
 }
 
-GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app) {
+GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app, const Credits& credits,
+                          bool playInProgress) {
+    // Over a play in progress the start button goes on with it (つづきから), and a fifth button begins a
+    // new day; the five take the four's room.
+    bool newDay = playInProgress && !credits.continueCaption.empty() && !credits.newGameCaption.empty();
     GameObject& menu = UiObject(canvas, "MainMenu");
     PlaceTopLeft(menu, {220, 980}, {640, 780});
     auto& layout = menu.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = 40;
+    layout.spacing = newDay ? 27 : 40;
     layout.childAlignment = TextAnchor::UpperCenter;
-    auto add = [&menu](std::string name, std::string caption, Button::Listener onTap) -> Button& {
+    const float height = newDay ? 134 : 150;
+    auto add = [&menu, height](std::string name, std::string caption, Button::Listener onTap) -> Button& {
         Button& button = AddCaptionButton(menu, std::move(name), std::move(caption), std::move(onTap));
-        button.gameObject().GetComponent<RectTransform>()->sizeDelta = {640, 150};
+        button.gameObject().GetComponent<RectTransform>()->sizeDelta = {640, height};
         return button;
     };
-    add("StartButton", "はじめる", [&app] { app.GoToGameScene(); });
+    add("StartButton", newDay ? credits.continueCaption : "はじめる", [&app] { app.GoToGameScene(); });
+    if (newDay) add("NewGameButton", credits.newGameCaption, [&app] { app.StartNewGame(); });
     app.omakeButton = &add("OmakeButton", "おまけ", [&app] { app.GoToOmakeScene(); });
     add("CresitButton", "クレジット", [&app] { app.ShowCresit(); });
     add("QuitButton", "終了", [&app] { app.Quit(); });
@@ -110,7 +116,7 @@ ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits) {
     holder.SetActive(false);
     auto& app = holder.AddComponent<ApplicationManager>();
     app.store = &store;
-    app.mainMenu = &BuildMainMenu(canvas, app);
+    app.mainMenu = &BuildMainMenu(canvas, app, credits, ApplicationManager::PlayInProgress(store));
     app.cresit = &BuildCredits(canvas, credits, app);
     app.fader = &BuildFader();
     app.opSound = &BuildTitleMusic();
