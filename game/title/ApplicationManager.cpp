@@ -50,6 +50,16 @@ void ApplicationManager::StartFadeIn(float duration) {
 
 void ApplicationManager::GoToGameScene() { _Leave(kNormalStart); }
 
+void ApplicationManager::AskNewGame() {
+    _PlayButtonSound();
+    if (_buttonEnable && newGameQuestion) newGameQuestion->SetActive(true);
+}
+
+void ApplicationManager::CloseNewGameQuestion() {
+    _PlayButtonSound();
+    if (newGameQuestion) newGameQuestion->SetActive(false);
+}
+
 void ApplicationManager::StartNewGame() { _Leave(kNormalStart, true); }
 
 bool ApplicationManager::PlayInProgress(const SaveStore& store) {

@@ -14,6 +14,8 @@ struct Credits {
     std::vector<std::string> lines;
     std::string continueCaption;  // the start button over a play in progress: it goes on with that play
     std::string newGameCaption;   // the button beside it that begins a new day instead
+    // The question it asks first, and its two answers.
+    std::string newGameQuestion, newGameYes, newGameNo;
 };
 
 Credits ReadCredits(const ContentNode& root);

@@ -227,6 +227,16 @@ TEST_F(TitleAndGame, APlayInProgressGoesOnFromContinueAndANewDayBeginsBesideIt) 
     ApplicationManager& app = Open();
     Frames(31);
     store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+    // A new day is asked for first: declining leaves the play as it was.
+    ASSERT_TRUE(app.newGameQuestion);
+    app.AskNewGame();
+    EXPECT_TRUE(app.newGameQuestion->activeInHierarchy());
+    app.CloseNewGameQuestion();
+    Frames(31);
+    EXPECT_FALSE(app.newGameQuestion->activeInHierarchy());
+    EXPECT_EQ(world.sceneName(), "TitleScene");
+    EXPECT_TRUE(store.HasKey(SaveKeys::CurrentTime));
+    app.AskNewGame();
     app.StartNewGame();
     Frames(31);
     ASSERT_EQ(world.sceneName(), "GameScene");
