@@ -93,7 +93,8 @@ GameObject& BuildRowTemplate(GameObject& parent) {
     row._endingNoText->lineSpacing = 1.2f;
 
     GameObject& title = UiObject(object, "TitleText");
-    RectOf(title).Stretch(470, 0, 24, 0);
+    // Clear of the number column by a gap, so that 「エンディング」 and the name never read as one word.
+    RectOf(title).Stretch(496, 0, 24, 0);
     Text& text = AddLabelText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
     text.bestFitMinSize = 26;
