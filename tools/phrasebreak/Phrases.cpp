@@ -22,8 +22,14 @@ bool IsClosingBracket(char32_t c) {
     return std::u32string_view(U"」』）］】〉》”’").find(c) != std::u32string_view::npos;
 }
 
-// Particles that end a phrase: what follows them starts a phrase of its own (要請を|するなら).
+// Particles that end a phrase: what follows them starts a phrase of its own (要請を|するなら,
+// 焚き火から|たいまつを).
 constexpr std::u32string_view kClosingParticles = U"をがはもへやのとでかねよぞ";
+constexpr std::u32string_view kClosingSuffixes[] = {U"から", U"まで", U"より", U"など",
+                                                    U"ほど", U"しか", U"だけ"};
+// How a verb ends (落とす, 外した, 延びよう, 落ちてしまったようだ): only a verb joins a verb's stem, so an
+// adjective before a noun (深い|吹きだまりなら) stays apart.
+constexpr std::u32string_view kVerbEndings = U"うくぐすつぬぶむるただてで";
 // The last kana of a verb's stem that another verb follows (生き, 踏み, 払い, 落ち, 登り, 延ばせ).
 constexpr std::u32string_view kStemEndings = U"きぎしじちひびみりいえけげせべめれ";
 
@@ -48,11 +54,15 @@ bool Clings(const std::u32string& previous, const std::u32string& next) {
     if (kanaOnly) {
         if (IsClosingBracket(last)) return true;
         if (IsKanji(last) || IsKatakana(last)) return true;
+        for (std::u32string_view suffix : kClosingSuffixes)
+            if (std::u32string_view(previous).ends_with(suffix)) return false;
         return IsHiragana(last) && kClosingParticles.find(last) == std::u32string_view::npos;
     }
     bool stem = previous.size() >= 2 && IsKanji(previous[previous.size() - 2]) &&
                 kStemEndings.find(last) != std::u32string_view::npos;
-    return stem && IsKanji(next.front()) && next.size() >= 2 && IsHiragana(next[1]);
+    bool verb = next.size() >= 2 && IsKanji(next.front()) && IsHiragana(next[1]) && letters >= 2 &&
+                kVerbEndings.find(next[letters - 1]) != std::u32string_view::npos;
+    return stem && verb;
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST(PhraseTool, JoinsWhatOnlyCarriesThePhraseBeforeOn) {
         // A particle that closes a phrase keeps the phrase after it apart.
         {"救助要請をするなら、一度だけにしよう。", "救助|要請を|するなら、|一度だけにしよう。"},
         {"入口は南に向ける。", "入口は|南に|向ける。"},
+        {"焚き火からたいまつを作る。", "焚き火から|たいまつを|作る。"},
+        {"深い吹きだまりなら、", "深い|吹きだまりなら、"},
     };
     for (const Case& c : cases) EXPECT_EQ(Joined(splitter.Split(c.text)), c.phrases) << c.text;
     // Joins stop short of phrases too long for a narrow line.
