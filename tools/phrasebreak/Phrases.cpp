@@ -47,6 +47,10 @@ bool Clings(const std::u32string& previous, const std::u32string& next) {
     if (previous.empty() || next.empty() || previous.size() + next.size() > kMaxJoined) return false;
     char32_t last = previous.back();
     if (previous.size() == 1 && IsKanji(last)) return IsKanji(next.front()) || IsHiragana(next.front());
+    // Kanji alone before more kanji: one compound word cut by the dictionary (一酸化|炭素, 救助|要請).
+    bool allKanji = true;
+    for (char32_t c : previous) allKanji = allKanji && IsKanji(c);
+    if (allKanji && IsKanji(next.front())) return true;
     std::size_t letters = next.size();
     while (letters > 0 && IsTrailing(next[letters - 1])) --letters;
     bool kanaOnly = letters > 0;

@@ -29,7 +29,8 @@ class PhraseSplitter {
 // an ending (開きま|しょう), a set phrase (気に|なる) and a particle after a bracket (「雪庇」|は) come
 // apart. Joins a phrase to the one before it when it only carries that one on: a run of hiragana after a
 // word (not after a particle that closes a phrase, を が は …), a verb after a verb's stem (踏み + 外した),
-// or anything after a lone kanji (見 + 渡す). A join never makes a phrase longer than kMaxJoined.
+// kanji after a word of kanji alone (一酸化 + 炭素が), or anything after a lone kanji (見 + 渡す). A join
+// never makes a phrase longer than kMaxJoined.
 std::vector<std::string> JoinClinging(const std::vector<std::string>& phrases);
 inline constexpr std::size_t kMaxJoined = 12;
 
