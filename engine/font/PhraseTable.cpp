@@ -13,6 +13,13 @@ constexpr std::size_t kMinCoverLength = 3;
 // cache is cleared whole if it ever grows past this, rather than growing with a long play.
 constexpr std::size_t kMaxCovers = 256;
 
+// A particle or an ending (を, は, した) never starts a phrase: it clings to the word before it, unless a
+// mark or a space ends that word (、はい).
+bool Clings(char32_t before, char32_t c) {
+    constexpr std::u32string_view ends = U" \t、。，．！？…‥」』）］】〉》!?,.:;";
+    return c >= U'ぁ' && c <= U'ゖ' && ends.find(before) == std::u32string_view::npos;
+}
+
 std::shared_ptr<const PhraseTable>& Current() {
     static std::shared_ptr<const PhraseTable> table;
     return table;
@@ -118,10 +125,14 @@ void PhraseTable::markParagraph(std::u32string_view paragraph, BreakMark* marks)
                 ++i;
                 continue;
             }
+            int end = i + static_cast<int>(choice[i]->paragraph.size());
             markEntry(*choice[i], cover.data() + i);
-            i += static_cast<int>(choice[i]->paragraph.size());
+            // Where a held paragraph meets other text little is known: a name before を手に入れた。 keeps
+            // its particle, and otherwise the ends stay Unknown.
+            if (i > 0 && Clings(paragraph[i - 1], paragraph[i])) cover[i] = BreakMark::Inside;
+            if (end < n && Clings(paragraph[end - 1], paragraph[end])) cover[end] = BreakMark::Inside;
+            i = end;
         }
-        // Where a held paragraph meets other text nothing is known: the ends stay Unknown.
         if (_covers.size() >= kMaxCovers) _covers.clear();
         cached = _covers.emplace(std::u32string(paragraph), std::move(cover)).first;
     }

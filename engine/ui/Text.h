@@ -37,6 +37,8 @@ class Text : public Graphic {
     bool bestFit = false;
     float bestFitMinSize = 10;
     float bestFitMaxSize = 40;
+    // Off for a caption that must stay on one line: best fit then shrinks it to the width instead.
+    bool wrap = true;
     // Code points shown from the start, for text typed out over frames; negative shows all.
     int visibleCharacters = -1;
 

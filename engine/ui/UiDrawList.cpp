@@ -41,7 +41,8 @@ UiDrawList::TextRun UiDrawList::RunOf(const UiNode& node, const Text& text) {
             text.lineSpacing,
             text.bestFit,
             text.bestFitMinSize,
-            text.visibleCharacters};
+            text.visibleCharacters,
+            text.wrap};
 }
 
 UiDrawList UiDrawList::From(const UiTree& tree) {

@@ -39,6 +39,7 @@ struct UiDrawList {
         bool bestFit = false;
         float minFontSize = 10;
         int visibleCharacters = -1;  // negative: all
+        bool wrap = true;
     };
 
     using Item = std::variant<Quad, TextRun>;

@@ -29,6 +29,7 @@ TextStyle UiTextGlyphs::StyleOf(const UiDrawList::TextRun& run) {
     style.bestFit = run.bestFit;
     style.minFontSize = run.minFontSize;
     style.pixelScale = run.pixelScale;
+    style.wrap = run.wrap;
     return style;
 }
 

@@ -53,11 +53,12 @@ void EndingContainer::PaintMoment(const EndingMoment& moment) {
     if (_snow) _snow->SetActive(moment.storm);
 }
 
-void EndingContainer::SetEndingData(std::string title, std::int32_t endingNo, std::string contents) {
+void EndingContainer::SetEndingData(std::string title, std::int32_t endingNo, std::string contents,
+                                    std::string numberLabel) {
     _title = std::move(title);
     if (_titleText) _titleText->text = _title;
     _endingNo = endingNo;
-    if (_endingNoText) _endingNoText->text = "Ending\nNo." + std::to_string(_endingNo);
+    if (_endingNoText) _endingNoText->text = std::move(numberLabel);
     _contents = std::move(contents);
 }
 

@@ -29,7 +29,9 @@ class EndingContainer : public ComponentOf<EndingContainer> {
     Image* _sun = nullptr;
     GameObject* _snow = nullptr;
 
-    void SetEndingData(std::string title, std::int32_t endingNo, std::string contents);
+    // `numberLabel`: the number as the row writes it (EndingDataBase::NumberLabel).
+    void SetEndingData(std::string title, std::int32_t endingNo, std::string contents,
+                       std::string numberLabel);
     void ChangeEndingState(bool _endingFlagState);
     // Colours the thumbnail after the ending's moment.
     void PaintMoment(const EndingMoment& moment);

@@ -86,14 +86,15 @@ GameObject& BuildRowTemplate(GameObject& parent) {
 
     BuildThumbnail(object, row);
 
-    // Two lines of a size that reads at a glance: "Ending", then the number.
+    // Two lines of a size that reads at a glance: 「エンディング」 whole, then the number.
     GameObject& number = UiObject(object, "EndingNoText");
     PlaceTopLeft(number, {276, 0}, {200, kRowHeight});
-    row._endingNoText = &AddLabelText(number, "", 40, TextAnchor::MiddleLeft, kNumberColor);
+    row._endingNoText = &AddLabelText(number, "", 32, TextAnchor::MiddleLeft, kNumberColor);
     row._endingNoText->lineSpacing = 1.2f;
 
     GameObject& title = UiObject(object, "TitleText");
-    RectOf(title).Stretch(470, 0, 24, 0);
+    // Clear of the number column by a gap, so that 「エンディング」 and the name never read as one word.
+    RectOf(title).Stretch(496, 0, 24, 0);
     Text& text = AddLabelText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
     text.bestFitMinSize = 26;

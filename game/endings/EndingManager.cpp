@@ -178,7 +178,7 @@ void EndingManager::BackToTitle() {
 }
 
 void EndingManager::SetEndingInfo(const Ending& ending) {
-    if (endingNoText) endingNoText->text = "Ending No." + std::to_string(ending.endingNo);
+    if (endingNoText) endingNoText->text = endingDataBase.NumberLabel(ending.endingNo);
     if (titleText) titleText->text = ending.endingNameForDisplay;
     if (tips) tips->text = ending.endingDescription;
     _SaveFlags();

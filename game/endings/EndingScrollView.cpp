@@ -23,7 +23,8 @@ void EndingScrollView::SetEndingFlagState() {
             auto* row = copy.GetComponent<EndingContainer>();
             if (!row) continue;
             endingContainers.push_back(row);
-            row->SetEndingData(ending.endingNameForDisplay, ending.endingNo, ending.endingDescription);
+            row->SetEndingData(ending.endingNameForDisplay, ending.endingNo, ending.endingDescription,
+                               endings->GetEndingDataBase().NumberLabel(ending.endingNo));
             row->PaintMoment(EndingMomentOf(ending));
         }
     }

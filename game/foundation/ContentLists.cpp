@@ -88,8 +88,18 @@ HintDataBase ReadHintDataBase(const ContentNode& root) {
     return db;
 }
 
+std::string EndingDataBase::NumberLabel(std::int32_t endingNo) const {
+    std::string label = numberLabel;
+    std::size_t at = label.find("{number}");
+    if (at != std::string::npos)
+        label.replace(at, std::string_view("{number}").size(), std::to_string(endingNo));
+    return label;
+}
+
 EndingDataBase ReadEndingDataBase(const ContentNode& root) {
     EndingDataBase db;
+    db.numberLabel = root.String("numberLabel", db.numberLabel);
+    if (db.numberLabel.find("{number}") == std::string::npos) root["numberLabel"].Fail("has no {number}");
     std::set<EndingName> seen;
     std::set<std::int32_t> numbers;
     root["endingList"].Each([&](const ContentNode& n) {

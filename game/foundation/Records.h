@@ -83,6 +83,10 @@ struct HintDataBase {
 };
 struct EndingDataBase {
     std::vector<Ending> endingList;
+    // How an ending's number is written on its card and its gallery row; {number} stands for it.
+    std::string numberLabel = "{number}";
+
+    std::string NumberLabel(std::int32_t endingNo) const;
 };
 
 }  // namespace yuki

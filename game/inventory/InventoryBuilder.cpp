@@ -121,11 +121,14 @@ void BuildRow(GameObject& parent, const RequiredItemRow& authored, RequiredItemB
     RectOf(mark).Stretch(0, 0, 24, 0);
     AddLabelText(mark, "未", 60, TextAnchor::MiddleRight, kMarkOpenColor);
     GameObject& caption = UiObject(row, "Caption");
-    RectOf(caption).Stretch(28, 0, 110, 0);
+    // The caption's right edge keeps clear of the mark, and leaves the longest caption (もう一人の遭難者)
+    // room on one line at the smallest legible size in every window.
+    RectOf(caption).Stretch(28, 0, 96, 0);
     auto& text = AddLabelText(caption, authored.caption, 40, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;
     text.bestFitMinSize = 32;
     text.bestFitMaxSize = 40;
+    text.wrap = false;
 
     auto& slot = row.AddComponent<RequiredItemSlot>();
     slot.itemName = authored.itemName;

@@ -50,13 +50,32 @@ void ApplicationManager::StartFadeIn(float duration) {
 
 void ApplicationManager::GoToGameScene() { _Leave(kNormalStart); }
 
+void ApplicationManager::AskNewGame() {
+    _PlayButtonSound();
+    if (_buttonEnable && newGameQuestion) newGameQuestion->SetActive(true);
+}
+
+void ApplicationManager::CloseNewGameQuestion() {
+    _PlayButtonSound();
+    if (newGameQuestion) newGameQuestion->SetActive(false);
+}
+
+void ApplicationManager::StartNewGame() { _Leave(kNormalStart, true); }
+
+bool ApplicationManager::PlayInProgress(const SaveStore& store) {
+    // The opening sets its flag as a play begins, and every end of a play deletes the list with the rest.
+    return store.HasKey(SaveKeys::EventFlagList);
+}
+
 void ApplicationManager::GoToOmakeScene() { _Leave(kBonusStart); }
 
-void ApplicationManager::_Leave(int titleSceneButton) {
+void ApplicationManager::_Leave(int titleSceneButton, bool newDay) {
     _PlayButtonSound();
     if (!_buttonEnable) return;
     _buttonEnable = false;
-    _Fade(0, 1, Constants::fadeTime, [this, titleSceneButton] {
+    _Fade(0, 1, Constants::fadeTime, [this, titleSceneButton, newDay] {
+        if (store && newDay)
+            for (auto key : SaveKeys::playThrough) store->Delete(key);
         if (store) store->Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{titleSceneButton}});
         if (opSound) opSound->Stop();
         World::Current().LoadScene("GameScene");

@@ -23,9 +23,18 @@ class ApplicationManager : public ComponentOf<ApplicationManager>, public Single
     GameObject* cresit = nullptr;
     GameObject* mainMenu = nullptr;
     Button* omakeButton = nullptr;
+    // The question before a new day over a play in progress, with its tap guard; none without a play.
+    GameObject* newGameQuestion = nullptr;
     AudioSource* opSound = nullptr;
 
     void GoToGameScene();
+    // Asks before a new day ends the play in progress (newGameQuestion); the answers close it again.
+    void AskNewGame();
+    void CloseNewGameQuestion();
+    // Ends the play in progress (its keys, as a restart deletes them) and begins a new day.
+    void StartNewGame();
+    // Whether the store holds a play that was begun and has not ended.
+    static bool PlayInProgress(const SaveStore& store);
     void GoToOmakeScene();
     void ShowCresit();
     void ShowMainMenu();
@@ -37,7 +46,7 @@ class ApplicationManager : public ComponentOf<ApplicationManager>, public Single
     void Start() override;
 
   private:
-    void _Leave(int titleSceneButton);
+    void _Leave(int titleSceneButton, bool newDay = false);
     void _Fade(float from, float to, float duration, std::function<void()> done);
     void _PlayButtonSound();
     void _HideFader();

@@ -5,7 +5,13 @@
 namespace yuki {
 
 Credits ReadCredits(const ContentNode& root) {
-    Credits credits{root["title"].String(), root["lines"].Strings()};
+    Credits credits{root["title"].String(),
+                    root["lines"].Strings(),
+                    root.String("continueCaption", ""),
+                    root.String("newGameCaption", ""),
+                    root.String("newGameQuestion", ""),
+                    root.String("newGameYes", ""),
+                    root.String("newGameNo", "")};
     if (credits.lines.empty()) root["lines"].Fail("needs at least one line");
     return credits;
 }

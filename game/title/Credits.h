@@ -8,10 +8,14 @@
 
 namespace yuki {
 
-// What the title's credits panel shows.
+// What the title's credits panel shows, and the captions of the start buttons while a play is in progress.
 struct Credits {
     std::string title;
     std::vector<std::string> lines;
+    std::string continueCaption;  // the start button over a play in progress: it goes on with that play
+    std::string newGameCaption;   // the button beside it that begins a new day instead
+    // The question it asks first, and its two answers.
+    std::string newGameQuestion, newGameYes, newGameNo;
 };
 
 Credits ReadCredits(const ContentNode& root);

@@ -18,6 +18,8 @@ using namespace PopUpParts;
 
 constexpr int kFaderSortOrder = 1000;
 constexpr Color kTitleColor{0.10f, 0.16f, 0.30f, 1};
+// The answer that changes nothing, as quiet as the settings' 閉じる.
+constexpr Color kQuietButtonColor{0.36f, 0.38f, 0.42f, 1};
 
 GameObject& BuildCanvas(std::string name, int sortOrder) {
     GameObject& object = GameObject::Create(std::move(name));
@@ -35,22 +37,49 @@ void BuildTitle(GameObject& canvas) {
     AddText(reading, "ゆ き や ま", 64, TextAnchor::MiddleCenter, Color{0.20f, 0.28f, 0.44f, 1});
 }
 
-GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app) {
+GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app, const Credits& credits,
+                          bool playInProgress) {
+    // Over a play in progress the start button goes on with it (つづきから), and a fifth button begins a
+    // new day; the five take the four's room.
+    bool newDay = playInProgress && !credits.continueCaption.empty() && !credits.newGameCaption.empty();
     GameObject& menu = UiObject(canvas, "MainMenu");
     PlaceTopLeft(menu, {220, 980}, {640, 780});
     auto& layout = menu.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = 40;
+    layout.spacing = newDay ? 27 : 40;
     layout.childAlignment = TextAnchor::UpperCenter;
-    auto add = [&menu](std::string name, std::string caption, Button::Listener onTap) -> Button& {
+    const float height = newDay ? 134 : 150;
+    auto add = [&menu, height](std::string name, std::string caption, Button::Listener onTap) -> Button& {
         Button& button = AddCaptionButton(menu, std::move(name), std::move(caption), std::move(onTap));
-        button.gameObject().GetComponent<RectTransform>()->sizeDelta = {640, 150};
+        button.gameObject().GetComponent<RectTransform>()->sizeDelta = {640, height};
         return button;
     };
-    add("StartButton", "はじめる", [&app] { app.GoToGameScene(); });
+    add("StartButton", newDay ? credits.continueCaption : "はじめる", [&app] { app.GoToGameScene(); });
+    if (newDay) add("NewGameButton", credits.newGameCaption, [&app] { app.AskNewGame(); });
     app.omakeButton = &add("OmakeButton", "おまけ", [&app] { app.GoToOmakeScene(); });
     add("CresitButton", "クレジット", [&app] { app.ShowCresit(); });
     add("QuitButton", "終了", [&app] { app.Quit(); });
     return menu;
+}
+
+// Over the menu, behind a guard: a new day ends the play in progress, so it is asked first.
+GameObject& BuildNewGameQuestion(GameObject& canvas, const Credits& credits, ApplicationManager& app) {
+    GameObject& holder = UiObject(canvas, "NewGameQuestion");
+    holder.GetComponent<RectTransform>()->Stretch();
+    AddTapGuard(holder).SetActive(true);
+    GameObject& panel = AddPanel(holder, "NewGamePanel", {920, 700});
+    panel.SetActive(true);
+    GameObject& question = UiObject(panel, "NewGameQuestionText");
+    PlaceTopLeft(question, {60, 70}, {800, 360});
+    AddText(question, credits.newGameQuestion, 46, TextAnchor::MiddleCenter);
+    Button& yes =
+        AddCaptionButton(panel, "NewGameYesButton", credits.newGameYes, [&app] { app.StartNewGame(); });
+    PlaceTopLeft(yes.gameObject(), {60, 500}, {380, 140});
+    Button& no = AddCaptionButton(
+        panel, "NewGameNoButton", credits.newGameNo, [&app] { app.CloseNewGameQuestion(); },
+        kQuietButtonColor);
+    PlaceTopLeft(no.gameObject(), {480, 500}, {380, 140});
+    holder.SetActive(false);
+    return holder;
 }
 
 GameObject& BuildCredits(GameObject& canvas, const Credits& credits, ApplicationManager& app) {
@@ -110,8 +139,10 @@ ApplicationManager& BuildTitleScene(SaveStore& store, const Credits& credits) {
     holder.SetActive(false);
     auto& app = holder.AddComponent<ApplicationManager>();
     app.store = &store;
-    app.mainMenu = &BuildMainMenu(canvas, app);
+    app.mainMenu = &BuildMainMenu(canvas, app, credits, ApplicationManager::PlayInProgress(store));
     app.cresit = &BuildCredits(canvas, credits, app);
+    if (app.mainMenu->transform().Find("NewGameButton"))
+        app.newGameQuestion = &BuildNewGameQuestion(canvas, credits, app);
     app.fader = &BuildFader();
     app.opSound = &BuildTitleMusic();
     holder.SetActive(true);

@@ -60,7 +60,8 @@ void PlayerSettings::_ShowBar(const std::vector<Image*>& steps, int level) const
 void PlayerSettings::_Show() const {
     _ShowBar(effectsSteps, _preferences.effectsVolume);
     _ShowBar(fieldSteps, _preferences.fieldVolume);
-    if (muteCaption) muteCaption->text = _preferences.muted ? "オン" : "オフ";
+    if (muteOn) muteOn->color = _preferences.muted ? kChosen : kNotChosen;
+    if (muteOff) muteOff->color = _preferences.muted ? kNotChosen : kChosen;
     for (std::size_t i = 0; i < speedButtons.size(); ++i)
         if (speedButtons[i])
             speedButtons[i]->color =

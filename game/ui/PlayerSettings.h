@@ -17,11 +17,13 @@ class SaveStore;
 // speed. Every change is heard or seen at once and saved at once.
 class PlayerSettings : public ComponentOf<PlayerSettings>, public SingleInstance<PlayerSettings> {
   public:
-    // The bars' steps in order (step k lit while the volume is at least k + 1), the mute caption and the
+    // The bars' steps in order (step k lit while the volume is at least k + 1), the mute switch and the
     // three speed buttons (normal, fast, instant), as the builder made them.
     std::vector<Image*> effectsSteps;
     std::vector<Image*> fieldSteps;
-    Text* muteCaption = nullptr;
+    // The mute switch's two sides, オン and オフ: the side the switch is at is lit.
+    Image* muteOn = nullptr;
+    Image* muteOff = nullptr;
     std::array<Image*, 3> speedButtons{};
 
     const PlayerPreferences& preferences() const { return _preferences; }

@@ -15,6 +15,8 @@ constexpr float kStepWidth = 40;
 constexpr float kStepGap = 6;
 // The − and + buttons: big enough for a thumb.
 constexpr float kSideButtonWidth = 120;
+constexpr float kMuteSwitchWidth = 410;
+constexpr Color kMuteSwitchFrame{0.10f, 0.12f, 0.17f, 1};
 
 void AddRowLabel(GameObject& box, std::string name, std::string text, float top) {
     GameObject& label = UiObject(box, std::move(name));
@@ -67,9 +69,23 @@ PlayerSettings& BuildPlayerSettings(GameObject& holder, GameObject& box, float t
                                        &PlayerPreferences::fieldVolume);
     top += kRowHeight + 30;
     AddRowLabel(box, "MuteLabel", "消音", top);
-    Button& mute = AddRowButton(box, "MuteButton", "オフ", {kControlsLeft, top}, 240,
-                                [&settings] { settings.ToggleMute(); });
-    settings.muteCaption = mute.gameObject().GetComponentInChildren<Text>(true);
+    // A switch: both its states written on it, the one it is in lit, so that 「オフ」 cannot be read as
+    // what a tap would do.
+    GameObject& mute = UiObject(box, "MuteButton");
+    PlaceTopLeft(mute, {kControlsLeft, top}, {kMuteSwitchWidth, kRowHeight});
+    AddImage(mute, kMuteSwitchFrame, true);
+    mute.AddComponent<Button>().AddListener([&settings] { settings.ToggleMute(); });
+    const std::pair<const char*, const char*> sides[] = {{"MuteOn", "オン"}, {"MuteOff", "オフ"}};
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        GameObject& side = UiObject(mute, sides[i].first);
+        PlaceTopLeft(side, {6 + (kMuteSwitchWidth / 2 - 6) * static_cast<float>(i), 6},
+                     {kMuteSwitchWidth / 2 - 6, kRowHeight - 12});
+        Image& knob = AddImage(side, {}, false);
+        GameObject& label = UiObject(side, "Text");
+        label.GetComponent<RectTransform>()->Stretch(4, 4, 4, 4);
+        AddLabelText(label, sides[i].second, 44, TextAnchor::MiddleCenter, Color::White());
+        (i == 0 ? settings.muteOn : settings.muteOff) = &knob;
+    }
     top += kRowHeight + 30;
     AddRowLabel(box, "TextSpeedLabel", "文字の速さ", top);
     const std::pair<const char*, const char*> speeds[] = {

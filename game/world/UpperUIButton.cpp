@@ -26,9 +26,14 @@ UpperUIButton& BuildUpperUIButton(GameObject& canvas) {
 Button& FitUpperButton(Button& button, float width) {
     if (auto* rect = button.gameObject().GetComponent<RectTransform>())
         rect->sizeDelta = {width, kUpperRowHeight};
+    // Whole pixels per glyph make a caption a pixel or two wider in some windows than the row's units
+    // say: it shrinks by those pixels rather than wrap (ヒン/ト).
     for (Text* caption : button.gameObject().GetComponentsInChildren<Text>()) {
         caption->fontSize = kUpperCaptionSize;
-        caption->bestFit = false;
+        caption->bestFit = true;
+        caption->bestFitMaxSize = kUpperCaptionSize;
+        caption->bestFitMinSize = kUpperCaptionMinSize;
+        caption->wrap = false;
     }
     return button;
 }

@@ -31,6 +31,7 @@ inline constexpr float kUpperRowSpacing = 12;
 inline constexpr float kClockPlateWidth = 220;
 // One type size for every caption of the row.
 inline constexpr float kUpperCaptionSize = 40;
+inline constexpr float kUpperCaptionMinSize = 32;
 // Widths of the strip's buttons, left to right; with the spacing, the margins and the clock's plate they
 // fill the 1080 units of the row.
 inline constexpr float kSettingButtonWidth = 132;

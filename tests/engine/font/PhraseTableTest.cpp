@@ -50,14 +50,15 @@ TEST(PhraseTable, MarksHeldParagraphsAndLeavesOtherTextUnknown) {
         {"held whole", U"救助要請をするなら、", "-|--|----"},
         {"a paragraph each side of a line feed", U"救助要請をするなら、\nを手に入れた。",
          "-|--|----??|-|---"},
-        {"a name before a held ending", U"薪を手に入れた。", "?|-|---"},
+        {"a name before a held ending, which keeps its particle", U"薪を手に入れた。", "-|-|---"},
         {"a generated number between held parts", U"救助要請をするなら、3を手に入れた。",
-         "-|--|----??|-|---"},
+         "-|--|----?-|-|---"},
+        {"a word after a mark is no particle", U"救助要請をするなら、はい", "-|--|----??"},
         {"nothing held", U"順番です", "???"},
     };
     for (const Case& c : cases) EXPECT_EQ(MarksOf(table, c.text), c.marks) << c.name;
     // Asked again (the layout asks every frame), a worked-out cover answers the same.
-    EXPECT_EQ(MarksOf(table, U"薪を手に入れた。"), "?|-|---");
+    EXPECT_EQ(MarksOf(table, U"薪を手に入れた。"), "-|-|---");
 }
 
 TEST(PhraseTable, ShortParagraphsAreNotLookedForInsideOthers) {

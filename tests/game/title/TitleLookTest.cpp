@@ -117,7 +117,7 @@ TEST_F(TitleLook, RestartConfirmationOverTheSettingsPanelInTheGame) {
     PixelImage alert = DrawUi(world);
     ASSERT_TRUE(WritePng("alert_look.png", alert));
     // The confirmation's dark panel covers the middle where the settings buttons were.
-    EXPECT_GT(Brightness(panel.At(270, 380)), 0.25f) << "a settings button";
+    EXPECT_GT(Brightness(panel.At(225, 475)), 0.25f) << "a settings button (the chosen text speed)";
     EXPECT_LT(Brightness(alert.At(130, 380)), 0.2f) << "the alert's panel";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
@@ -197,6 +198,51 @@ TEST_F(TitleAndGame, BackToTheTitleAndStartingAgainResumesTheSamePlay) {
     StartFromTitle(false);
     EXPECT_EQ(PlaySnapshot(), before);
     EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 123);
+}
+
+// The menu's start buttons as the player reads them: the caption of each, by name, in order.
+std::vector<std::pair<std::string, std::string>> StartButtons(World& world) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const char* name : {"StartButton", "NewGameButton"})
+        if (GameObject* button = world.Find("TitleCanvas/MainMenu/" + std::string(name)))
+            shown.emplace_back(name, button->GetComponentInChildren<Text>()->text);
+    return shown;
+}
+
+TEST_F(TitleAndGame, APlayInProgressGoesOnFromContinueAndANewDayBeginsBesideIt) {
+    using Buttons = std::vector<std::pair<std::string, std::string>>;
+    Open();
+    EXPECT_EQ(StartButtons(world), (Buttons{{"StartButton", "はじめる"}})) << "no play yet";
+    StartFromTitle(false);
+    TimeController::instance()->SetCurrentTime(123);
+    SaveDataManager::instance()->SaveCurrentTime();
+    SettingPanel::instance()->GotoTitleScene();
+    Frames(31);
+    EXPECT_EQ(StartButtons(world), (Buttons{{"StartButton", "つづきから"}, {"NewGameButton", "はじめから"}}));
+    StartFromTitle(false);
+    EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 123) << "つづきから goes on with the play";
+
+    SettingPanel::instance()->GotoTitleScene();
+    Frames(31);
+    ApplicationManager& app = Open();
+    Frames(31);
+    store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
+    // A new day is asked for first: declining leaves the play as it was.
+    ASSERT_TRUE(app.newGameQuestion);
+    app.AskNewGame();
+    EXPECT_TRUE(app.newGameQuestion->activeInHierarchy());
+    app.CloseNewGameQuestion();
+    Frames(31);
+    EXPECT_FALSE(app.newGameQuestion->activeInHierarchy());
+    EXPECT_EQ(world.sceneName(), "TitleScene");
+    EXPECT_TRUE(store.HasKey(SaveKeys::CurrentTime));
+    app.AskNewGame();
+    app.StartNewGame();
+    Frames(31);
+    ASSERT_EQ(world.sceneName(), "GameScene");
+    Frames(31);
+    EXPECT_EQ(TimeController::instance()->GetCurrentTime(), 40) << "はじめから begins a new day";
+    EXPECT_TRUE(store.HasKey(SaveKeys::SurvivedFlag)) << "the player's records outlive the play";
 }
 
 TEST_F(TitleAndGame, BonusModeLastsOneStartOfTheGameScene) {

@@ -28,6 +28,8 @@ namespace {
 using test::ScreenCanvas;
 using test::StepFrames;
 
+float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
 class PopUps : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -174,6 +176,16 @@ TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
     settings.LoadPreferences(store);
     EXPECT_EQ(SoundMix::Current().effectsGain(), 1.0f);
     EXPECT_TRUE(store.Keys().empty()) << "nothing is written until the player changes something";
+    // The mute switch shows the state it is in, not what a tap would do.
+    auto switchedTo = [&settings] {
+        EXPECT_NE(settings.muteOn->color, settings.muteOff->color);
+        Text* on = settings.muteOn->gameObject().GetComponentInChildren<Text>(true);
+        Text* off = settings.muteOff->gameObject().GetComponentInChildren<Text>(true);
+        EXPECT_EQ(on->text, "オン");
+        EXPECT_EQ(off->text, "オフ");
+        return Luminance(settings.muteOn->color) > Luminance(settings.muteOff->color) ? on->text : off->text;
+    };
+    EXPECT_EQ(switchedTo(), "オフ");
     for (const char* button :
          {"EffectsBar/EffectsLevel3", "EffectsDown", "FieldUp", "MuteButton", "TextSpeedInstant"})
         Click(world, button);
@@ -181,6 +193,7 @@ TEST_F(PopUps, ThePlayersSettingsApplyAndSaveAtOnceAndOutliveARestart) {
     EXPECT_EQ(p.effectsVolume, 2);
     EXPECT_EQ(p.fieldVolume, PlayerPreferences::kVolumeSteps) << "held at the top";
     EXPECT_TRUE(p.muted);
+    EXPECT_EQ(switchedTo(), "オン");
     EXPECT_EQ(Dialogue::instance()->textSpeed, TextSpeed::instant);
     EXPECT_EQ(SoundMix::Current().effectsGain(), 0.0f);
     Click(world, "MuteButton");

@@ -1,11 +1,14 @@
-// Every text the game ships, laid out where the game shows it in the default 540 x 960 window, with the
-// phrase table the build wrote: no line may end inside a phrase when it could have ended between two,
-// and no paragraph may end on a line of one or two characters that the line above could have fed.
+// Every text the game ships, laid out where the game shows it at four window sizes, with the phrase table
+// the build wrote, and judged by the phrases ICU (with the phrase tool's joins) finds in the text as it is
+// drawn, whether the table knew it or not (texts joined at run time): no line may end inside a phrase when
+// it could have ended between two, no caption of a button may wrap, and no paragraph may end on a line of
+// one or two characters that the line above could have fed.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +21,7 @@
 #include "engine/font/LineBreak.h"
 #include "engine/font/Utf8.h"
 #include "engine/save/MemorySaveStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTextGlyphs.h"
 #include "engine/ui/UiTree.h"
@@ -35,6 +39,7 @@
 #include "game/ui/SimpleDialogue.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ShippedContent.h"
+#include "tools/phrasebreak/Phrases.h"
 
 namespace yuki {
 namespace {
@@ -43,9 +48,49 @@ using test::ShippedContent;
 
 using test::StepFrames;
 
-// The default window, and a phone at the reference size, whose whole-pixel glyph widths break lines
+// The default window, three phones (390 x 844 at two device pixels a point among them) and a landscape
+// desktop, whose whole-pixel glyph widths each break lines
 // elsewhere.
-constexpr Vec2 kWindows[] = {{540, 960}, {1080, 1920}};
+constexpr Vec2 kWindows[] = {{540, 960}, {720, 1280}, {780, 1688}, {1080, 1920}, {1920, 1080}};
+
+// The reference column's scale in a window: it fits the window's width, or its height when that is less.
+float ColumnScale(Vec2 window) { return std::min(window.x / 1080, window.y / 1920); }
+
+// The phrases a reader sees in `text`, one mark per position as PhraseTable::Marks gives them, worked out
+// by the phrase tool from the text itself.
+std::vector<BreakMark> ReaderMarks(const std::u32string& text) {
+    static phrasebreak::PhraseSplitter splitter;
+    static std::map<std::u32string, std::vector<BreakMark>> cache;
+    std::vector<BreakMark> marks(text.size() + 1, BreakMark::Unknown);
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = std::min(text.find(U'\n', begin), text.size());
+        std::u32string paragraph = text.substr(begin, end - begin);
+        auto found = cache.find(paragraph);
+        if (found == cache.end()) {
+            std::vector<BreakMark> own(paragraph.size() + 1, BreakMark::Inside);
+            own.front() = own.back() = BreakMark::Edge;
+            std::size_t at = 0;
+            for (const std::string& phrase : splitter.Split(EncodeUtf8(paragraph))) {
+                at += DecodeUtf8(phrase).size();
+                if (at < own.size()) own[at] = BreakMark::Edge;
+            }
+            found = cache.emplace(paragraph, std::move(own)).first;
+        }
+        for (std::size_t i = 1; i < paragraph.size(); ++i) marks[begin + i] = found->second[i];
+        begin = end + 1;
+    }
+    return marks;
+}
+
+// A button's caption: the text on the button's own object or on the label that spans it (a row's other
+// labels, the gallery's number under its name, may take two lines).
+bool IsCaption(const Text& text) {
+    const GameObject& object = text.gameObject();
+    if (object.GetComponent<Button>()) return true;
+    bool label = object.name() == "Text" || object.name() == "Caption";
+    return label && object.parent() && object.parent()->GetComponent<Button>();
+}
 
 const PhraseTable& Table() {
     static const std::shared_ptr<const PhraseTable> table = LoadPhraseTable(YUKI_PHRASE_TABLE);
@@ -87,9 +132,13 @@ class ShippedTextBreaks : public ::testing::Test {
             ASSERT_GE(node, 0) << where << ": not laid out: " << text;
             UiDrawList::TextRun run = UiDrawList::RunOf(tree.nodes()[static_cast<std::size_t>(node)], widget);
             if (!open && run.pixelScale == 0) return;
-            ASSERT_NEAR(run.pixelScale, window.x / 1080, 0.01) << where << " is drawn scaled: " << text;
-            CheckLines(UiTextGlyphs::Layout(atlas, run), run,
-                       where + " at " + std::to_string(static_cast<int>(window.x)));
+            ASSERT_NEAR(run.pixelScale, ColumnScale(window), 0.01) << where << " is drawn scaled: " << text;
+            std::string at = where + " at " + std::to_string(static_cast<int>(window.x)) + "x" +
+                             std::to_string(static_cast<int>(window.y));
+            TextLayout layout = UiTextGlyphs::Layout(atlas, run);
+            if (IsCaption(widget) && text.find('\n') == std::string::npos && layout.lineCount > 1)
+                wrapped.push_back(at + ": " + text);
+            CheckLines(layout, run, at);
         }
     }
 
@@ -116,7 +165,7 @@ class ShippedTextBreaks : public ::testing::Test {
 
     void CheckLines(const TextLayout& layout, const UiDrawList::TextRun& run, const std::string& where) {
         std::u32string text = DecodeUtf8(run.text);
-        std::vector<BreakMark> marks = Table().Marks(text);
+        std::vector<BreakMark> marks = ReaderMarks(text);
         const std::vector<TextLine>& lines = layout.lines;
         ++texts;
         auto phraseEdge = [&](int from, int to) {
@@ -153,8 +202,8 @@ class ShippedTextBreaks : public ::testing::Test {
     void ExpectClean() {
         RecordProperty("texts", texts);
         RecordProperty("breaks", breaks);
-        std::printf("%d texts, %d breaks, %zu inside a phrase, %zu stray last lines\n", texts, breaks,
-                    faults.size(), strays.size());
+        std::printf("%d texts, %d breaks, %zu inside a phrase, %zu stray last lines, %zu wrapped captions\n",
+                    texts, breaks, faults.size(), strays.size(), wrapped.size());
         EXPECT_GT(breaks, 50) << "the check saw few broken lines: is it looking at the shipped texts?";
         std::string list;
         for (const std::string& f : faults) list += "\n  " + f;
@@ -163,11 +212,14 @@ class ShippedTextBreaks : public ::testing::Test {
         list.clear();
         for (const std::string& s : strays) list += "\n  " + s;
         EXPECT_TRUE(strays.empty()) << strays.size() << " paragraphs end on a stray line:" << list;
+        list.clear();
+        for (const std::string& w : wrapped) list += "\n  " + w;
+        EXPECT_TRUE(wrapped.empty()) << wrapped.size() << " captions wrap:" << list;
     }
 
     std::unique_ptr<Font> font = Font::OpenDefault();
     GlyphAtlas atlas{*font};
-    std::vector<std::string> faults, strays;
+    std::vector<std::string> faults, strays, wrapped;
     int texts = 0, breaks = 0;
 };
 
@@ -213,6 +265,8 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
     for (const Ending& ending : ShippedContent().endings.endingList) {
         Check(world, *endings.titleText, ending.endingNameForDisplay, "ending title");
         Check(world, *endings.tips, ending.endingDescription, "ending screen");
+        Check(world, *endings.endingNoText, endings.GetEndingDataBase().NumberLabel(ending.endingNo),
+              "ending number");
     }
     ExpectClean();
 }
@@ -226,6 +280,10 @@ TEST_F(ShippedTextBreaks, TitleAndBonusModeTextsBreakBetweenPhrases) {
         CheckBuilt(world, where);
     };
     checkScene("title", [](SaveStore& store) { BuildTitleScene(store, ShippedCredits()); });
+    checkScene("title over a play", [](SaveStore& store) {
+        store.Save(SaveKeys::EventFlagList, SaveValue{BoolList{true}});
+        BuildTitleScene(store, ShippedCredits());
+    });
     checkScene("bonus mode", [](SaveStore& store) {
         store.Save(SaveKeys::TitleSceneButton, SaveValue{std::int32_t{1}});
         BuildGameScene(store, ShippedContent());
