@@ -29,7 +29,7 @@ class EndingContainer : public ComponentOf<EndingContainer> {
     Image* _sun = nullptr;
     GameObject* _snow = nullptr;
 
-    // `numberLabel`: the number as the row writes it (EndingDataBase::NumberLabel).
+    // `numberLabel`: the number as the row writes it (EndingDataBase::RowNumberLabel).
     void SetEndingData(std::string title, std::int32_t endingNo, std::string contents,
                        std::string numberLabel);
     void ChangeEndingState(bool _endingFlagState);

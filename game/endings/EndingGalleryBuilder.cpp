@@ -86,14 +86,14 @@ GameObject& BuildRowTemplate(GameObject& parent) {
 
     BuildThumbnail(object, row);
 
-    // Two lines of a size that reads at a glance: 「エンディング」 whole, then the number.
+    // Two lines of a size that reads at a glance: "Ending", then the number.
     GameObject& number = UiObject(object, "EndingNoText");
     PlaceTopLeft(number, {276, 0}, {200, kRowHeight});
-    row._endingNoText = &AddLabelText(number, "", 32, TextAnchor::MiddleLeft, kNumberColor);
+    row._endingNoText = &AddLabelText(number, "", 40, TextAnchor::MiddleLeft, kNumberColor);
     row._endingNoText->lineSpacing = 1.2f;
 
     GameObject& title = UiObject(object, "TitleText");
-    // Clear of the number column by a gap, so that 「エンディング」 and the name never read as one word.
+    // Clear of the number column by a gap, so that the number and the name never read as one word.
     RectOf(title).Stretch(496, 0, 24, 0);
     Text& text = AddLabelText(title, "", 46, TextAnchor::MiddleLeft, Color::White());
     text.bestFit = true;

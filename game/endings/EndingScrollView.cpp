@@ -24,7 +24,7 @@ void EndingScrollView::SetEndingFlagState() {
             if (!row) continue;
             endingContainers.push_back(row);
             row->SetEndingData(ending.endingNameForDisplay, ending.endingNo, ending.endingDescription,
-                               endings->GetEndingDataBase().NumberLabel(ending.endingNo));
+                               endings->GetEndingDataBase().RowNumberLabel(ending.endingNo));
             row->PaintMoment(EndingMomentOf(ending));
         }
     }

@@ -88,18 +88,30 @@ HintDataBase ReadHintDataBase(const ContentNode& root) {
     return db;
 }
 
-std::string EndingDataBase::NumberLabel(std::int32_t endingNo) const {
-    std::string label = numberLabel;
+namespace {
+std::string WithNumber(std::string label, std::int32_t number) {
     std::size_t at = label.find("{number}");
     if (at != std::string::npos)
-        label.replace(at, std::string_view("{number}").size(), std::to_string(endingNo));
+        label.replace(at, std::string_view("{number}").size(), std::to_string(number));
     return label;
+}
+void ReadNumberLabel(const ContentNode& root, const char* key, std::string& label) {
+    label = root.String(key, label);
+    if (label.find("{number}") == std::string::npos) root[key].Fail("has no {number}");
+}
+}  // namespace
+
+std::string EndingDataBase::NumberLabel(std::int32_t endingNo) const {
+    return WithNumber(numberLabel, endingNo);
+}
+std::string EndingDataBase::RowNumberLabel(std::int32_t endingNo) const {
+    return WithNumber(rowNumberLabel, endingNo);
 }
 
 EndingDataBase ReadEndingDataBase(const ContentNode& root) {
     EndingDataBase db;
-    db.numberLabel = root.String("numberLabel", db.numberLabel);
-    if (db.numberLabel.find("{number}") == std::string::npos) root["numberLabel"].Fail("has no {number}");
+    ReadNumberLabel(root, "numberLabel", db.numberLabel);
+    ReadNumberLabel(root, "rowNumberLabel", db.rowNumberLabel);
     std::set<EndingName> seen;
     std::set<std::int32_t> numbers;
     root["endingList"].Each([&](const ContentNode& n) {

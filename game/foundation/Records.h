@@ -83,10 +83,12 @@ struct HintDataBase {
 };
 struct EndingDataBase {
     std::vector<Ending> endingList;
-    // How an ending's number is written on its card and its gallery row; {number} stands for it.
-    std::string numberLabel = "{number}";
+    // How an ending's number is written on its card and on its gallery row; {number} stands for it.
+    std::string numberLabel = "Ending No.{number}";
+    std::string rowNumberLabel = "Ending\nNo.{number}";
 
     std::string NumberLabel(std::int32_t endingNo) const;
+    std::string RowNumberLabel(std::int32_t endingNo) const;
 };
 
 }  // namespace yuki

@@ -77,8 +77,7 @@ class Gallery : public ::testing::Test {
     void ExpectRow(std::size_t i, bool reached) {
         SCOPED_TRACE("row " + std::to_string(i));
         const EndingContainer& row = *gallery->endingContainers.at(i);
-        EXPECT_EQ(row._endingNoText->text, std::to_string(kEndings[i].no))
-            << "a list with no label of its own";
+        EXPECT_EQ(row._endingNoText->text, "Ending\nNo." + std::to_string(kEndings[i].no));
         EXPECT_EQ(row._titleText->text, reached ? std::string(kEndings[i].title) : std::string("???"));
         EXPECT_EQ(row._button->interactable, reached);
         EXPECT_EQ(row._endingStateImage->color, gallery->GetEndingStateImage(reached ? 1 : 0).color);
@@ -188,8 +187,7 @@ TEST(GalleryInTheGame, StartUpBuildsEveryRowFromTheSavedFlagsAndHidesThePanel) {
         const EndingContainer& row = *gallery.endingContainers[i];
         SCOPED_TRACE(ending.endingNameForDisplay);
         bool reached = ending.endingNo == 3;
-        // In the game's own words and type, as the card writes it.
-        EXPECT_EQ(row._endingNoText->text, "エンディング " + std::to_string(ending.endingNo));
+        EXPECT_EQ(row._endingNoText->text, "Ending\nNo." + std::to_string(ending.endingNo));
         EXPECT_EQ(row._titleText->text, reached ? ending.endingNameForDisplay : "???");
         EXPECT_EQ(row._button->interactable, reached);
         EXPECT_EQ(row.gameObject().name(), "Ending" + std::to_string(ending.endingNo));

@@ -50,7 +50,7 @@ TEST_F(EndingLook, TheCardStandsOverTheEndingsOwnMoment) {
     ASSERT_TRUE(WritePng("ending_look_bad.png", bad));
     ASSERT_TRUE(WritePng("ending_look_survival.png", survival));
     for (const PixelImage* image : {&bad, &survival}) {
-        EXPECT_GT(LightPixels(*image, 0, 210, 540, 260, 0.6f), 50) << "エンディング ";
+        EXPECT_GT(LightPixels(*image, 0, 210, 540, 260, 0.6f), 50) << "Ending No.";
         EXPECT_GT(LightPixels(*image, 0, 280, 540, 380, 0.6f), 200) << "title";
         EXPECT_GT(LightPixels(*image, 40, 430, 500, 560, 0.6f), 200) << "description";
     }

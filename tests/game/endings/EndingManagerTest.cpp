@@ -109,7 +109,7 @@ TEST_F(Endings, TheScreenAppearsThreeSecondsLaterWithOrWithoutTheFadeToBlack) {
         EXPECT_EQ(line.At("panel"), 3.0);
         EXPECT_EQ(line.At("flag"), 3.0);
         EXPECT_TRUE(Log::Contains("revealEnding :BadEnd2"));
-        EXPECT_EQ(endings->endingNoText->text, "8") << "a list with no label of its own";
+        EXPECT_EQ(endings->endingNoText->text, "Ending No.8");
         EXPECT_EQ(endings->titleText->text, "BadEnd2の題");
         EXPECT_EQ(endings->tips->text, "BadEnd2の説明");
         EXPECT_EQ(store.LoadBoolList(SaveKeys::EndingFlagList), endings->GetEndingFlagList());
