@@ -19,7 +19,8 @@ struct Settings {
 Settings& Probe() {
     static Settings settings = [] {
         Settings made;
-        if (const char* file = std::getenv("YUKI_SAVE_TRACE"); file && *file) made.trace = std::fopen(file, "a");
+        if (const char* file = std::getenv("YUKI_SAVE_TRACE"); file && *file)
+            made.trace = std::fopen(file, "a");
         if (const char* at = std::getenv("YUKI_SAVE_KILL_AT"); at && *at) made.killAt = std::atol(at);
         return made;
     }();
@@ -36,8 +37,8 @@ void SaveProbe::Changing(std::string_view what, std::string_view key) {
         std::raise(SIGKILL);
     }
     if (!probe.trace) return;
-    std::fprintf(probe.trace, "%.*s %ld %ld %.*s\n", static_cast<int>(what.size()), what.data(), probe.changes,
-                 Time::frameCount(), static_cast<int>(key.size()), key.data());
+    std::fprintf(probe.trace, "%.*s %ld %ld %.*s\n", static_cast<int>(what.size()), what.data(),
+                 probe.changes, Time::frameCount(), static_cast<int>(key.size()), key.data());
     std::fflush(probe.trace);
 }
 
