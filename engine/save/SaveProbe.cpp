@@ -34,7 +34,10 @@ void SaveProbe::Changing(std::string_view what, std::string_view key) {
     ++probe.changes;
     if (probe.killAt > 0 && probe.changes == probe.killAt) {
         // Like a crash or a power cut: nothing runs after it, no destructor, no commit.
+#ifdef SIGKILL
         std::raise(SIGKILL);
+#endif
+        std::_Exit(137);
     }
     if (!probe.trace) return;
     std::fprintf(probe.trace, "%.*s %ld %ld %.*s\n", static_cast<int>(what.size()), what.data(),

@@ -9,10 +9,11 @@
 namespace yuki {
 namespace {
 
-// One thread: the stores alive in the process, for the frame loop's commit.
+// One thread: the stores alive in the process, for the frame loop's commit. Never freed, so a store that
+// outlives main (a static one) can still leave it.
 std::vector<SaveStore*>& OpenStores() {
-    static std::vector<SaveStore*> stores;
-    return stores;
+    static auto* stores = new std::vector<SaveStore*>();
+    return *stores;
 }
 
 }  // namespace
