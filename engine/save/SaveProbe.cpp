@@ -37,7 +37,7 @@ void SaveProbe::Changing(std::string_view what, std::string_view key) {
 #ifdef SIGKILL
         std::raise(SIGKILL);
 #endif
-        std::_Exit(137);
+        std::abort();
     }
     if (!probe.trace) return;
     std::fprintf(probe.trace, "%.*s %ld %ld %.*s\n", static_cast<int>(what.size()), what.data(),
