@@ -2,6 +2,8 @@
 
 #include "engine/content/AssetFolder.h"
 #include "engine/content/PhraseTableFile.h"
+#include "engine/font/Font.h"
+#include "engine/font/FontLocator.h"
 #include "game/services/AdvertSettings.h"
 #include "game/title/Credits.h"
 #include "game/title/OmakeNotes.h"
@@ -17,6 +19,11 @@ GameContent LoadShippedContent() {
     ShippedCredits();
     ShippedAdvertSettings();
     ShippedOmakeNotes();
+    // Without its fonts the game would run with every button and message blank.
+    for (const auto& fonts : {FontLocator::IpaGothicCandidates(), FontLocator::DejaVuSansCandidates()}) {
+        if (std::string fault = Font::Fault(fonts.front()); !fault.empty())
+            throw ContentError(fonts.front() + ": " + fault);
+    }
     return content;
 }
 

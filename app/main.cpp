@@ -10,6 +10,7 @@
 #include "engine/content/AssetFolder.h"
 #include "engine/core/Random.h"
 #include "engine/platform/sdl/SdlFolders.h"
+#include "engine/save/SaveFolderLock.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
 
@@ -64,7 +65,14 @@ int main(int argc, char** argv) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;
     }
-    SqliteSaveStore store(SaveFile(options));
+    std::filesystem::path saveFile = SaveFile(options);
+    // Two games writing one save would each overwrite what the other did, key by key.
+    SaveFolderLock lock(saveFile.parent_path());
+    if (lock.heldElsewhere()) {
+        std::cerr << "yukiyama: the game is already open on " << saveFile.parent_path().string() << "\n";
+        return 1;
+    }
+    SqliteSaveStore store(saveFile);
     if (options.headless) return RunHeadless(options, store, content);
     return RunGameInWindow(options, store, content);
 }

@@ -91,6 +91,7 @@ void World::swapScene(const std::string& name) {
         if (!root->persistent()) leaving.push_back(root.get());
     for (GameObject* root : leaving) destroyNow(*root);
     _sceneName = name;
+    ++_sceneLoads;
     it->second();
 }
 

@@ -44,6 +44,8 @@ class World {
     // Swaps scenes at once (start-up, tests).
     void LoadSceneNow(std::string_view name);
     const std::string& sceneName() const { return _sceneName; }
+    // Scenes swapped in so far, the same scene loaded again included.
+    std::size_t sceneLoads() const { return _sceneLoads; }
 
     void AddSystem(System system) { _systems.push_back(std::move(system)); }
 
@@ -88,6 +90,7 @@ class World {
     std::map<std::string, SceneBuilder, std::less<>> _scenes;
     std::string _sceneName;
     std::string _pendingScene;
+    std::size_t _sceneLoads = 0;
 };
 
 }  // namespace yuki

@@ -86,6 +86,21 @@ std::unique_ptr<Font> Font::OpenDefault() {
     return font;
 }
 
+std::string Font::Fault(const std::string& path) {
+    if (FontLocator::Find({path}).empty()) return "missing or unreadable";
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return "FreeType did not start";
+    FT_Face face = nullptr;
+    std::string fault;
+    if (FT_Error err = FT_New_Face(library, path.c_str(), 0, &face); err != 0)
+        fault = "not a font (FreeType error " + std::to_string(err) + ")";
+    else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+        fault = "a font without Unicode characters";
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return fault;
+}
+
 void Font::PreferFace(char32_t first, char32_t last, int face) {
     if (face < 0 || face >= faceCount()) return;
     _preferences.push_back({first, last, face});

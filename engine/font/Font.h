@@ -39,6 +39,9 @@ class Font {
     static std::unique_ptr<Font> Open(const std::vector<std::string>& paths);
     // IPA Gothic with DejaVu Sans behind it, from the usual install locations.
     static std::unique_ptr<Font> OpenDefault();
+    // Why `path` is no font the text can be drawn in (missing, unreadable, not a font, no Unicode
+    // characters); empty when it is one.
+    static std::string Fault(const std::string& path);
 
     ~Font();
     Font(const Font&) = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/save/SaveStore.h"
 
 namespace yuki {
 
@@ -19,6 +20,7 @@ bool FrameLoop::RunFrame() {
         std::erase_if(_events, [](const InputEvent& e) { return e.type != InputEvent::Type::Focus; });
         if (_onInput && !_events.empty()) _onInput(_events);
         if (_onRender) _onRender();
+        commitSaves();
         _backend.EndFrame();
         return !Application::quitRequested();
     }
@@ -27,8 +29,18 @@ bool FrameLoop::RunFrame() {
     _world.Update();
     if (_onRender) _onRender();
     _world.EndOfFrame();
+    commitSaves();
     _backend.EndFrame();
     return !Application::quitRequested();
+}
+
+// Everything the frame saved (a tap and all it ran, a routine's step) lands in one transaction before the
+// player sees the frame; a scene loaded since the last commit (here or between frames) also folds the
+// store's log into its file.
+void FrameLoop::commitSaves() {
+    bool sceneChanged = _world.sceneLoads() != _sceneLoadsCommitted;
+    _sceneLoadsCommitted = _world.sceneLoads();
+    SaveStore::CommitOpenStores(sceneChanged);
 }
 
 void FrameLoop::setPaused(bool paused) {

@@ -8,7 +8,8 @@
 
 namespace yuki {
 
-// Drives one world on one back end: clock, input, update, drawing, end of frame.
+// Drives one world on one back end: clock, input, update, drawing, end of frame, and the commit of what
+// the frame saved, before it is shown.
 // While the window is in the background (a Focus event with focused false) the game is paused: the
 // clock stands, so tweens and routines wait, input other than focus changes is dropped and only drawing
 // goes on; the next Focus event with focused true carries on from the same moment.
@@ -34,6 +35,7 @@ class FrameLoop {
 
   private:
     void setPaused(bool paused);
+    void commitSaves();
 
     World& _world;
     Backend& _backend;
@@ -42,6 +44,7 @@ class FrameLoop {
     PauseListener _onPause;
     bool _paused = false;
     std::vector<InputEvent> _events;
+    std::size_t _sceneLoadsCommitted = 0;
 };
 
 }  // namespace yuki

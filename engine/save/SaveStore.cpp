@@ -1,9 +1,37 @@
 #include "engine/save/SaveStore.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/save/SaveCodec.h"
 
 namespace yuki {
+namespace {
+
+// One thread: the stores alive in the process, for the frame loop's commit. Never freed, so a store that
+// outlives main (a static one) can still leave it.
+std::vector<SaveStore*>& OpenStores() {
+    static auto* stores = new std::vector<SaveStore*>();
+    return *stores;
+}
+
+}  // namespace
+
+SaveStore::SaveStore() { OpenStores().push_back(this); }
+
+SaveStore::SaveStore(const SaveStore&) { OpenStores().push_back(this); }
+
+SaveStore::~SaveStore() { std::erase(OpenStores(), this); }
+
+void SaveStore::CommitOpenStores(bool sceneChanged) {
+    // A copy: a store's commit listener may open or close another store.
+    std::vector<SaveStore*> stores = OpenStores();
+    for (SaveStore* store : stores) {
+        if (std::find(OpenStores().begin(), OpenStores().end(), store) != OpenStores().end())
+            store->endOfFrame(sceneChanged);
+    }
+}
 
 bool SaveStore::Save(std::string_view key, const SaveValue& value) {
     auto json = SaveCodec::Encode(value);

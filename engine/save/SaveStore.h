@@ -15,13 +15,22 @@ namespace yuki {
 //
 // Every store keeps a row per key (the type's tag and the value as JSON) and goes through SaveCodec,
 // so the stores differ only in where the rows live.
+//
+// A store on disk gathers the saves of one frame and commits them together (Commit), so what one player
+// action saved lands whole or not at all. The frame loop commits every open store at the end of each
+// frame, before the frame is shown (CommitOpenStores); loads answer from the saves not yet committed.
 class SaveStore {
   public:
-    virtual ~SaveStore() = default;
+    SaveStore();
+    SaveStore(const SaveStore& other);
+    SaveStore& operator=(const SaveStore&) = default;
+    virtual ~SaveStore();
 
     // True when a row exists for the key, even one whose value no longer reads.
     virtual bool HasKey(std::string_view key) const = 0;
-    // Replaces any old value. False (with a log line) when nothing was written; the old value then stays.
+    // Replaces any old value; loads answer it at once, a store on disk keeps it from its next Commit. False
+    // (with a log line) when the value cannot be taken at all (no store is open, a string that is not
+    // UTF-8); the old value then stays.
     bool Save(std::string_view key, const SaveValue& value);
     // Missing when there is no such key or its row does not read as the type it names.
     std::optional<SaveValue> Load(std::string_view key) const;
@@ -29,6 +38,18 @@ class SaveStore {
     virtual void Delete(std::string_view key) = 0;
     // Every key, in the order the keys were first saved.
     virtual std::vector<std::string> Keys() const = 0;
+
+    // Makes every save and delete not yet committed lasting, in one transaction: all of them or none.
+    // Those that fail (a full disk) stay owed and go with the next commit. True when nothing is owed.
+    // A store that writes each save at once has nothing to commit.
+    virtual bool Commit() { return true; }
+    // Asks that the next commit also fold the write-ahead log into the file (the end of a day), so a
+    // damaged log can cost no more than what came after.
+    virtual void RequestCheckpoint() {}
+
+    // The end of a frame, before it is shown: each store of the process commits what the frame saved; at
+    // a scene change it also retries what is owed and folds its log in.
+    static void CommitOpenStores(bool sceneChanged);
 
     // Typed loads: a value of another type reads as missing and writes one log line.
     template <class T>
@@ -53,6 +74,10 @@ class SaveStore {
     std::optional<IntList> LoadIntArray(std::string_view key) const;
 
   protected:
+    // At the end of a frame: commit what is new (owed saves alone wait for a new save, a scene change or
+    // the store's closing, so a full disk is not tried again every frame).
+    virtual void endOfFrame(bool /*sceneChanged*/) {}
+
     struct Row {
         std::string type;
         std::string json;

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/save/SaveProbe.h"
 
 namespace yuki {
 namespace {
@@ -102,7 +104,11 @@ void SqliteSaveStore::StatementDeleter::operator()(sqlite3_stmt* statement) cons
 
 SqliteSaveStore::SqliteSaveStore(std::filesystem::path path) : _path(std::move(path)) { open(); }
 
-SqliteSaveStore::~SqliteSaveStore() { close(); }
+SqliteSaveStore::~SqliteSaveStore() {
+    // Quitting: what the last frame left owed gets its last chance.
+    if (_db) Commit();
+    close();
+}
 
 void SqliteSaveStore::open() {
     Outcome first = tryOpen();
@@ -302,6 +308,7 @@ void SqliteSaveStore::reportError(const std::string& action) const {
 }
 
 bool SqliteSaveStore::HasKey(std::string_view key) const {
+    if (const Pending* pending = findPending(key)) return pending->row.has_value();
     if (!_db) return false;
     StatementUse use(_exists.get());
     int code = use.Bind(1, key) ? use.Step() : SQLITE_TOOBIG;
@@ -310,19 +317,30 @@ bool SqliteSaveStore::HasKey(std::string_view key) const {
 }
 
 void SqliteSaveStore::Delete(std::string_view key) {
+    SaveProbe::Changing("delete", key);
     if (!_db) {
         reportError("delete of " + Quoted(key));
         return;
     }
-    StatementUse use(_delete.get());
-    if (!use.Bind(1, key) || use.Step() != SQLITE_DONE) {
-        reportError("delete of " + Quoted(key));
-        return;
-    }
-    if (_onCommit) _onCommit();
+    Pending& pending = takePending(key);
+    pending.deleteFirst = true;
+    pending.row.reset();
 }
 
 std::vector<std::string> SqliteSaveStore::Keys() const {
+    std::vector<std::string> keys;
+    for (auto& key : storedKeys()) {
+        const Pending* pending = findPending(key);
+        if (!pending || (!pending->deleteFirst && pending->row)) keys.push_back(std::move(key));
+    }
+    for (const Pending& pending : _pending) {
+        if (pending.row && std::find(keys.begin(), keys.end(), pending.key) == keys.end())
+            keys.push_back(pending.key);
+    }
+    return keys;
+}
+
+std::vector<std::string> SqliteSaveStore::storedKeys() const {
     std::vector<std::string> keys;
     if (!_db) return keys;
     StatementUse use(_keys.get());
@@ -333,26 +351,126 @@ std::vector<std::string> SqliteSaveStore::Keys() const {
 }
 
 bool SqliteSaveStore::writeRow(std::string_view key, const Row& row) {
+    SaveProbe::Changing("save", key);
     if (!_db) {
         reportError("save of " + Quoted(key));
         return false;
     }
-    StatementUse use(_upsert.get());
-    if (!use.Bind(1, key) || !use.Bind(2, row.type) || !use.Bind(3, row.json) || use.Step() != SQLITE_DONE) {
-        reportError("save of " + Quoted(key));
-        return false;
+    Pending* pending = findPending(key);
+    if (pending && !pending->row) {
+        // Deleted earlier in this commit: saved again, the key goes to the end, as a new one.
+        Pending again{pending->key, true, row};
+        _pending.erase(_pending.begin() + (pending - _pending.data()));
+        _pending.push_back(std::move(again));
+        markFresh(key);
+    } else {
+        takePending(key).row = row;
     }
-    if (_onCommit) _onCommit();
     return true;
 }
 
 std::optional<SaveStore::Row> SqliteSaveStore::readRow(std::string_view key) const {
+    if (const Pending* pending = findPending(key)) return pending->row;
     if (!_db) return std::nullopt;
     StatementUse use(_select.get());
     int code = use.Bind(1, key) ? use.Step() : SQLITE_TOOBIG;
     if (code == SQLITE_ROW) return Row{use.Text(0), use.Text(1)};
     if (code != SQLITE_DONE) reportError("load of " + Quoted(key));
     return std::nullopt;
+}
+
+SqliteSaveStore::Pending* SqliteSaveStore::findPending(std::string_view key) {
+    auto it = std::find_if(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.key == key; });
+    return it == _pending.end() ? nullptr : &*it;
+}
+
+const SqliteSaveStore::Pending* SqliteSaveStore::findPending(std::string_view key) const {
+    auto it = std::find_if(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.key == key; });
+    return it == _pending.end() ? nullptr : &*it;
+}
+
+void SqliteSaveStore::markFresh(std::string_view key) {
+    if (std::find(_fresh.begin(), _fresh.end(), key) == _fresh.end()) _fresh.emplace_back(key);
+}
+
+SqliteSaveStore::Pending& SqliteSaveStore::takePending(std::string_view key) {
+    markFresh(key);
+    if (Pending* pending = findPending(key)) return *pending;
+    return _pending.emplace_back(Pending{std::string(key), false, std::nullopt});
+}
+
+void SqliteSaveStore::endOfFrame(bool sceneChanged) {
+    if (sceneChanged || _checkpointDue || !_fresh.empty()) Commit();
+    if (sceneChanged || _checkpointDue) checkpoint();
+}
+
+bool SqliteSaveStore::Commit() {
+    if (_pending.empty() || !_db) return _pending.empty();
+    std::string failedStep;
+    if (!writePending(failedStep)) {
+        if (!sqlite3_get_autocommit(_db)) Execute(_db, "ROLLBACK");
+        reportFailedCommit(failedStep);
+        _fresh.clear();
+        return false;
+    }
+    std::size_t changes = _pending.size();
+    _pending.clear();
+    _fresh.clear();
+    SaveProbe::Committed(changes);
+    if (_onCommit) _onCommit();
+    return true;
+}
+
+// Deletes first, then the saves in order: a key new to the file takes its place in Keys() in the order
+// it was first saved.
+bool SqliteSaveStore::writePending(std::string& failedStep) {
+    if (Execute(_db, "BEGIN IMMEDIATE") != SQLITE_OK) {
+        failedStep = "begin";
+        return false;
+    }
+    for (const Pending& pending : _pending) {
+        if (!pending.deleteFirst) continue;
+        StatementUse use(_delete.get());
+        if (!use.Bind(1, pending.key) || use.Step() != SQLITE_DONE) {
+            failedStep = "delete of " + Quoted(pending.key);
+            return false;
+        }
+    }
+    for (const Pending& pending : _pending) {
+        if (!pending.row) continue;
+        StatementUse use(_upsert.get());
+        if (!use.Bind(1, pending.key) || !use.Bind(2, pending.row->type) || !use.Bind(3, pending.row->json) ||
+            use.Step() != SQLITE_DONE) {
+            failedStep = "save of " + Quoted(pending.key);
+            return false;
+        }
+    }
+    if (Execute(_db, "COMMIT") != SQLITE_OK) {
+        failedStep = "commit";
+        return false;
+    }
+    return true;
+}
+
+// One line for each save or delete made since the last attempt, as each failed save always said; those
+// still owed from before were named when they failed first.
+void SqliteSaveStore::reportFailedCommit(const std::string& failedStep) {
+    std::string reason =
+        std::string(sqlite3_errmsg(_db)) + " (at the " + failedStep + "); kept to write again";
+    for (const std::string& key : _fresh) {
+        const Pending* pending = findPending(key);
+        std::string action = pending && !pending->row ? "delete of " : "save of ";
+        Log::Error("save: " + action + Quoted(key) + " failed: " + reason);
+    }
+}
+
+// With no other reader the whole log is copied into the file and the log starts again from its
+// beginning; a reader that holds on (another program looking at the save) only makes it copy less.
+void SqliteSaveStore::checkpoint() {
+    _checkpointDue = false;
+    if (!_db || _readOnly) return;
+    int code = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK) reportError("folding the write-ahead log into the file");
 }
 
 }  // namespace yuki

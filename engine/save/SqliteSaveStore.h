@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/save/SaveStore.h"
 
@@ -12,8 +15,10 @@ struct sqlite3_stmt;
 namespace yuki {
 
 // The save store on disk: one SQLite table (key, type tag, value as JSON) in write-ahead-log mode with
-// full sync, every save its own committed transaction, so a crash or power cut leaves each key with
-// either its old or its new value.
+// full sync. Saves and deletes gather in memory until Commit writes them all in one transaction, so a
+// crash or power cut leaves the save as it was before them or after, never between. A commit that fails
+// (a full disk) keeps them owed: loads still answer them, and the next commit writes them with its own.
+// Closing the store commits what is left.
 //
 // A file that is not a database, has another table layout or fails the integrity check is renamed
 // aside (with its -wal and -shm) as "<file>.broken-<UTC time>", one log line says so, and a fresh
@@ -32,15 +37,20 @@ class SqliteSaveStore final : public SaveStore {
     // permission): loads answer from it, every save and delete fails with a log line.
     bool isReadOnly() const { return _readOnly; }
     const std::filesystem::path& path() const { return _path; }
-    // Called after each save or delete that was committed; a browser host copies the file out to
-    // lasting storage then.
+    // Called after each commit that landed, the file already holding it; a browser host copies the
+    // file out to lasting storage then.
     void SetCommitListener(std::function<void()> listener) { _onCommit = std::move(listener); }
 
     bool HasKey(std::string_view key) const override;
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
+    bool Commit() override;
+    void RequestCheckpoint() override { _checkpointDue = true; }
+    // Saves and deletes not yet in the file: those of this frame and those a failed commit left owed.
+    std::size_t pendingCount() const { return _pending.size(); }
 
   protected:
+    void endOfFrame(bool sceneChanged) override;
     bool writeRow(std::string_view key, const Row& row) override;
     std::optional<Row> readRow(std::string_view key) const override;
 
@@ -72,6 +82,22 @@ class SqliteSaveStore final : public SaveStore {
     void close();
     void reportError(const std::string& action) const;
 
+    // A save or delete waiting for its commit. A delete of a key that is saved again in the same commit
+    // keeps `deleteFirst`, so the key takes a new place at the end of Keys(), as it would have at once.
+    struct Pending {
+        std::string key;
+        bool deleteFirst = false;
+        std::optional<Row> row;
+    };
+    Pending* findPending(std::string_view key);
+    const Pending* findPending(std::string_view key) const;
+    Pending& takePending(std::string_view key);
+    void markFresh(std::string_view key);
+    bool writePending(std::string& failedStep);
+    void reportFailedCommit(const std::string& failedStep);
+    void checkpoint();
+    std::vector<std::string> storedKeys() const;
+
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
     bool _readOnly = false;
@@ -81,6 +107,11 @@ class SqliteSaveStore final : public SaveStore {
     Statement _delete;
     Statement _keys;
     std::function<void()> _onCommit;
+    // In the order of the changes that place a key at the end of Keys().
+    std::vector<Pending> _pending;
+    // Keys saved or deleted since the last attempt to commit: what a failed attempt names in the log.
+    std::vector<std::string> _fresh;
+    bool _checkpointDue = false;
 };
 
 }  // namespace yuki

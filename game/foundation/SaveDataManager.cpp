@@ -289,6 +289,9 @@ void SaveDataManager::LoadEndingState() {
 void SaveDataManager::RemoveAllData() {
     if (!store) return;
     for (auto key : SaveKeys::playThrough) store->Delete(key);
+    // A play ends here (the day ran out, the night came unprepared, a restart): the save's log is folded
+    // into its file with this frame's commit.
+    store->RequestCheckpoint();
     _playErased = true;
 }
 

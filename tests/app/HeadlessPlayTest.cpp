@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -201,6 +204,77 @@ TEST_F(HeadlessPlay, TheProgramReadsItsFilesFromTheAssetFolderBesideItAndStopsWi
         std::filesystem::path(YUKI_GAME_BINARY).parent_path() / "assets", program.parent_path() / "assets");
     Run found = PlayScript("expect state scene == \"TitleScene\"\n", program);
     EXPECT_EQ(found.exitCode, 0) << found.err;
+}
+
+// A font that is missing or no font stops start-up with one line naming it, as a bad content file does.
+TEST_F(HeadlessPlay, AMissingOrBrokenFontStopsStartUpNamingIt) {
+    namespace fs = std::filesystem;
+    fs::path program = dir() / "elsewhere" / "yukiyama";
+    fs::path assets = program.parent_path() / "assets";
+    fs::path shipped = fs::path(YUKI_GAME_BINARY).parent_path() / "assets";
+    fs::create_directories(assets / "fonts");
+    fs::copy_file(YUKI_GAME_BINARY, program);
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "fonts")
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    fs::create_symlink(shipped / "fonts" / "DejaVuSans.ttf", assets / "fonts" / "DejaVuSans.ttf");
+    std::string font = (assets / "fonts" / "ipag.ttf").string();
+    struct Case {
+        const char* bytes;
+        const char* fault;
+    };
+    for (const Case& c : {Case{nullptr, "missing or unreadable"}, Case{"not a font\n", "not a font"}}) {
+        fs::remove(font);
+        if (c.bytes) std::ofstream(font) << c.bytes;
+        Run run = PlayScript("expect state scene == \"TitleScene\"\n", program);
+        EXPECT_EQ(run.exitCode, 1) << c.fault;
+        EXPECT_EQ(run.err.rfind("yukiyama: " + font + ": " + c.fault, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    fs::remove(font);
+    fs::create_symlink(shipped / "fonts" / "ipag.ttf", font);
+    Run found = PlayScript("expect state scene == \"TitleScene\"\n", program);
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+}
+
+// A second game on a save folder in use stops at once, touching nothing; once the first is gone, even
+// killed, the folder is free again.
+TEST_F(HeadlessPlay, ASecondGameOnTheSameSaveFolderStopsAndAKilledOneLeavesItFree) {
+    Saved("CurrentTime", 97.0f);
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    pid_t first = fork();
+    ASSERT_NE(first, -1);
+    if (first == 0) {
+        dup2(input[0], 0);
+        dup2(output[1], 1);
+        close(input[1]);
+        close(output[0]);
+        execl(YUKI_GAME_BINARY, YUKI_GAME_BINARY, "--headless", "--control", "--save-dir", dir().c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    // Once the first game answers, it holds the folder.
+    std::string ask = "state\n";
+    ASSERT_EQ(write(input[1], ask.data(), ask.size()), static_cast<ssize_t>(ask.size()));
+    char byte = 0;
+    ASSERT_EQ(read(output[0], &byte, 1), 1);
+    Run second = PlayScript("advance 1.1\ntap ui/StartButton\nadvance 3\n");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.err, "yukiyama: the game is already open on " + dir().string() + "\n");
+    EXPECT_EQ(SqliteSaveStore(dir() / "save.db").Keys(), (std::vector<std::string>{"CurrentTime"}));
+
+    kill(first, SIGKILL);
+    int status = 0;
+    waitpid(first, &status, 0);
+    close(input[1]);
+    close(output[0]);
+    Run after = PlayScript("advance 1.1\ntap ui/StartButton\nadvance 3\nexpect state clock == 97\n");
+    EXPECT_EQ(after.exitCode, 0) << after.err;
 }
 
 }  // namespace

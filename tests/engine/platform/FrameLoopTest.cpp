@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {
@@ -113,6 +118,52 @@ TEST_F(FrameLoopTest, WhileInTheBackgroundTheGameHoldsAndOnlyDrawingGoesOn) {
     EXPECT_EQ(told, (std::vector<bool>{true, false})) << "told once each way";
     focus(false);
     EXPECT_EQ(loop.RunFor(5.0), 1) << "a paused loop does not wait for ever";
+}
+
+// A back end that looks at the save file, as another program would, at the moment each frame shows.
+class WatchedBackend : public HeadlessBackend {
+  public:
+    std::function<void()> onShow;
+    void EndFrame() override { onShow(); }
+};
+
+// What a frame saves is in the file, all of it, when the frame shows; at a scene change the file alone,
+// without its write-ahead log, holds it too.
+TEST_F(FrameLoopTest, AFramesSavesLandTogetherBeforeItShowsAndASceneChangeFoldsThemIntoTheFile) {
+    TempDir dir;
+    SqliteSaveStore store(dir.File("save.db"));
+    WatchedBackend watched;
+    FrameLoop saving{world, watched};
+    world.RegisterScene("Next", [] {});
+    std::vector<std::vector<std::string>> shownWithKeys, fileAloneKeys;
+    watched.onShow = [&] {
+        shownWithKeys.push_back(SqliteSaveStore(dir.File("save.db")).Keys());
+        TempDir copy;
+        std::filesystem::copy_file(dir.File("save.db"), copy.File("save.db"));
+        fileAloneKeys.push_back(SqliteSaveStore(copy.File("save.db")).Keys());
+    };
+    int frame = 0;
+    saving.SetInputHandler([&](const std::vector<InputEvent>&) {
+        ++frame;
+        if (frame == 1) {
+            ASSERT_TRUE(store.Save("part", std::int32_t{0}));
+            ASSERT_TRUE(store.Save("product", std::int32_t{1}));
+            EXPECT_TRUE(SqliteSaveStore(dir.File("save.db")).Keys().empty())
+                << "saved before the frame's end";
+        }
+        if (frame == 2) {
+            ASSERT_TRUE(store.Save("clock", 97.0f));
+            world.LoadScene("Next");
+        }
+    });
+    saving.RunFrame();
+    saving.RunFrame();
+    saving.RunFrame();
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(
+        shownWithKeys,
+        (std::vector<Keys>{{"part", "product"}, {"part", "product", "clock"}, {"part", "product", "clock"}}));
+    EXPECT_EQ(fileAloneKeys[1], (Keys{"part", "product", "clock"}));
 }
 
 }  // namespace

@@ -53,13 +53,15 @@ int GenerationOf(const std::string& key, const std::optional<SaveValue>& value) 
     return *value == ValueFor(key, generation) ? generation : -1;
 }
 
-// In the child: saves every key, generation after generation, until killed. Never returns.
+// In the child: saves every key, generation after generation, each generation one commit (as one frame's
+// action), until killed. Never returns.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& file, int firstGeneration, int readyPipe) {
     SqliteSaveStore store(file);
     for (int generation = firstGeneration;; ++generation) {
         for (const auto& key : keys) {
             if (!store.Save(key, ValueFor(key, generation))) _exit(3);
         }
+        if (!store.Commit()) _exit(5);
         if (generation == firstGeneration && write(readyPipe, "r", 1) != 1) _exit(4);
     }
 }
@@ -72,24 +74,21 @@ std::vector<int> Generations(const std::filesystem::path& file) {
     return generations;
 }
 
-// Saves go key by key in a fixed order, so after a kill the keys up to some point hold generation g
-// and the rest g - 1 (or all hold g).
-void ExpectOldOrNew(const std::vector<int>& generations) {
+// A generation's saves commit together, so after a kill every key holds the same one.
+void ExpectOneGeneration(const std::vector<int>& generations) {
     for (std::size_t i = 0; i < generations.size(); ++i) {
         ASSERT_GE(generations[i], 0) << keys[i] << " holds a value no save wrote";
-        if (i > 0) {
-            EXPECT_LE(generations[i], generations[i - 1]) << keys[i];
-            EXPECT_GE(generations[i], generations[0] - 1) << keys[i];
-        }
+        EXPECT_EQ(generations[i], generations[0]) << keys[i];
     }
 }
 
-TEST(SqliteSaveStoreCrash, KilledMidBurstLeavesEveryKeyOldOrNew) {
+TEST(SqliteSaveStoreCrash, KilledMidBurstLeavesTheWholeOldOrNewBurst) {
     TempDir dir;
     auto file = dir.File("save.db");
     {
         SqliteSaveStore store(file);
         for (const auto& key : keys) ASSERT_TRUE(store.Save(key, ValueFor(key, 0)));
+        ASSERT_TRUE(store.Commit());
     }
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> delayMs(0, 40);
@@ -115,7 +114,7 @@ TEST(SqliteSaveStoreCrash, KilledMidBurstLeavesEveryKeyOldOrNew) {
             << "the child ended on its own: " << status;
 
         auto generations = Generations(file);
-        ExpectOldOrNew(generations);
+        ExpectOneGeneration(generations);
         ASSERT_GE(generations[0], nextGeneration) << "the child's first burst was lost";
         nextGeneration = generations[0] + 1;
     }

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/save/MemorySaveStore.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "tests/support/TempDir.h"
 
@@ -237,16 +238,21 @@ TEST(SqliteSaveStore, KeysAndValuesAreBoundNotSpliced) {
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{key, "other"}));
 }
 
-// The browser host copies the file out after each commit: it hears of every committed save and
-// delete, the file already holding it, and of nothing that failed.
-TEST(SqliteSaveStore, CommitListenerHearsEachCommittedChangeOnly) {
+// The browser host copies the file out after each commit: it hears of every commit that landed, the
+// file already holding it, once for all the saves and deletes in it, and of nothing that failed.
+TEST(SqliteSaveStore, CommitListenerHearsEachLandedCommitOnce) {
     TempDir dir;
     SqliteSaveStore store(dir.File("save.db"));
-    std::vector<bool> heard;
-    store.SetCommitListener([&] { heard.push_back(SqliteSaveStore(dir.File("save.db")).HasKey("a")); });
+    std::vector<std::vector<std::string>> heard;
+    store.SetCommitListener([&] { heard.push_back(SqliteSaveStore(dir.File("save.db")).Keys()); });
     ASSERT_TRUE(store.Save("a", std::int32_t{1}));
+    ASSERT_TRUE(store.Save("b", std::int32_t{2}));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(store.Commit());
     store.Delete("a");
-    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{"a", "b"}, {"b"}}));
 
     fs::path blocker = dir.File("not a folder");
     WriteBytes(blocker, "");
@@ -255,7 +261,86 @@ TEST(SqliteSaveStore, CommitListenerHearsEachCommittedChangeOnly) {
     broken.SetCommitListener([&] { ++brokenHeard; });
     EXPECT_FALSE(broken.Save("a", std::int32_t{1}));
     broken.Delete("a");
+    broken.Commit();
     EXPECT_EQ(brokenHeard, 0);
+}
+
+// Saves wait for their commit, the loads answering them meanwhile; the file takes them all at once, and
+// keys keep the order they would have had with every save written at once (the memory store's).
+TEST(SqliteSaveStore, SavesWaitForTheCommitAndLandTogetherInTheirOrder) {
+    TempDir dir;
+    fs::path file = dir.File("save.db");
+    SqliteSaveStore store(file);
+    MemorySaveStore model;
+    std::mt19937 random(24);
+    const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+    for (int step = 0; step < 400; ++step) {
+        const std::string& key = names[random() % names.size()];
+        if (random() % 3 == 0) {
+            store.Delete(key);
+            model.Delete(key);
+        } else {
+            auto value = static_cast<std::int32_t>(step);
+            ASSERT_TRUE(store.Save(key, value));
+            ASSERT_TRUE(model.Save(key, value));
+        }
+        ASSERT_EQ(store.Keys(), model.Keys()) << "step " << step;
+        for (const auto& name : names) ASSERT_EQ(store.Load(name), model.Load(name)) << name;
+        if (random() % 7 != 0) continue;
+        std::vector<std::string> before = SqliteSaveStore(file).Keys();
+        ASSERT_TRUE(store.Commit());
+        SqliteSaveStore reader(file);
+        EXPECT_EQ(reader.Keys(), model.Keys()) << "step " << step << ", before: " << before.size();
+        for (const auto& name : names) ASSERT_EQ(reader.Load(name), model.Load(name)) << name;
+    }
+}
+
+TEST(SqliteSaveStore, NothingIsInTheFileBeforeItsCommit) {
+    TempDir dir;
+    fs::path file = dir.File("save.db");
+    SqliteSaveStore store(file);
+    ASSERT_TRUE(store.Save("part", std::int32_t{1}));
+    ASSERT_TRUE(store.Save("product", std::int32_t{2}));
+    EXPECT_TRUE(SqliteSaveStore(file).Keys().empty());
+    EXPECT_EQ(store.pendingCount(), 2u);
+    SaveStore::CommitOpenStores(false);
+    EXPECT_EQ(store.pendingCount(), 0u);
+    EXPECT_EQ(SqliteSaveStore(file).Keys(), (std::vector<std::string>{"part", "product"}));
+}
+
+// At a scene change the log is folded into the file: the file alone, without its log, holds the
+// save as it was then.
+TEST(SqliteSaveStore, SceneChangeFoldsTheLogIntoTheFile) {
+    TempDir dir;
+    fs::path file = dir.File("save.db");
+    SqliteSaveStore store(file);
+    ASSERT_TRUE(store.Save("SceneState", IntList{3, 1}));
+    SaveStore::CommitOpenStores(false);
+    ASSERT_TRUE(store.Save("CurrentTime", 97.0f));
+    SaveStore::CommitOpenStores(true);
+    ASSERT_TRUE(store.Save("CurrentTime", 119.0f));
+    SaveStore::CommitOpenStores(false);
+
+    TempDir copy;
+    fs::copy_file(file, copy.File("save.db"));
+    SqliteSaveStore fileAlone(copy.File("save.db"));
+    EXPECT_EQ(fileAlone.LoadIntList("SceneState"), std::optional<IntList>(IntList{3, 1}));
+    EXPECT_EQ(fileAlone.LoadFloat("CurrentTime"), std::optional<float>(97.0f));
+}
+
+// The end of a day asks for the same before the frame's commit.
+TEST(SqliteSaveStore, RequestedCheckpointFoldsTheLogWithTheNextCommit) {
+    TempDir dir;
+    fs::path file = dir.File("save.db");
+    SqliteSaveStore store(file);
+    ASSERT_TRUE(store.Save("EndingFlagList", BoolList{true, false}));
+    store.RequestCheckpoint();
+    SaveStore::CommitOpenStores(false);
+
+    TempDir copy;
+    fs::copy_file(file, copy.File("save.db"));
+    EXPECT_EQ(SqliteSaveStore(copy.File("save.db")).LoadBoolList("EndingFlagList"),
+              std::optional<BoolList>(BoolList{true, false}));
 }
 
 TEST(SqliteSaveStore, UnopenableFolderFailsWithoutThrowingOrTouchingFiles) {
@@ -307,7 +392,9 @@ int ChildOnFullDisk(const fs::path& file, rlim_t limit) {
     if (!store.isOpen()) _exit(1);
     if (!store.isReadOnly()) _exit(2);
     if (store.LoadInt("kept") != 7) _exit(3);
-    if (store.Save("kept", std::int32_t{8})) _exit(4);
+    if (!store.Save("kept", std::int32_t{8}) || store.Commit()) _exit(4);
+    // Owed, so the game goes on with what the player did.
+    if (store.LoadInt("kept") != 8) _exit(5);
     _exit(0);
 }
 
@@ -325,6 +412,56 @@ TEST(SqliteSaveStore, SaveThatCannotBeWrittenIsStillRead) {
     EXPECT_FALSE(store.isReadOnly());
     EXPECT_EQ(store.LoadInt("kept"), 7);
     EXPECT_TRUE(AsideFiles(dir).empty());
+}
+
+}  // namespace
+}  // namespace yuki
+
+namespace yuki {
+namespace {
+
+// In a child process whose files may grow to `limit` bytes until it lifts the limit, as a disk that is
+// full and then has room again: a commit that does not fit stays owed and lands with the next one.
+// Answers 0 when it all went so; a code naming the first step that did not.
+int ChildOnDiskThatFillsAndEmpties(const fs::path& file, rlim_t limit) {
+    pid_t child = fork();
+    if (child != 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+    }
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit cap{limit, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    Log::SetEcho(false);
+    SqliteSaveStore store(file);
+    if (!store.isOpen() || store.isReadOnly()) _exit(1);
+    if (!store.Save("CurrentTime", 97.0f) || !store.Commit()) _exit(2);
+    std::size_t lines = Log::Lines().size();
+    if (!store.Save("OwnedItems", StringList(4000, "釣り竿")) || !store.Save("CurrentTime", 119.0f)) _exit(3);
+    if (store.Commit()) _exit(4);
+    if (Log::Lines().size() != lines + 2) _exit(5);
+    if (store.LoadFloat("CurrentTime") != 119.0f || store.pendingCount() != 2) _exit(6);
+    // Owed saves alone are not tried again at every frame.
+    SaveStore::CommitOpenStores(false);
+    if (Log::Lines().size() != lines + 2) _exit(7);
+    cap.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &cap);
+    if (!store.Save("SceneState", IntList{1, 2})) _exit(8);
+    SaveStore::CommitOpenStores(false);
+    if (store.pendingCount() != 0) _exit(9);
+    _exit(0);
+}
+
+TEST(SqliteSaveStore, SaveThatFailedIsWrittenWithTheNextCommit) {
+    TempDir dir;
+    fs::path file = dir.File("save.db");
+    { SqliteSaveStore create(file); }
+    ASSERT_EQ(ChildOnDiskThatFillsAndEmpties(file, 40000), 0);
+    SqliteSaveStore store(file);
+    EXPECT_EQ(store.LoadFloat("CurrentTime"), std::optional<float>(119.0f));
+    EXPECT_EQ(store.LoadStringList("OwnedItems"), std::optional<StringList>(StringList(4000, "釣り竿")));
+    EXPECT_EQ(store.LoadIntList("SceneState"), std::optional<IntList>(IntList{1, 2}));
 }
 
 }  // namespace

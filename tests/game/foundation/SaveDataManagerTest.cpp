@@ -11,6 +11,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "game/foundation/SaveKeys.h"
 #include "tests/game/foundation/FakeSession.h"
+#include "tests/support/TempDir.h"
 
 namespace yuki {
 namespace {
@@ -362,6 +363,26 @@ TEST(SaveDataManager, RemoveAllDataKeepsWhatOutlivesAPlay) {
     start.save->SaveEndingState();
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"EndingFlagList", "SurvivedFlag", "TitleSceneButton"}));
     EXPECT_TRUE(Log::Contains("save: 'CurrentTime' not written: this play has ended"));
+}
+
+// The end of a play folds the save's log into its file with that frame's commit: the file alone, without
+// its log, holds the ending records as they stood then.
+TEST(SaveDataManager, TheEndOfAPlayFoldsTheLogIntoTheFile) {
+    TempDir dir;
+    SqliteSaveStore store(dir.File("save.db"));
+    Start start(store);
+    start.Run();
+    start.save->SaveSceneState();
+    SaveStore::CommitOpenStores(false);
+    start.save->SaveEndingState();
+    start.save->RemoveAllData();
+    SaveStore::CommitOpenStores(false);
+
+    TempDir copy;
+    std::filesystem::copy_file(dir.File("save.db"), copy.File("save.db"));
+    SqliteSaveStore fileAlone(copy.File("save.db"));
+    EXPECT_TRUE(fileAlone.HasKey("EndingFlagList"));
+    EXPECT_FALSE(fileAlone.HasKey("SceneState"));
 }
 
 TEST(SaveDataManager, ResolutionIsClampedToTenEightyLinesAtThirtyHertz) {

@@ -41,8 +41,12 @@ OPENING_MISSING = {"no target ui/NextButton", "no target ui/ExplainCloseButton"}
 HELD_TO_PERMISSIONS = ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"]
 
 
-def run(game, folder, limit=None, held_to_permissions=False):
-    """Plays PLAY over `folder`; the answers and the log lines."""
+# Turns, each its own commit of the camera's place, enough to grow the write-ahead log past a small limit.
+LONG_PLAY = PLAY.replace("state\nquit", "advance 0.5\ntap ui/TurnLeft\nadvance 1\n" * 12 + "state\nquit")
+
+
+def run(game, folder, limit=None, held_to_permissions=False, play=PLAY):
+    """Plays `play` over `folder`; the answers and the log lines."""
     def before_exec():
         if limit is not None:
             # A file may not grow past `limit` bytes, as on a full disk; writes fail instead of signalling.
@@ -52,7 +56,7 @@ def run(game, folder, limit=None, held_to_permissions=False):
     if held_to_permissions:
         command = HELD_TO_PERMISSIONS + command
     done = subprocess.run(command,
-                          input=PLAY.encode(), capture_output=True, preexec_fn=before_exec, timeout=300)
+                          input=play.encode(), capture_output=True, preexec_fn=before_exec, timeout=300)
     log = done.stderr.decode(errors="replace").splitlines()
     if done.returncode != 0:
         raise AssertionError(f"the game ended with status {done.returncode}:\n" + "\n".join(log[-30:]))
@@ -160,8 +164,8 @@ def case_full_at_start(game, folder):
 
 
 def case_fills_during_play(game, folder):
-    """Room for SQLite's shared memory file and a few pages of log, not for a whole new play."""
-    _, log = run(game, folder, limit=40000)
+    """Room for SQLite's shared memory file and a few pages of log, not for a dozen turns' commits."""
+    _, log = run(game, folder, limit=40000, play=LONG_PLAY)
     expect_lines(log, ["failed: disk I/O error"])
     run(game, folder)
     assert "Quiz1Data" in rows_of(os.path.join(folder, "save.db"))
