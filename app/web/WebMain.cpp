@@ -103,7 +103,8 @@ void MakeNextClip() {
 void TakeJournal(SqliteSaveStore& store) {
     std::unique_ptr<char, decltype(&std::free)> rows(SaveJournalRows(), &std::free);
     if (!rows) return;
-    if (SaveSnapshot::Restore(store, rows.get())) Log::Info("save: the last commits were taken from the journal");
+    if (SaveSnapshot::Restore(store, rows.get()))
+        Log::Info("save: the last commits were taken from the journal");
     SaveCommitted(SaveSnapshot::Take(store).c_str());
 }
 

@@ -7,31 +7,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve, launch, openPage } from './harness.mjs';
-import { playScript, command } from './script.mjs';
+import { playScript, command, gameStarted as started, playState as played, resumedPlay as resume } from './script.mjs';
 
 const scenarios = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scenarios');
 
-async function started(page) {
-  await page.waitForFunction(() => window.yukiPage.failed || window.yukiPage.started, null, { timeout: 90000 });
-  assert.equal(await page.evaluate(() => window.yukiPage.failed), null);
-}
-
 async function run(page, lines) {
   for (const line of lines) assert.ok((await command(page, line)).ok, line);
-}
-
-// What the save holds of a play, as the game shows it.
-async function played(page) {
-  const { state } = await command(page, 'state');
-  assert.equal(state.scene, 'GameScene');
-  const { camera, clock, inventory, eventFlags } = state;
-  return { camera, clock, inventory, eventFlags };
-}
-
-// From the title into the play the save holds.
-async function resume(page) {
-  await run(page, ['advance 1.1', 'tap ui/StartButton', 'advance 2.6']);
-  return played(page);
 }
 
 // One committed step: a turn saves the camera's new direction.
@@ -99,7 +80,8 @@ test('the last step survives a reload, leaving the page, closing the tab and clo
   }
 });
 
-test('a storage quota too small for the save is said over the game, which goes on and keeps its steps', async () => {
+// A `saved()` left waiting fails the test at its time limit instead of holding the run.
+test('a storage quota too small for the save is said over the game, which goes on and keeps its steps', { timeout: 180000 }, async () => {
   const site = await serve();
   const browser = await launch();
   try {

@@ -79,8 +79,14 @@ TEST(SaveSnapshot, RestoredStoreHoldsExactlyTheSnapshotsValuesInItsOrder) {
 TEST(SaveSnapshot, TextThatIsNoSnapshotLeavesTheStoreAsItWas) {
     Log::Clear();
     const char* broken[] = {
-        "", "{}", "[1]", "[[\"k\",\"int\"]]", "[[\"k\",\"no such type\",\"1\"]]", "[[\"k\",\"int\",\"\\\"text\\\"\"]]",
-        "[[\"a\",\"int\",\"1\"],[\"b\",\"bool\",\"2\"]]", "[[\"k\",\"int\",\"1\"]",
+        "",
+        "{}",
+        "[1]",
+        "[[\"k\",\"int\"]]",
+        "[[\"k\",\"no such type\",\"1\"]]",
+        "[[\"k\",\"int\",\"\\\"text\\\"\"]]",
+        "[[\"a\",\"int\",\"1\"],[\"b\",\"bool\",\"2\"]]",
+        "[[\"k\",\"int\",\"1\"]",
     };
     for (const char* text : broken) {
         MemorySaveStore store;
