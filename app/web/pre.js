@@ -113,8 +113,9 @@ var yukiSave = (function () {
       copying = false;
       if (error) {
         failure = error instanceof Error ? error : new Error(String(error));
-        console.warn('save: could not be written to IndexedDB: ' + failure.name + ': ' + failure.message);
-        yukiPage.notice('unsaved', failure.name + ': ' + failure.message);
+        var said = failure.name + (failure.message ? ': ' + failure.message : '');
+        console.warn('save: could not be written to IndexedDB: ' + said);
+        yukiPage.notice('unsaved', said);
         // Written again at the next commit, or after a while if none comes.
         again = false;
         retry = setTimeout(sync, retrySeconds * 1000);

@@ -73,13 +73,13 @@ function unsignedLeb(n) {
   return Buffer.from(bytes);
 }
 
-// A second build as a deploy brings it: the page's script and the program changed (a line of script, a
+// The next build as a deploy brings it: the page's script and the program changed (a line of script, a
 // custom section the program ignores), the site's lists and the worker's version written anew.
-function secondBuild() {
-  const dir = mkdtempSync(path.join(os.tmpdir(), 'yuki-second-build-'));
+function nextBuild(mark) {
+  const dir = mkdtempSync(path.join(os.tmpdir(), 'yuki-next-build-'));
   cpSync(siteDir, dir, { recursive: true });
-  appendFileSync(path.join(dir, 'page.js'), '\nwindow.yukiSecondBuild = true;\n');
-  const name = Buffer.from('yuki-second-build');
+  appendFileSync(path.join(dir, 'page.js'), `\nwindow.yukiBuild = '${mark}';\n`);
+  const name = Buffer.from(mark);
   const body = Buffer.concat([unsignedLeb(name.length), name, Buffer.from('2')]);
   const wasm = path.join(dir, 'yukiyama.wasm');
   writeFileSync(wasm, Buffer.concat([readFileSync(wasm), Buffer.from([0]), unsignedLeb(body.length), body]));
@@ -87,8 +87,18 @@ function secondBuild() {
   return dir;
 }
 
-test('a new build reaches the player at the next start, and the save opens in it', async () => {
-  const second = secondBuild();
+// The build the page runs: the mark its script sets, and whether the program it keeps carries the mark.
+async function runningBuild(page, mark) {
+  return page.evaluate(async (m) => {
+    const bytes = await (await fetch('yukiyama.wasm')).arrayBuffer();
+    const marked = WebAssembly.Module.customSections(await WebAssembly.compile(bytes), m).length === 1;
+    return { script: window.yukiBuild || null, program: marked };
+  }, mark);
+}
+
+test('a new build reaches the player at the next start, and the save opens in it; one found while playing is offered', async () => {
+  const second = nextBuild('second');
+  const third = nextBuild('third');
   const site = await serve();
   const browser = await launch();
   try {
@@ -104,17 +114,21 @@ test('a new build reaches the player at the next start, and the save opens in it
     site.use(second);
     await page.reload();
     await gameStarted(page);
-    assert.equal(await page.evaluate(() => window.yukiSecondBuild), true, 'the new page script runs');
-    const sections = await page.evaluate(async () => {
-      const bytes = await (await fetch('yukiyama.wasm')).arrayBuffer();
-      return WebAssembly.Module.customSections(await WebAssembly.compile(bytes), 'yuki-second-build').length;
-    });
-    assert.equal(sections, 1, 'the new program is the one kept');
+    assert.deepEqual(await runningBuild(page, 'second'), { script: 'second', program: true });
     assert.deepEqual(await resumedPlay(page), played, 'the save of the old version');
+
+    // Deployed while the page plays: found when the page comes back to the front, offered with a button.
+    site.use(third);
+    await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    await page.waitForSelector('#notice:not([hidden])', { timeout: 60000 });
+    assert.equal(await page.textContent('#notice-text'), '新しい版があります');
+    await Promise.all([page.waitForEvent('framenavigated'), page.click('#notice-button')]);
+    await gameStarted(page);
+    assert.deepEqual(await runningBuild(page, 'third'), { script: 'third', program: true });
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();
     await site.close();
-    rmSync(second, { recursive: true, force: true });
+    for (const dir of [second, third]) rmSync(dir, { recursive: true, force: true });
   }
 });

@@ -120,8 +120,11 @@
   async function keepOffline() {
     const workers = navigator.serviceWorker;
     const before = workers.controller;
+    let controller = before;
     workers.addEventListener('controllerchange', () => {
-      if (before && page.started) page.notice('update', '', () => location.reload());
+      // The first visit's worker taking the page is no new version.
+      if (controller && page.started) page.notice('update', '', () => location.reload());
+      controller = workers.controller;
     });
     let registration;
     try {
@@ -130,6 +133,10 @@
       console.warn('offline copy unavailable: ' + e.message);
       return;
     }
+    // While playing, a new version is looked for each time the page comes back to the front.
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') registration.update().catch(() => {});
+    });
     if (!before) return;
     // Offline, or a server that does not answer soon: this start goes on with the copy it has.
     const asked = await Promise.race([registration.update().then(() => true, () => false),
