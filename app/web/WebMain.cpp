@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/MemorySaveStore.h"
+#include "engine/save/SaveSnapshot.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "tools/soundgen/Recipes.h"
 
@@ -29,7 +31,16 @@ EM_JS(void, PageReady, (), { yukiPage.ready(); });
 EM_JS(void, PageMark, (const char* name), { performance.mark(UTF8ToString(name)); });
 EM_JS(int, PageFirstFrameShown, (), { return yukiPage.firstFrameAt !== null ? 1 : 0; });
 EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
-EM_JS(void, SaveSync, (), { yukiSave.sync(); });
+EM_JS(void, SaveCommitted, (const char* rows), { yukiSave.committed(UTF8ToString(rows)); });
+// The journal's rows when they are newer than IndexedDB's copy (pre.js), or nothing.
+EM_JS(char*, SaveJournalRows, (), {
+  if (yukiJournal === null) return 0;
+  var size = lengthBytesUTF8(yukiJournal) + 1;
+  var at = _malloc(size);
+  stringToUTF8(yukiJournal, at, size);
+  yukiJournal = null;
+  return at;
+});
 EM_JS(int, PageAsked, (const char* name), { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; });
 EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
 // clang-format on
@@ -85,6 +96,16 @@ void MakeNextClip() {
     synth::Wave wave = recipe.render();
     WebAudioOutput::AddClip(std::string(recipe.name), wave.Channels(), synth::sampleRate,
                             wave.Samples().data(), wave.Frames());
+}
+
+// The commits that a reload or a closed tab cut off from IndexedDB's copy are in the journal: the
+// save takes them before the game reads it, and the copy follows.
+void TakeJournal(SqliteSaveStore& store) {
+    std::unique_ptr<char, decltype(&std::free)> rows(SaveJournalRows(), &std::free);
+    if (!rows) return;
+    if (SaveSnapshot::Restore(store, rows.get()))
+        Log::Info("save: the last commits were taken from the journal");
+    SaveCommitted(SaveSnapshot::Take(store).c_str());
 }
 
 void Tick(void*) {
@@ -143,8 +164,10 @@ int main() {
     }
     PageMark("content-read");
     page->store = std::make_unique<SqliteSaveStore>("/save/save.db");
-    // Each committed save is copied out to IndexedDB at once (pre.js joins copies that overlap).
-    page->store->SetCommitListener([] { SaveSync(); });
+    TakeJournal(*page->store);
+    // Each committed save goes into the journal and is copied out to IndexedDB at once (pre.js joins
+    // copies that overlap).
+    page->store->SetCommitListener([] { SaveCommitted(SaveSnapshot::Take(*page->store).c_str()); });
     if (page->bench) page->benchStore = std::make_unique<MemorySaveStore>();
     page->game = page->bench ? WebGame::Create(*page->benchStore, page->content, "GameScene")
                              : WebGame::Create(*page->store, page->content);

@@ -21,10 +21,10 @@ async function started(page) {
 // The canvas's pixels, read back as the page shows them.
 async function canvasPixels(page) {
   const shot = await page.screenshot();
+  // Decoded from bytes, not loaded as an image: the page's policy lets no data: picture in.
   return page.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + base64;
-    await image.decode();
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const c = document.createElement('canvas');
     c.width = image.width;
     c.height = image.height;
@@ -215,4 +215,58 @@ test('the loading screen fills its bar as the files come, and gives way to the t
   assert.equal(await page.isVisible('#loading'), false);
   assert.deepEqual(page.errors, []);
   await page.context().close();
+});
+
+test('a command line of megabytes is answered with an error, and the game goes on', async () => {
+  const page = await openPage(await shared.browser.fresh(), shared.site.url + '?control');
+  await started(page);
+  for (const line of ['tap ' + 'x'.repeat(2 * 1024 * 1024), 'tap ' + '雪'.repeat(1024 * 1024), 'x'.repeat(8 * 1024 * 1024)]) {
+    const answer = await command(page, line);
+    assert.equal(answer.ok, false, `${line.length} characters`);
+    assert.equal(typeof answer.error, 'string');
+  }
+  assert.equal(await page.evaluate(() => window.yukiPage.failed), null);
+  assert.equal((await command(page, 'state')).state.scene, 'TitleScene');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+// The page's pictures, sound and bonus mode all come from within: a play through an ending with sound
+// on, then the bonus mode a survival opens (the survival written into the save's journal, since the
+// page's puzzles are not seeded as the desktop's scripted plays are), breaks no rule of its policy.
+test('a play with sound, an ending and bonus mode keeps inside the page\'s policy', async () => {
+  const context = await shared.browser.fresh();
+  await context.addInitScript(() => {
+    window.yukiViolations = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.yukiViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
+  const page = await openPage(context, shared.site.url + '?control');
+  const refusals = [];
+  page.on('console', (m) => { if (/Content Security Policy/i.test(m.text())) refusals.push(m.text()); });
+  await started(page);
+  const box = await page.locator('#screen').boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * 0.1);
+  await playScript(page, path.join(scenarios, 'bad1-cornice.txt'));
+  assert.equal((await command(page, 'state')).state.ending.title, '雪庇の踏み抜き');
+  assert.equal((await page.evaluate(() => yukiAudio.state())).context, 'running');
+  await page.evaluate(() => window.yuki.saved());
+  await page.evaluate(() => {
+    const journal = JSON.parse(localStorage.getItem('yukiyama-journal'));
+    const rows = JSON.parse(journal.rows).filter(([key]) => key !== 'SurvivedFlag' && key !== 'EndingFlagList');
+    rows.push(['SurvivedFlag', 'bool', 'true'], ['EndingFlagList', 'bool_list', JSON.stringify(Array(10).fill(true))]);
+    localStorage.setItem('yukiyama-journal', JSON.stringify({ number: journal.number + 1, rows: JSON.stringify(rows) }));
+  });
+  await page.reload();
+  await started(page);
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * 0.1);
+  for (const line of ['advance 1.1', 'tap ui/OmakeButton', 'advance 3', 'expect state bonus.notes == true',
+    'tap ui/OmakeNextButton', 'advance 0.5', 'expect state bonus.page == 1', 'tap ui/OmakeTitleButton', 'advance 3']) {
+    const answer = await command(page, line);
+    assert.ok(answer.ok, `${line}: ${answer.error}`);
+  }
+  assert.equal((await command(page, 'state')).state.scene, 'TitleScene');
+  assert.deepEqual(await page.evaluate(() => window.yukiViolations), []);
+  assert.deepEqual(refusals, []);
+  assert.deepEqual(page.errors, []);
+  await context.close();
 });

@@ -17,15 +17,17 @@ const types = {
   '.png': 'image/png', '.data': 'application/octet-stream',
 };
 
-// Serves the folder; `requests` records every path asked for, `close()` takes the server away.
+// Serves the folder; `requests` records every path asked for, `use(other)` serves another folder from
+// the same address (a new build deployed), `close()` takes the server away.
 export async function serve(dir = siteDir) {
   const requests = [];
+  let root = dir;
   const server = createServer(async (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     requests.push(url.pathname);
     const name = url.pathname.endsWith('/') ? url.pathname + 'index.html' : url.pathname;
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(dir)) {
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root)) {
       res.writeHead(403).end();
       return;
     }
@@ -43,6 +45,7 @@ export async function serve(dir = siteDir) {
     url: `http://127.0.0.1:${port}/`,
     port,
     requests,
+    use: (other) => { root = other; },
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }

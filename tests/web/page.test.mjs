@@ -79,6 +79,45 @@ test('the page may not reach another origin: the request is refused by its polic
   }
 });
 
+test('the page takes pictures from its own origin only, and no media at all', async () => {
+  const page = await openPage(shared.browser.context, shared.site.url + 'bare.html');
+  await page.waitForFunction(() => window.yukiPage.firstFrameAt !== null);
+  const outcome = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
+    const png = await (await fetch('icon-192.png')).blob();
+    const picture = (src) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve('shown');
+      image.onerror = () => resolve('refused');
+      image.src = src;
+    });
+    const sound = (src) => new Promise((resolve) => {
+      const audio = new Audio();
+      audio.oncanplay = () => resolve('played');
+      audio.onerror = () => resolve('refused');
+      audio.src = src;
+      audio.load();
+    });
+    const dataUrl = await new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result);
+      reader.readAsDataURL(png);
+    });
+    const answers = {
+      own: await picture('icon-192.png'),
+      data: await picture(dataUrl),
+      blob: await picture(URL.createObjectURL(png)),
+      ownSound: await sound('icon-192.png'),
+      blobSound: await sound(URL.createObjectURL(png)),
+    };
+    await new Promise((r) => setTimeout(r, 100));
+    return { answers, violations: violations.sort() };
+  });
+  assert.deepEqual(outcome.answers, { own: 'shown', data: 'refused', blob: 'refused', ownSound: 'refused', blobSound: 'refused' });
+  assert.deepEqual(outcome.violations, ['img-src', 'img-src', 'media-src', 'media-src']);
+});
+
 test('touch cannot scroll, zoom or select the page', async () => {
   const page = await openPage(shared.browser.context, shared.site.url + 'bare.html');
   const style = await page.evaluate(() => {

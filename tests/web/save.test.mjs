@@ -7,24 +7,14 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve, launch, openPage } from './harness.mjs';
-import { playScript, command } from './script.mjs';
+import { playScript, command, gameStarted, playState, resumedPlay } from './script.mjs';
 
 const scenarios = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scenarios');
 
 async function startedPage(context, url) {
   const page = await openPage(context, url);
-  await page.waitForFunction(() => window.yukiPage.failed || window.yukiPage.started, null, { timeout: 90000 });
-  assert.equal(await page.evaluate(() => window.yukiPage.failed), null);
+  await gameStarted(page);
   return page;
-}
-
-// What the save holds of a play, as the game shows it once it has started again from the title.
-async function resumedPlay(page) {
-  for (const line of ['advance 1.1', 'tap ui/StartButton', 'advance 2.6']) assert.ok((await command(page, line)).ok, line);
-  const { state } = await command(page, 'state');
-  assert.equal(state.scene, 'GameScene');
-  const { camera, clock, inventory, eventFlags } = state;
-  return { camera, clock, inventory, eventFlags };
 }
 
 test('a save survives a reload and a browser restart', async () => {
@@ -38,14 +28,13 @@ test('a save survives a reload and a browser restart', async () => {
       'advance 0.5', 'tap ui/TurnLeft', 'advance 1.5', 'tap world/0/move/1', 'advance 2']) {
       assert.ok((await command(page, line)).ok, line);
     }
-    const { state } = await command(page, 'state');
-    const played = { camera: state.camera, clock: state.clock, inventory: state.inventory, eventFlags: state.eventFlags };
+    const played = await playState(page);
     assert.equal(played.inventory[0], 'Knife');
     assert.equal(played.camera.scene, 1);
     await page.evaluate(() => window.yuki.saved());
 
     await page.reload();
-    await page.waitForFunction(() => window.yukiPage.started, null, { timeout: 90000 });
+    await gameStarted(page);
     assert.deepEqual(await resumedPlay(page), played, 'after a reload');
     await page.evaluate(() => window.yuki.saved());
     assert.deepEqual(page.errors, []);

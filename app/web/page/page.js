@@ -13,6 +13,12 @@
     crash: ['ゲームが止まりました。ページを読み込み直してください。', 'The game stopped.'],
   };
 
+  // Said over the game, which goes on under them.
+  const notices = {
+    unsaved: ['ブラウザーが保存を許していないため、進み具合を残せません。', 'Storage (IndexedDB) refused the save, so progress could not be kept; it is tried again.'],
+    update: ['新しい版があります', 'A new version of the game is ready.'],
+  };
+
   const page = {
     failed: null,
     started: false,
@@ -35,6 +41,20 @@
       $('error-text').textContent = text;
       $('error-detail').textContent = english + (detail ? ' (' + detail + ')' : '');
       $('error').hidden = false;
+    },
+    // The notice of `kind` over the game (one at a time, the latest shown); `action` puts a button on it.
+    notice(kind, detail, action) {
+      const [text, english] = notices[kind];
+      const box = $('notice');
+      box.dataset.kind = kind;
+      $('notice-text').textContent = text;
+      $('notice-detail').textContent = english + (detail ? ' (' + detail + ')' : '');
+      $('notice-button').hidden = !action;
+      $('notice-button').onclick = action || null;
+      box.hidden = false;
+    },
+    clearNotice(kind) {
+      if ($('notice').dataset.kind === kind) $('notice').hidden = true;
     },
     // Called by the program after its first frame's draw: the frame is on screen by the next one.
     firstFrameDrawn() {
@@ -73,6 +93,71 @@
     });
   }
 
+  // One copy of the game on a save at a time: a second tab says where the game is open and waits,
+  // and starts once the first has gone (a reload's old page lets go of the save moments later).
+  function holdTheSave() {
+    if (!navigator.locks) return Promise.resolve();
+    return new Promise((granted) => {
+      const hold = () => {
+        $('elsewhere').hidden = true;
+        $('loading').hidden = false;
+        granted();
+        return new Promise(() => {});
+      };
+      navigator.locks.request('yukiyama-save', { ifAvailable: true }, (lock) => {
+        if (lock) return hold();
+        $('loading').hidden = true;
+        $('elsewhere').hidden = false;
+        navigator.locks.request('yukiyama-save', hold);
+        return undefined;
+      });
+    });
+  }
+
+  // The offline copy, and a new version taken at the start that finds it: its worker is waited for
+  // and the page loaded again from it, so the files, the program and the page are all the new ones.
+  // A version found while playing is offered with a button instead.
+  async function keepOffline() {
+    const workers = navigator.serviceWorker;
+    const before = workers.controller;
+    let controller = before;
+    workers.addEventListener('controllerchange', () => {
+      // The first visit's worker taking the page is no new version.
+      if (controller && page.started) page.notice('update', '', () => location.reload());
+      controller = workers.controller;
+    });
+    let registration;
+    try {
+      registration = await workers.register('sw.js', { updateViaCache: 'none' });
+    } catch (e) {
+      console.warn('offline copy unavailable: ' + e.message);
+      return;
+    }
+    // While playing, a new version is looked for each time the page comes back to the front.
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') registration.update().catch(() => {});
+    });
+    if (!before) return;
+    // Offline, or a server that does not answer soon: this start goes on with the copy it has.
+    const asked = await Promise.race([registration.update().then(() => true, () => false),
+      new Promise((resolve) => setTimeout(() => resolve(false), 5000))]);
+    const next = asked && (registration.installing || registration.waiting);
+    if (!next) return;
+    $('loading-text').textContent = '新しい版を読み込み中…';
+    const ready = await new Promise((resolve) => {
+      const check = () => {
+        if (next.state === 'activated') resolve(true);
+        else if (next.state === 'redundant') resolve(false);
+      };
+      next.addEventListener('statechange', check);
+      check();
+    });
+    if (ready) {
+      location.reload();
+      await new Promise(() => {});
+    }
+  }
+
   function setProgress(fraction) {
     $('progress').style.width = Math.round(Math.min(1, fraction) * 100) + '%';
   }
@@ -103,8 +188,9 @@
     // The list of files comes while the storage is asked.
     const listed = fetch('build.json').then((r) => r.json()).catch(() => null);
     if (!(await storageWorks())) return page.fail('storage');
-    if ('serviceWorker' in navigator && program === 'yukiyama') {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('offline copy unavailable: ' + e.message));
+    if (program === 'yukiyama') {
+      await holdTheSave();
+      if ('serviceWorker' in navigator) await keepOffline();
     }
     const build = await listed;
     if (!build) return page.fail('load', 'build.json');
