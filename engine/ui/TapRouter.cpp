@@ -238,7 +238,8 @@ void TapRouter::sendTap(Vec2 at, const Button* pressed) {
     std::optional<RaycastHit> hit = Physics::Raycast(*_world, *ray);
     std::vector<TapHandler*> handlers;
     if (hit) handlers = HandlersFor(hit->collider->gameObject());
-    if (handlers.empty()) answerMiss(at);
+    if (std::none_of(handlers.begin(), handlers.end(), [](const TapHandler* h) { return h->AnswersTap(); }))
+        answerMiss(at);
     for (TapHandler* handler : handlers) handler->OnTap();
 }
 

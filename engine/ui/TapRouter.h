@@ -21,8 +21,8 @@ class UiTree;
 class World;
 
 // Implemented by a component that answers a tap which reached nothing: no UI under the finger, and in
-// the world no collider with a tap handler. The first active one in the world is told where it fell,
-// so that no tap goes unanswered.
+// the world no collider with a tap handler that answers it. The first active one in the world is told where
+// it fell, so that no tap goes unanswered.
 class MissedTapHandler {
   public:
     virtual ~MissedTapHandler() = default;

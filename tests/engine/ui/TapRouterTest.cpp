@@ -23,6 +23,13 @@ class TapCounter : public ComponentOf<TapCounter>, public TapHandler {
     void OnTap() override { ++taps; }
 };
 
+// Stands in the way of taps and does nothing with them.
+class Wall : public ComponentOf<Wall>, public TapHandler {
+  public:
+    void OnTap() override {}
+    bool AnswersTap() const override { return false; }
+};
+
 class MissCounter : public ComponentOf<MissCounter>, public MissedTapHandler {
   public:
     std::vector<Vec2> misses;
@@ -457,6 +464,11 @@ TEST_F(Taps, ATapThatReachesNothingIsAnsweredWhereItFellAndOnlyThen) {
     part.transform().localPosition = {500, -1500, -90};
     part.transform().localScale = {50, 50, 1};
     part.AddComponent<BoxCollider>();
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().localPosition = {300, -300, -90};
+    wall.transform().localScale = {50, 50, 1};
+    wall.AddComponent<Wall>();
+    wall.AddComponent<BoxCollider>();
 
     router.TapAt({100, 100});
     router.TapAt({800, 100});
@@ -467,17 +479,20 @@ TEST_F(Taps, ATapThatReachesNothingIsAnsweredWhereItFellAndOnlyThen) {
 
     router.TapAt({300, 700});
     router.TapAt({500, 1500});
-    ASSERT_EQ(miss.misses.size(), 2u) << "the empty view and a collider nothing answers";
+    router.TapAt({300, 300});
+    ASSERT_EQ(miss.misses.size(), 3u)
+        << "the empty view, a collider with no handler and one that only blocks";
     EXPECT_EQ(miss.misses[0], (Vec2{300, 700}));
     EXPECT_EQ(miss.misses[1], (Vec2{500, 1500}));
+    EXPECT_EQ(miss.misses[2], (Vec2{300, 300}));
 
     Press({300, 700});
     Move({300, 900});
     Release({300, 900});
-    EXPECT_EQ(miss.misses.size(), 2u) << "a drag is no tap";
+    EXPECT_EQ(miss.misses.size(), 3u) << "a drag is no tap";
     answers.SetActive(false);
     router.TapAt({300, 700});
-    EXPECT_EQ(miss.misses.size(), 2u);
+    EXPECT_EQ(miss.misses.size(), 3u);
 }
 
 }  // namespace
