@@ -60,7 +60,8 @@ class TapPuffInGame : public ::testing::Test {
     int Showing() const {
         int shown = 0;
         if (!TapPuff::instance()) return 0;
-        for (const TapPuff::Puff& puff : TapPuff::instance()->puffs()) shown += puff.root->activeInHierarchy();
+        for (const TapPuff::Puff& puff : TapPuff::instance()->puffs())
+            shown += puff.root->activeInHierarchy();
         return shown;
     }
     Rect Drawn(const GameObject& object) const {
