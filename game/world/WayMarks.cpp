@@ -22,8 +22,8 @@ constexpr float kWandAside = 0.55f;
 // The last wand stands at the near edge of the target, not at its far middle.
 constexpr float kLastWandShort = 1.2f;
 constexpr float kWandTop = 1.4f;  // where its flag flies
-// The drawn ground's facets, pushed aside from the grid, stand up to about this far above its smooth height on
-// a steep brow.
+// The drawn ground's facets, pushed aside from the grid, stand up to about this far above its smooth height
+// on a steep brow.
 constexpr float kSightClearance = 0.6f;
 // The height on the wand that must be in sight: its flag and the upper half of its pole.
 constexpr float kSightOnWand = 0.8f;
@@ -106,7 +106,8 @@ void AddTrack(WorldScenery& scenery, const WorldViewpoint& view, Vec3 target) {
         while (i + 1 < points.size() && walked[i] < d) ++i;
         along = (points[i] - points[i - 1]).Normalized();
         const float span = std::max(walked[i] - walked[i - 1], 1e-4f);
-        return points[i - 1] + (points[i] - points[i - 1]) * std::clamp((d - walked[i - 1]) / span, 0.0f, 1.0f);
+        return points[i - 1] +
+               (points[i] - points[i - 1]) * std::clamp((d - walked[i - 1]) / span, 0.0f, 1.0f);
     };
     const float end = length - kTrackEndShort;
     int n = 0;
