@@ -17,10 +17,12 @@ namespace {
 constexpr int kPuffSortOrder = 1;
 // Reference canvas units: where the flakes start and end from the finger, and their size.
 constexpr float kStartRadius = 18;
-constexpr float kEndRadius = 92;
-constexpr float kStartFlake = 22;
-constexpr float kEndFlake = 8;
+constexpr float kEndRadius = 110;
+constexpr float kStartFlake = 26;
+constexpr float kEndFlake = 10;
 constexpr Color kSnow{0.96f, 0.98f, 1.0f, 0.95f};
+constexpr Color kShadow{0.20f, 0.28f, 0.42f, 0.5f};
+constexpr Vec2 kShadowOffset{3, 4};
 
 }  // namespace
 
@@ -59,6 +61,8 @@ void TapPuff::_Draw(Puff& puff, float progress) {
         const Vec2 at{std::cos(angle) * reach, std::sin(angle) * reach - 10 * out};
         puff.flakes[i]->PinAt({0.5f, 0.5f}, at, {size, size});
         puff.images[i]->color.a = kSnow.a * (1 - progress);
+        puff.shadows[i]->PinAt({0.5f, 0.5f}, at + kShadowOffset, {size, size});
+        puff.shadowImages[i]->color.a = kShadow.a * (1 - progress);
     }
 }
 
@@ -71,6 +75,14 @@ TapPuff& BuildTapPuff() {
         TapPuff::Puff puff;
         puff.root = &GameObject::Create("Puff" + std::to_string(p), &canvas);
         puff.root->AddComponent<RectTransform>().PinAt({0, 0}, {0, 0}, {0, 0});
+        for (int f = 0; f < TapPuff::kFlakes; ++f) {
+            GameObject& shadow = GameObject::Create("Shadow", puff.root);
+            puff.shadows.push_back(&shadow.AddComponent<RectTransform>());
+            auto& shade = shadow.AddComponent<Image>();
+            shade.color = kShadow;
+            shade.raycastTarget = false;
+            puff.shadowImages.push_back(&shade);
+        }
         for (int f = 0; f < TapPuff::kFlakes; ++f) {
             GameObject& flake = GameObject::Create("Flake", puff.root);
             puff.flakes.push_back(&flake.AddComponent<RectTransform>());

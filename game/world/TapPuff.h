@@ -25,6 +25,9 @@ class TapPuff : public ComponentOf<TapPuff>, public SingleInstance<TapPuff>, pub
         GameObject* root = nullptr;
         std::vector<RectTransform*> flakes;
         std::vector<Image*> images;
+        // A soft blue shadow under each flake, so the puff reads on white snow as on the sky.
+        std::vector<RectTransform*> shadows;
+        std::vector<Image*> shadowImages;
         double since = -1;  // when it began; below 0 while idle
     };
 
