@@ -69,8 +69,8 @@ struct Track {
     }
 };
 
-// Whether the ground leaves the top of a wand at (x, z) in sight from the eye: a target beyond the brow of
-// a ridge has its last wand stand on this side of the brow.
+// Whether the ground leaves the upper half of a wand at (x, z) in sight from the eye: a target beyond the
+// brow of a ridge has its last wand stand on this side of the brow.
 bool InSight(const WorldScenery& scenery, Vec3 eye, Vec3 at) {
     if (!scenery.terrain) return true;
     const WorldTerrain& ground = *scenery.terrain;
@@ -127,7 +127,7 @@ void AddTrack(WorldScenery& scenery, const WorldViewpoint& view, Vec3 target) {
     // The last wand on the side of the track nearer the middle of the picture, as near the target as the
     // ground lets it be seen.
     auto offAxis = [&](Vec3 p) { return std::abs(Dot(p - from, Vec3{forward.z, 0, -forward.x})); };
-    Vec3 last;
+    Vec3 last = to;
     for (float d = length - kLastWandShort; d >= kTrackStart; d -= kStride) {
         Vec3 along;
         const Vec3 centre = pointAt(d, along);

@@ -12,7 +12,7 @@ namespace yuki {
 struct WayMarks {
     static constexpr const char* kWand = "wand";
     static constexpr const char* kStep = "trodden";
-    // The flag's colour, which nothing else of the field wears, so a look at a view can find it.
+    // Orange, as route markers are, where the field is white, blue, grey and green.
     static constexpr Color kFlag{1.0f, 0.36f, 0.08f, 1};
 
     // The scene's scenery with the track and the wands of each of its walk targets added.

@@ -21,12 +21,11 @@ namespace {
 
 using nlohmann::json;
 
-// From the title into the first free look, the opening talk and the explanation read; then a few steps
-// of the first slope.
+// From the title into the first free look, the opening talk and the explanation read.
 const std::vector<std::string> kOpening = {
-    "advance 1.1",      "tap ui/StartButton", "advance 2.6",   "tap ui/NextButton",
-    "tap ui/NextButton", "tap ui/NextButton",  "tap ui/NextButton", "tap ui/NextButton",
-    "advance 0.5",      "tap ui/ExplainCloseButton", "advance 0.5"};
+    "advance 1.1",       "tap ui/StartButton",        "advance 2.6",       "tap ui/NextButton",
+    "tap ui/NextButton", "tap ui/NextButton",         "tap ui/NextButton", "tap ui/NextButton",
+    "advance 0.5",       "tap ui/ExplainCloseButton", "advance 0.5"};
 
 std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
@@ -46,18 +45,18 @@ const std::vector<Moment>& Moments() {
         {"the explanation closes", Then(kOpening, {})},
         {"a message closes", Then(kOpening, {"tap ui/TurnLeft", "advance 1.5", "tap world/0/items/Knife",
                                              "advance 1", "tap ui/NextButton"})},
-        {"a question is declined", Then(kOpening, {"tap ui/TurnRight", "advance 1.5", "tap ui/TurnRight",
-                                                   "advance 1.5", "tap world/0/event/BadEnd1/0", "advance 1",
-                                                   "tap ui/NextButton", "advance 1", "tap ui/NextButton",
-                                                   "advance 1", "tap ui/NextButton", "advance 0.5",
-                                                   "tap ui/NoButton"})},
-        {"the checklist closes", Then(kOpening, {"tap ui/ChecklistButton", "advance 0.5",
-                                                 "tap ui/ChecklistCloseButton"})},
+        {"a question is declined",
+         Then(kOpening,
+              {"tap ui/TurnRight", "advance 1.5", "tap ui/TurnRight", "advance 1.5",
+               "tap world/0/event/BadEnd1/0", "advance 1", "tap ui/NextButton", "advance 1",
+               "tap ui/NextButton", "advance 1", "tap ui/NextButton", "advance 0.5", "tap ui/NoButton"})},
+        {"the checklist closes",
+         Then(kOpening, {"tap ui/ChecklistButton", "advance 0.5", "tap ui/ChecklistCloseButton"})},
         {"the restart's question opens",
          Then(kOpening, {"tap ui/SettingButton", "advance 0.5", "tap ui/StartFromFirstButton"})},
-        {"the restart's question closes", Then(kOpening, {"tap ui/SettingButton", "advance 0.5",
-                                                          "tap ui/StartFromFirstButton", "advance 0.5",
-                                                          "tap ui/AlertNoButton"})},
+        {"the restart's question closes",
+         Then(kOpening, {"tap ui/SettingButton", "advance 0.5", "tap ui/StartFromFirstButton", "advance 0.5",
+                         "tap ui/AlertNoButton"})},
     };
     return moments;
 }
@@ -65,9 +64,10 @@ const std::vector<Moment>& Moments() {
 // Targets whose tap may rightly change nothing the protocol shows: an empty slot of the bar, a volume
 // already at its end, the message speed already chosen, the explanation's pages (which `state` leaves out).
 bool MayDoNothing(const std::string& name) {
-    static const std::set<std::string> idle = {"ui/EffectsUp", "ui/FieldUp", "ui/EffectsLevel/10",
-                                               "ui/FieldLevel/10", "ui/TextSpeedNormal",
-                                               "ui/ExplainPreviousButton", "ui/ExplainNextButton"};
+    static const std::set<std::string> idle = {"ui/EffectsUp",        "ui/FieldUp",
+                                               "ui/EffectsLevel/10",  "ui/FieldLevel/10",
+                                               "ui/TextSpeedNormal",  "ui/ExplainPreviousButton",
+                                               "ui/ExplainNextButton"};
     return name.rfind("ui/Slot/", 0) == 0 || idle.contains(name);
 }
 

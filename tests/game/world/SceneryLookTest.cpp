@@ -23,7 +23,6 @@
 #include "engine/scene/Light.h"
 #include "game/session/WorldBuilder.h"
 #include "game/world/FieldItem.h"
-#include "game/world/WayMarks.h"
 #include "game/world/WorldContent.h"
 #include "tests/support/Frames.h"
 
