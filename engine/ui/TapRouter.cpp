@@ -236,8 +236,32 @@ void TapRouter::sendTap(Vec2 at, const Button* pressed) {
     std::optional<Ray> ray = _ray(at);
     if (!ray) return;
     std::optional<RaycastHit> hit = Physics::Raycast(*_world, *ray);
-    if (!hit) return;
-    for (TapHandler* handler : HandlersFor(hit->collider->gameObject())) handler->OnTap();
+    std::vector<TapHandler*> handlers;
+    if (hit) handlers = HandlersFor(hit->collider->gameObject());
+    if (std::none_of(handlers.begin(), handlers.end(), [](const TapHandler* h) { return h->AnswersTap(); }))
+        answerMiss(at);
+    for (TapHandler* handler : handlers) handler->OnTap();
+}
+
+namespace {
+
+MissedTapHandler* FirstMissedTapHandler(const GameObject& object) {
+    if (!object.activeSelf()) return nullptr;
+    for (const auto& c : object.components())
+        if (auto* h = dynamic_cast<MissedTapHandler*>(c.get()); h && c->enabled()) return h;
+    for (const auto& child : object.children())
+        if (MissedTapHandler* h = FirstMissedTapHandler(*child)) return h;
+    return nullptr;
+}
+
+}  // namespace
+
+void TapRouter::answerMiss(Vec2 at) const {
+    for (const auto& root : _world->roots())
+        if (MissedTapHandler* handler = FirstMissedTapHandler(*root)) {
+            handler->OnMissedTap(ToReference(at));
+            return;
+        }
 }
 
 std::vector<TapHandler*> TapRouter::HandlersFor(const GameObject& object) {

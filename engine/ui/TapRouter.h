@@ -20,6 +20,15 @@ class ScrollRect;
 class UiTree;
 class World;
 
+// Implemented by a component that answers a tap which reached nothing: no UI under the finger, and in
+// the world no collider with a tap handler that answers it. The first active one in the world is told where
+// it fell, so that no tap goes unanswered.
+class MissedTapHandler {
+  public:
+    virtual ~MissedTapHandler() = default;
+    virtual void OnMissedTap(Vec2 referencePoint) = 0;
+};
+
 // Something a tap can reach now, and where to tap it.
 struct TapTarget {
     enum class Kind { Button, Collider };
@@ -120,6 +129,7 @@ class TapRouter {
     void move(int id, Vec2 at);
     void up(int id, Vec2 at);
     void sendTap(Vec2 at, const Button* pressed);
+    void answerMiss(Vec2 at) const;
     void endTap(Press& press);
     void startPinch();
     bool isFlick(const Press& press, Vec2 at) const;

@@ -3,6 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/world/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
@@ -36,6 +37,7 @@ void QuizPanel::ShowSelectQuizPanel(int quizOfNum) {
     if (quizPanel) quizPanel->SetActive(true);
     LetFieldTakeTaps(false);
     _FitMessageWindow(true);
+    if (auto* buttons = BottomUIButton::instance()) buttons->ShowQuizOpen(true);
 }
 
 void QuizPanel::CloseQuizPanel() {
@@ -44,6 +46,7 @@ void QuizPanel::CloseQuizPanel() {
     if (quizPanel) quizPanel->SetActive(false);
     if (wasOpen) LetFieldTakeTaps(true);
     _FitMessageWindow(false);
+    if (auto* buttons = BottomUIButton::instance()) buttons->ShowQuizOpen(false);
 }
 
 void QuizPanel::_FitMessageWindow(bool quizOpen) {

@@ -25,6 +25,7 @@
 #include "game/world/CanvasManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
+#include "game/world/TapPuff.h"
 #include "game/world/TimeController.h"
 #include "game/world/UpperUIButton.h"
 
@@ -119,6 +120,7 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
     // The endings: the night's decision and the ending screen.
     BuildEndingManager(content.endings, &managers);
     BuildGalleryAndZoomView(mainCanvas, content, camera);
+    BuildTapPuff();
     BuildHintsAndAdverts(mainCanvas, content, managers);
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();

@@ -18,6 +18,7 @@
 #include "game/world/FieldItem.h"
 #include "game/world/FieldItemManager.h"
 #include "game/world/SceneryBuilder.h"
+#include "game/world/WayMarks.h"
 
 namespace yuki {
 namespace {
@@ -131,7 +132,7 @@ WorldObjects BuildWorld(const WorldContent& content) {
             {BuildViewpoints(object, "views", scene.views), BuildViewpoints(object, "zooms", scene.zooms)});
         world.colliderList.push_back(BuildTapGroups(object, scene));
         world.fieldItemsColliderList.push_back(&GameObject::Create("items", &object));
-        scenery.BuildScenery(object, scene.scenery);
+        scenery.BuildScenery(object, WayMarks::With(scene));
     }
     for (const WorldFieldItem& item : content.fieldItems)
         world.fieldItems.push_back(BuildFieldItem(

@@ -157,6 +157,10 @@ Routine Dialogue::TypeSentence(std::string sentence) {
 }
 
 void Dialogue::EndDialogue() {
+    // While the window shrinks away its buttons have nothing left to do: they go at once, so that no tap
+    // is offered to them and ignored.
+    if (nextButton) nextButton->SetActive(false);
+    if (optionButtons) optionButtons->SetActive(false);
     if (!dialogueBox) {
         _OnClosed();
         return;

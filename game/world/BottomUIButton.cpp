@@ -38,9 +38,27 @@ constexpr float kCoolingAlpha = 0.35f;
 }  // namespace
 
 void BottomUIButton::ShowCameraReady(bool ready) {
+    _cameraReady = ready;
+    _UpdateLook();
+}
+
+void BottomUIButton::ShowQuizOpen(bool open) {
+    _quizOpen = open;
+    _Show(zoomOffButton, _zoomOffWanted || _quizOpen);
+    _UpdateLook();
+}
+
+void BottomUIButton::_SetZoomOffWanted(bool wanted) {
+    _zoomOffWanted = wanted;
+    _Show(zoomOffButton, _zoomOffWanted || _quizOpen);
+}
+
+void BottomUIButton::_UpdateLook() {
     for (GameObject* object : {turnLeftButton, turnRightButton, zoomOffButton}) {
         auto* button = object ? object->GetComponent<Button>() : nullptr;
         if (!button) continue;
+        // The arrows lie under an open quiz's guard; the way back stands clear of it and leaves the quiz.
+        const bool ready = _cameraReady && (object == zoomOffButton || !_quizOpen);
         button->interactable = ready;
         // The button's own picture takes the disabled tint; its arrow fades with it.
         if (auto* label = object->GetComponentInChildren<Text>(true))

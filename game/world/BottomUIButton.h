@@ -22,17 +22,28 @@ class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance
     void UnHideTurnRightButton() { _Show(turnRightButton, true); }
     void HideTurnLeftButton() { _Show(turnLeftButton, false); }
     void UnHideTurnLeftButton() { _Show(turnLeftButton, true); }
-    void HideZoomOffButton() { _Show(zoomOffButton, false); }
-    void UnHideZoomOffButton() { _Show(zoomOffButton, true); }
+    // What the viewpoint asks of the way back; an open quiz shows it whatever the view asks.
+    void HideZoomOffButton() { _SetZoomOffWanted(false); }
+    void UnHideZoomOffButton() { _SetZoomOffWanted(true); }
     // The camera's buttons do nothing while it cools down after a turn or a zoom: meanwhile they look it,
     // dimmed, and take no taps.
     void ShowCameraReady(bool ready);
+    // Every quiz can be left by "▼ 戻る", wherever it was opened; the turn arrows under its window take
+    // no taps meanwhile, so they are drawn dimmed.
+    void ShowQuizOpen(bool open);
+    bool quizOpen() const { return _quizOpen; }
     void HideBottomUIButton();
     void UnHideBottomUIButton();
 
   private:
+    void _SetZoomOffWanted(bool wanted);
+    void _UpdateLook();
     // Changes the object only when its state differs, so OnEnable pop-ins do not replay.
     static void _Show(GameObject* object, bool shown);
+
+    bool _zoomOffWanted = true;
+    bool _cameraReady = true;
+    bool _quizOpen = false;
 };
 
 // The field's turn arrows at the bottom corners, just above `barReach` (how far up from the bottom

@@ -92,7 +92,8 @@ void CameraController::TapZoomOffButton() {
     ScreenManager* screen = ScreenManager::instance();
     if (screen) screen->TurnDarkModeOff();
     _inDark = false;
-    ZoomCameraOffImmediately();
+    // A quiz opened at the scene's own view is left where it stands: no step back, no walk.
+    if (_currentZoomOfNum >= 0) ZoomCameraOffImmediately();
     if (QuizPanelCalls* quiz = QuizPanelCalls::instance()) quiz->CloseQuizPanel();
     if (screen) screen->TurnLiftOn();
     // Back at a view of the dark place itself, it stays dark (or lit by the torch).

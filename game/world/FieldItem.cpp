@@ -21,4 +21,9 @@ void FieldItem::ClickObject() {
     if (auto* save = SaveDataManager::instance()) save->SaveFieldItemsState();
 }
 
+bool FieldItem::AnswersTap() const {
+    auto* catalogue = ItemCatalogueCalls::instance();
+    return catalogue && !catalogue->GetItemNameForDisplay(itemName).empty();
+}
+
 }  // namespace yuki

@@ -15,6 +15,8 @@ class FieldItem : public ComponentOf<FieldItem>, public TapHandler {
     void ClickObject();
     ItemName GetItemName() const { return itemName; }
     void OnTap() override { ClickObject(); }
+    // A field object that is no item (the fallen tree, the ice, the ground) only stands in the way.
+    bool AnswersTap() const override;
 };
 
 }  // namespace yuki

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneEnvironment.h"
 #include "game/world/LiveProps.h"
+#include "game/world/WayMarks.h"
 
 namespace yuki {
 namespace {
@@ -247,6 +248,8 @@ const std::unordered_map<std::string, MeshMaker>& Makers() {
              return MeshBuilder::Sphere(0.1f, 3, 6, {1.0f, 0.95f, 0.6f, 1});
          })},
         {"footprints", Footprints},
+        {WayMarks::kWand, Solid(WayMarks::WandMesh)},
+        {WayMarks::kStep, Solid(WayMarks::StepMesh)},
         {"crevasse", Solid([] {
              return MeshBuilder::Box({1.0f, 0.1f, 1.0f}, {0.12f, 0.2f, 0.3f, 1});
          })},

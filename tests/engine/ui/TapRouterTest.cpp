@@ -23,6 +23,19 @@ class TapCounter : public ComponentOf<TapCounter>, public TapHandler {
     void OnTap() override { ++taps; }
 };
 
+// Stands in the way of taps and does nothing with them.
+class Wall : public ComponentOf<Wall>, public TapHandler {
+  public:
+    void OnTap() override {}
+    bool AnswersTap() const override { return false; }
+};
+
+class MissCounter : public ComponentOf<MissCounter>, public MissedTapHandler {
+  public:
+    std::vector<Vec2> misses;
+    void OnMissedTap(Vec2 at) override { misses.push_back(at); }
+};
+
 // The camera of these tests looks along +z; a window pixel (x, y) sees the world line (x, -y).
 class Taps : public test::UiFixture {
   protected:
@@ -434,6 +447,52 @@ TEST_F(Taps, BesideTheColumnOfAWideWindowTapsGoToTheWorldUnlessABackdropIsUp) {
     router.SetWindowSize({540, 960});
     router.TapAt({540, 960});
     EXPECT_EQ(button.clicks, 2) << "after a resize to portrait the same reference point taps the same button";
+}
+
+// A tap that reaches nothing is told, where it fell, to the world's one answer for a miss; a tap that
+// a button, a guard or a collider's handler took is not, nor a drag, nor a miss while that answer is
+// hidden.
+TEST_F(Taps, ATapThatReachesNothingIsAnsweredWhereItFellAndOnlyThen) {
+    GameObject& answers = GameObject::Create("Answers");
+    auto& miss = GameObject::Create("Puff", &answers).AddComponent<MissCounter>();
+    Clickable button = MakeButton("Button", {0, 0, 200, 200});
+    Panel("Guard", {600, 0, 480, 300});
+    TapCounter* box = nullptr;
+    Target("Box", {500, 1000}, 10, box);
+    GameObject& bare = GameObject::Create("Bare");
+    GameObject& part = GameObject::Create("Part", &bare);
+    part.transform().localPosition = {500, -1500, -90};
+    part.transform().localScale = {50, 50, 1};
+    part.AddComponent<BoxCollider>();
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().localPosition = {300, -300, -90};
+    wall.transform().localScale = {50, 50, 1};
+    wall.AddComponent<Wall>();
+    wall.AddComponent<BoxCollider>();
+
+    router.TapAt({100, 100});
+    router.TapAt({800, 100});
+    router.TapAt({500, 1000});
+    EXPECT_TRUE(miss.misses.empty());
+    EXPECT_EQ(button.clicks, 1);
+    EXPECT_EQ(box->taps, 1);
+
+    router.TapAt({300, 700});
+    router.TapAt({500, 1500});
+    router.TapAt({300, 300});
+    ASSERT_EQ(miss.misses.size(), 3u)
+        << "the empty view, a collider with no handler and one that only blocks";
+    EXPECT_EQ(miss.misses[0], (Vec2{300, 700}));
+    EXPECT_EQ(miss.misses[1], (Vec2{500, 1500}));
+    EXPECT_EQ(miss.misses[2], (Vec2{300, 300}));
+
+    Press({300, 700});
+    Move({300, 900});
+    Release({300, 900});
+    EXPECT_EQ(miss.misses.size(), 3u) << "a drag is no tap";
+    answers.SetActive(false);
+    router.TapAt({300, 700});
+    EXPECT_EQ(miss.misses.size(), 3u);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "game/endings/EndingManager.h"
 #include "game/foundation/SaveDataManager.h"
@@ -240,6 +244,24 @@ TEST(HintAnswers, OtherHelpOpensInEveryPlayOnceSurvivedUntilTicked) {
     test::HintScene next(store);
     next.panel->ShowHintPanel();
     EXPECT_TRUE(next.Visible(H::OtherHelp));
+}
+
+// The snow cave's answer names the shapes as the puzzle's pictures wear them, so the player can match
+// them sign for sign; no other shape sign (an outlined △ beside a filled ▲) may stand in it.
+TEST(HintAnswers, TheSnowCaveAnswerUsesThePuzzlesOwnSigns) {
+    const GameContent& content = test::ShippedContent();
+    const std::string& answer = content.hints.hintsList[static_cast<std::size_t>(H::Quiz3Hint)].answer;
+    std::vector<std::string> marks;
+    for (const QuizPicture& picture : content.quizzes.quiz3Pictures) marks.push_back(picture.mark);
+    for (Quiz3ImageType shape : content.quizzes.quiz3Answers) {
+        const std::string& mark = content.quizzes.quiz3Pictures[static_cast<std::size_t>(shape)].mark;
+        EXPECT_NE(answer.find(mark), std::string::npos) << "the answer never names " << mark;
+    }
+    for (const char* sign : {"△", "▲", "○", "●", "□", "■", "☆", "★", "◇", "◆", "▽", "▼"}) {
+        if (answer.find(sign) == std::string::npos) continue;
+        EXPECT_NE(std::find(marks.begin(), marks.end(), sign), marks.end())
+            << sign << " stands in the answer but on no picture of the puzzle";
+    }
 }
 
 }  // namespace

@@ -123,6 +123,53 @@ TEST_F(QuizPanelInGame, TheWayBackIsWholeAndTappableOverEveryQuiz) {
     }
 }
 
+// Each quiz can be left by "▼ 戻る" also where it opens over the scene's own view (where the view hides
+// the way back), and leaving it so leaves the camera where it stands. Meanwhile the turn arrows under
+// the quiz's guard are drawn dimmed and are not offered as targets.
+TEST_F(QuizPanelInGame, EveryQuizCanBeLeftByTheWayBackWithTheArrowsDimmedUnderIt) {
+    BottomUIButton& buttons = *BottomUIButton::instance();
+    CameraController& camera = *CameraController::instance();
+    GameObject& back = *buttons.zoomOffButton;
+    auto listed = [&](const GameObject& object) {
+        for (const TapTarget& t : router.Targets())
+            if (t.object == &object) return true;
+        return false;
+    };
+    auto arrowAlpha = [](const GameObject* arrow) {
+        return arrow->GetComponentInChildren<Text>(true)->color.a;
+    };
+    ASSERT_FALSE(back.activeInHierarchy()) << "the first view shows no way back of its own";
+    for (int quiz = 0; quiz < QuizPanel::quizCount; ++quiz) {
+        SCOPED_TRACE("quiz " + std::to_string(quiz));
+        const std::vector<int> view = camera.GetSceneState();
+        Panel().ShowSelectQuizPanel(quiz);
+        Frames(2);
+        EXPECT_TRUE(listed(back));
+        for (const GameObject* arrow : {buttons.turnLeftButton, buttons.turnRightButton}) {
+            EXPECT_FALSE(listed(*arrow));
+            EXPECT_LT(arrowAlpha(arrow), 0.5f);
+            EXPECT_FALSE(arrow->GetComponent<Button>()->interactable);
+        }
+        router.TapAt(Drawn(back).Center());
+        Frames(2);
+        EXPECT_LT(Panel().OpenQuiz(), 0);
+        EXPECT_EQ(camera.GetSceneState(), view);
+        EXPECT_EQ(camera.CurrentZoom(), -1);
+        EXPECT_FALSE(back.activeInHierarchy());
+        for (const GameObject* arrow : {buttons.turnLeftButton, buttons.turnRightButton}) {
+            EXPECT_TRUE(listed(*arrow));
+            EXPECT_EQ(arrowAlpha(arrow), 1.0f);
+        }
+    }
+    // From a zoom point the way back still returns to the view it was entered from.
+    OpenZoomed(2);
+    Frames(40);
+    router.TapAt(Drawn(back).Center());
+    Frames(2);
+    EXPECT_LT(Panel().OpenQuiz(), 0);
+    EXPECT_EQ(camera.CurrentZoom(), -1);
+}
+
 // The rule stays on the panel under the title, and the message window that says it when the quiz opens
 // stands clear of the rule, the board and every button of the quiz.
 TEST_F(QuizPanelInGame, TheRuleStaysOnThePanelAndTheMessageWindowCoversNoneOfThePuzzle) {

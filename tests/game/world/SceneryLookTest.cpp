@@ -4,8 +4,10 @@
 // YUKI_CONTACT_SHEET set the sheet is written there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneCamera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
@@ -62,6 +65,35 @@ float Spread(const PixelImage& cell) {
             high = std::max(high, b);
         }
     return high - low;
+}
+
+// Where a view shows a walk target, in cell pixels; nothing when it lies outside the picture.
+std::optional<Vec2> Seen(const Camera& camera, Vec3 at) {
+    const RenderCamera view = RenderCameraOf(camera);
+    Vec4 clip = view.ViewProjection(float(kCellWidth) / float(kCellHeight)) * Vec4{at.x, at.y, at.z, 1};
+    if (clip.w <= 0) return std::nullopt;
+    const Vec2 p{(clip.x / clip.w + 1) * 0.5f * kCellWidth, (1 - clip.y / clip.w) * 0.5f * kCellHeight};
+    if (p.x < 0 || p.x >= kCellWidth || p.y < 0 || p.y >= kCellHeight) return std::nullopt;
+    return p;
+}
+
+// Pixels of a route wand (its pole's wood and its flag's orange, in sun or shade and through the haze)
+// near the way from the foot of the picture to `target`: warm where snow, shade, rock and needles are cool
+// or grey. A target beyond a brow has its wand on this side of it, so the whole way is looked along.
+int WandPixels(const PixelImage& cell, Vec2 target, float reach) {
+    const Vec2 foot{kCellWidth * 0.5f, float(kCellHeight)};
+    const Vec2 way = target - foot;
+    auto dot = [](Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; };
+    int found = 0;
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x) {
+            const Vec2 p{float(x), float(y)};
+            const float t = std::clamp(dot(p - foot, way) / std::max(dot(way, way), 1.0f), 0.0f, 1.0f);
+            if ((p - (foot + way * t)).Length() > reach) continue;
+            Color c = cell.At(x, y);
+            found += c.r - c.b > 0.2f && c.r - c.g > 0.12f;
+        }
+    return found;
 }
 
 // The field as it stands late in a good play: the cave dug, the fire lit, the rock dropped, the tree sawn.
@@ -112,6 +144,15 @@ TEST(SceneryLook, EveryViewpointShowsItsSceneAndTheSheetIsDrawn) {
             renderer->Render(scene.Build(world, kCellWidth, kCellHeight));
             PixelImage cell = renderer->ReadPixels();
             EXPECT_GT(Spread(cell), 0.1f) << "scene " << s << " view " << i << " shows only haze";
+            // Each walk target in sight has its route wand beside it, for the eye to find.
+            if (row < objects.cameraPositionsList.size() && i < points.List.size()) {
+                for (const WorldMoveTarget& move : content.scenes[s].move) {
+                    std::optional<Vec2> at = Seen(camera, move.target.position);
+                    if (!at) continue;
+                    EXPECT_GT(WandPixels(cell, *at, 60), 3)
+                        << "scene " << s << " view " << i << ": the way to " << move.to << " is unmarked";
+                }
+            }
             sheet.Put(cell, static_cast<int>(row), static_cast<int>(i));
         }
     }

@@ -54,8 +54,8 @@ class Scene:
     def box(s, d, r, lat, up, size):
         return {"position": s.ground(d, r, lat, up), "rotation": [0, d, 0], "shapes": [{"kind": "box", "center": [0, 0, 0], "size": list(size)}]}
     def to(s, n, d, r, lat=0, up=1.0, size=(4, 3, 3)):
+        # The game lays the trodden track and the route wands to each walk target itself (WayMarks).
         t = {"to": n}; t.update(s.box(d, r, lat, up, size)); s.move.append(t)
-        s.prop("footprints", d, 2.6, lat*2.6/r, rot=(0, d+math.degrees(math.atan2(lat, r)), 0))
     def ev(s, name, d, r, lat=0, up=1.0, size=(3, 3, 3), sub=0):
         t = {"event": name}
         if sub: t["subType"] = sub
@@ -142,7 +142,8 @@ s.ring(dirs=(180, 270, 0, 90))
 s.views[0]["rotation"][0] = -10                      # the first look: up the slope, to the sky it fell from
 s.prop("cornice", 0, 10, -6, up=-0.4, scale=(7, 1.2, 3.5), rot=(0, 15, 0))
 s.ev("BadEnd1", 0, 10, -6, up=0.5, size=(7, 3, 4))
-s.to(1, 0, 12, 6, up=1.5, size=(5, 4, 4))
+# The way on stands clear of the cornice, at its right end, well inside a portrait picture.
+s.to(1, 0, 12.5, 3.5, up=1.5, size=(5, 4, 4))
 # Far enough out to show above the item bar, and clear of the turn arrows. Laid flat, at that distance they
 # were slivers on the snow: the knife is stuck in it by its blade, the note stands propped up.
 item("Knife", s, s.rest(90, 5.0, 0.3, 0.12), [m("knife", rot=(80, 30, 0), scale=(1.5, 1.5, 1.5))], shapes=(1.4, 1.0, 1.4))
