@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/window/TestScene.h"
 #include "app/window/WindowRun.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTextGlyphs.h"
 #include "tests/support/Pictures.h"
+#include "tools/shots/TestScene.h"
 
 namespace yuki {
 namespace {
@@ -72,6 +72,7 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
         std::filesystem::temp_directory_path() / ("yuki_window_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     WindowRun run;
+    run.play.fill = LoadTestScene;
     run.screenshotFile = file.string();
     run.screenshotAfter = 0.5;
     ASSERT_EQ(RunWindowed(run), 0);
@@ -110,6 +111,7 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
 
 TEST(WindowRun, BenchPrintsEachKindOfFrameAndEndsWithTheRatioLine) {
     WindowRun run;
+    run.play.fill = LoadTestScene;
     run.benchSeconds = 0.3;
     testing::internal::CaptureStdout();
     int result = RunWindowed(run);
