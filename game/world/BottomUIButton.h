@@ -27,8 +27,6 @@ class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance
     // The camera's buttons do nothing while it cools down after a turn or a zoom: meanwhile they look it,
     // dimmed, and take no taps.
     void ShowCameraReady(bool ready);
-    void HideBottomUIButton();
-    void UnHideBottomUIButton();
 
   private:
     // Changes the object only when its state differs, so OnEnable pop-ins do not replay.
