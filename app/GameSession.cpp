@@ -34,7 +34,8 @@ SessionPlay TheGame(SaveStore& store, const GameContent& content, const std::str
     return play;
 }
 
-GameSession::GameSession(Backend& backend, const SessionPlay& play, SessionScreen screen, double fixedStepSeconds)
+GameSession::GameSession(Backend& backend, const SessionPlay& play, SessionScreen screen,
+                         double fixedStepSeconds)
     : _backend(backend), _stepped(backend, fixedStepSeconds), _screen(screen), _items(play.items) {
     Application::ResetQuit();
     Time::Reset();

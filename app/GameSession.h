@@ -26,7 +26,8 @@ struct SessionPlay {
 
 // The game as a player meets it: on `firstScene` (the title, or the game scene for the benches) over
 // `store`. The store and the content must outlive the session.
-SessionPlay TheGame(SaveStore& store, const GameContent& content, const std::string& firstScene = "TitleScene");
+SessionPlay TheGame(SaveStore& store, const GameContent& content,
+                    const std::string& firstScene = "TitleScene");
 
 // Where a host that draws lets the session draw: its renderer and scene renderer, with `msaaSamples` a
 // pixel for the game's frames.

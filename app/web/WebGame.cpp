@@ -1,5 +1,6 @@
 #include "app/web/WebGame.h"
 
+#include "engine/content/AssetFolder.h"
 #include "engine/font/Font.h"
 #include "engine/scene/AudioSource.h"
 
@@ -16,7 +17,7 @@ bool WebGame::start(const SessionPlay& play) {
     if (!_backend->hasContext()) return false;
     _renderer = Renderer::Create();
     if (!_renderer) return false;
-    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault(AssetFolder::Current().fonts()));
     _audio = std::make_unique<WebAudioOutput>();
     AudioSource::SetOutput(_audio.get());
     _session = std::make_unique<GameSession>(*_backend, play, SessionScreen{_renderer.get(), _scene.get()});

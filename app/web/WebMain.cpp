@@ -20,7 +20,7 @@
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SqliteSaveStore.h"
-#include "tools/soundgen/Recipes.h"
+#include "engine/synth/Recipes.h"
 
 // The page's side (page.js and pre.js).
 // The JavaScript inside EM_JS is not C++: left as written.

@@ -59,7 +59,7 @@ bool WindowedGame::start() {
     PinLoadedLibraries();
     _renderer = Renderer::Create();
     if (!_renderer) return false;
-    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault(AssetFolder::Current().fonts()));
     // Only a screenshot reads a frame back; the game's own pictures keep theirs as they are drawn.
     _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
     _audio = std::make_unique<AudioDevice>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/window/WindowRun.h"
+#include "engine/content/AssetFolder.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/font/GlyphAtlas.h"
@@ -53,7 +54,7 @@ std::vector<Rect> TitleGlyphs() {
     World world;
     BuildTestScene();
     UiDrawList list = UiDrawList::Build(world, {540, 960});
-    auto font = Font::OpenDefault();
+    auto font = Font::OpenDefault(AssetFolder::Current().fonts());
     if (!font) return {};
     GlyphAtlas atlas(*font);
     std::vector<Rect> rects;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/content/PhraseTableFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -165,7 +166,7 @@ class ShippedTextBreaks : public ::testing::Test {
         EXPECT_TRUE(strays.empty()) << strays.size() << " paragraphs end on a stray line:" << list;
     }
 
-    std::unique_ptr<Font> font = Font::OpenDefault();
+    std::unique_ptr<Font> font = Font::OpenDefault(AssetFolder::Current().fonts());
     GlyphAtlas atlas{*font};
     std::vector<std::string> faults, strays;
     int texts = 0, breaks = 0;
