@@ -39,6 +39,9 @@ GameSession::GameSession(Backend& backend, const SessionPlay& play, SessionScree
     : _backend(backend), _stepped(backend, fixedStepSeconds), _screen(screen), _items(play.items) {
     Application::ResetQuit();
     Time::Reset();
+    // The scenes' Awake steps (the title's clamp of the resolution) read the screen's size.
+    Screen::Reset();
+    Screen::SetWindowSize(_backend.drawableWidth(), _backend.drawableHeight());
     if (play.fill) play.fill(_world);
     // The UI is laid out in drawable pixels, which outnumber the window's on a high-DPI screen or a phone.
     _taps.SetWindowSize(_backend.windowSize(), _backend.drawableSize());
@@ -74,6 +77,7 @@ void GameSession::draw() {
     EndingPictures::Draw(renderer, scene, _world);
     _lastFrame = scene.BuildScene(_world, _backend.drawableWidth(), _backend.drawableHeight());
     _lastFrame.msaaSamples = _screen.msaaSamples;
+    _lastFrame.maxRenderHeight = Screen::maxRenderHeight();
     renderer.DrawScene(_lastFrame);
     // Laid out while the 3D view is being drawn.
     scene.AddUi(_world, _lastFrame);
