@@ -34,7 +34,7 @@ EM_JS(void, PageFirstFrameDrawn, (), { yukiPage.firstFrameDrawn(); });
 EM_JS(void, SaveSync, (), { yukiSave.sync(); });
 EM_JS(int, PageAsked, (const char* name), { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; });
 // ?seed=N seeds the random generator, as --seed does; -1 without it.
-EM_JS(int, PageSeed, (), { const n = new URLSearchParams(location.search).get("seed"); return n !== null && /^[0-9]+$/.test(n) ? Number(n) % 2147483648 : -1; });
+EM_JS(int, PageSeed, (), { const v = new URLSearchParams(location.search).get("seed"); const n = v === null || v === "" ? NaN : Number(v); return Number.isInteger(n) && n >= 0 ? n % 2147483648 : -1; });
 EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
 // clang-format on
 
