@@ -13,7 +13,7 @@ deps-web:
 # The release build makes what ships and what measures it: the game, the icon the browser build takes,
 # the benchmarks. Its test programs are left out, because every test runs in the sanitizer build (and in
 # the debug one): on a machine of two cores they would cost a quarter of `make test`.
-RELEASE_PROGRAMS := yukiyama yuki_icon yuki_screensheet yuki_bench yuki_window_bench yuki_bare_window yuki_floor_window
+RELEASE_PROGRAMS := yukiyama yuki_icon yuki_screensheet yuki_bench yuki_bare_window yuki_floor_window
 
 build-release: deps
 	@cmake --preset release >/dev/null

@@ -2,53 +2,20 @@
 
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "app/BenchScene.h"
-#include "app/PlayerShortcuts.h"
 #include "app/control/ControlSession.h"
 #include "app/control/InputLines.h"
 #include "app/control/WindowControlHost.h"
 #include "app/window/WindowRun.h"
 #include "app/window/WindowedGame.h"
-#include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessBackend.h"
-#include "engine/render/Texture.h"
-#include "engine/render/UiTextures.h"
 #include "engine/save/MemorySaveStore.h"
-#include "engine/ui/Canvas.h"
-#include "game/endings/EndingPictures.h"
-#include "game/inventory/InventoryBuilder.h"
-#include "game/inventory/ItemIcons.h"
-#include "game/inventory/ZoomTouchInput.h"
-#include "game/session/GameScene.h"
-#include "game/title/TitleScene.h"
 
 namespace yuki {
 namespace {
-
-// The game as it opens for the player: on the title, over their save.
-std::function<void(World&)> TitleFirst(SaveStore& store, const GameContent& content) {
-    return [&store, &content](World& world) {
-        RegisterGameScene(world, store, content);
-        RegisterTitleScene(world, store);
-        world.LoadSceneNow("TitleScene");
-    };
-}
-
-// The slots' pictures, drawn from the items' models at the size a slot shows them in this window.
-std::function<void(Renderer&, UiTextures&, Vec2)> ItemPictures(const GameContent& content) {
-    return [&content](Renderer& renderer, UiTextures& textures, Vec2 drawable) {
-        float scale = CanvasScaling::For(drawable, Canvas::kReferenceSize).scale;
-        int pixels = static_cast<int>(std::ceil(SlotPictureSize() * scale));
-        ItemIcons::Bake(renderer, content.items, pixels, [&textures](std::unique_ptr<Texture> texture) {
-            return textures.Add(std::move(texture));
-        });
-    };
-}
 
 // Commands from standard input while the window goes on drawing between them.
 int ServeWhileDrawing(ControlSession& session, WindowControlHost& host, WindowedGame& game) {
@@ -88,31 +55,19 @@ int Control(const Options& options, WindowRun run) {
 
 int RunGameInWindow(const Options& options, SaveStore& store, const GameContent& content) {
     WindowRun run;
-    run.onPointer = ZoomTouchInput::Handle;
-    run.drawPictures = ItemPictures(content);
-    run.beforeFrame = [](Renderer& renderer, SceneRenderer& scene, World& world) {
-        EndingPictures::Draw(renderer, scene, world);
-    };
-    run.bindInput = BindPlayerShortcuts;
     run.screenshotFile = options.screenshotFile;
     run.screenshotAfter = options.screenshotAfter;
     run.benchSeconds = options.benchSeconds;
     run.width = options.windowWidth;
     run.height = options.windowHeight;
-    if (options.control || !options.scriptFile.empty()) {
-        run.setup = TitleFirst(store, content);
-        return Control(options, run);
-    }
     if (run.benchSeconds > 0) {
-        auto benchStore = std::make_shared<MemorySaveStore>();
-        run.setup = [benchStore, &content](World& world) {
-            RegisterGameScene(world, *benchStore, content);
-            world.LoadSceneNow("GameScene");
-        };
-        run.benchViews = CameraViews;
+        // The busiest views are in the game scene, played over a save of its own.
+        MemorySaveStore benchStore;
+        run.play = TheGame(benchStore, content, "GameScene");
         return RunWindowed(run);
     }
-    run.setup = TitleFirst(store, content);
+    run.play = TheGame(store, content);
+    if (options.control || !options.scriptFile.empty()) return Control(options, run);
     return RunWindowed(run);
 }
 

@@ -30,7 +30,7 @@ class GameControlHost : public ControlHost {
 };
 
 // The control host of a game object that keeps its world, taps and pause and takes input for its next
-// frame in reference-canvas units, as a finger would give it (WindowedGame, WebGame). The hosts differ
+// frame in reference-canvas units, as a finger would give it (GameSession). The hosts differ
 // in how their frames run and how they take a picture.
 template <class Game>
 class GameControlHostOf : public GameControlHost {

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,11 +17,12 @@
 #include "app/web/WebGame.h"
 #include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SaveSnapshot.h"
 #include "engine/save/SqliteSaveStore.h"
-#include "tools/soundgen/Recipes.h"
+#include "engine/synth/Recipes.h"
 
 // The page's side (page.js and pre.js).
 // The JavaScript inside EM_JS is not C++: left as written.
@@ -42,6 +44,8 @@ EM_JS(char*, SaveJournalRows, (), {
   return at;
 });
 EM_JS(int, PageAsked, (const char* name), { return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0; });
+// ?seed=N seeds the random generator, as --seed does; -1 without it.
+EM_JS(int, PageSeed, (), { const v = new URLSearchParams(location.search).get("seed"); const n = v === null || v === "" ? NaN : Number(v); return Number.isInteger(n) && n >= 0 ? n % 2147483648 : -1; });
 EM_JS(void, PageFrameTime, (double ms), { yukiPage.frameTime(ms); });
 // clang-format on
 
@@ -65,7 +69,7 @@ struct Page {
     std::unique_ptr<MemorySaveStore> benchStore;
     bool firstFrameReported = false;
     std::size_t clipsMade = 0;
-    bool picturesDrawn = false;
+    bool ready = false;
     double lastFrameAt = 0;
     std::string answer;
 };
@@ -73,7 +77,7 @@ struct Page {
 Page* page = nullptr;
 
 void ReportFirstFrame() {
-    if (page->firstFrameReported || page->game->framesDrawn() == 0) return;
+    if (page->firstFrameReported || page->game->session().framesDrawn() == 0) return;
     page->firstFrameReported = true;
     PageFirstFrameDrawn();
 }
@@ -110,9 +114,9 @@ void TakeJournal(SqliteSaveStore& store) {
 
 void Tick(void*) {
     // Once the first frame is on screen: drawn later, the pictures would hold it back.
-    if (!page->picturesDrawn && PageFirstFrameShown() != 0) {
-        page->game->DrawItemPictures();
-        page->picturesDrawn = true;
+    if (!page->ready && PageFirstFrameShown() != 0) {
+        page->game->session().DrawItemPictures();
+        page->ready = true;
         PageReady();
     }
     MakeNextClip();
@@ -154,6 +158,7 @@ int main() {
     page->controlled = PageAsked("control") != 0;
     // ?bench: the game scene at its busiest view, over a save of its own, each frame's time reported.
     page->bench = PageAsked("bench") != 0;
+    if (int seed = PageSeed(); seed >= 0) Random::Seed(static_cast<std::uint64_t>(seed));
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
         page->content = LoadShippedContent();
@@ -169,18 +174,14 @@ int main() {
     // copies that overlap).
     page->store->SetCommitListener([] { SaveCommitted(SaveSnapshot::Take(*page->store).c_str()); });
     if (page->bench) page->benchStore = std::make_unique<MemorySaveStore>();
-    page->game = page->bench ? WebGame::Create(*page->benchStore, page->content, "GameScene")
-                             : WebGame::Create(*page->store, page->content);
+    page->game = WebGame::Create(page->bench ? TheGame(*page->benchStore, page->content, "GameScene")
+                                             : TheGame(*page->store, page->content));
     if (!page->game) {
         PageFail("webgl2", "the renderer did not start");
         return 1;
     }
     PageMark("game-made");
-    if (page->bench) {
-        page->game->DrawItemPictures();
-        page->picturesDrawn = true;
-        page->game->ShowHeaviestView();
-    }
+    if (page->bench) page->game->session().ShowBusiestView();
     page->host = std::make_unique<WebControlHost>(*page->game);
     page->session = std::make_unique<ControlSession>(*page->host);
     // The scene's first frame, drawn, as the desktop's hosts run it before the first command.

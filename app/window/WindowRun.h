@@ -1,19 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/platform/Backend.h"
+#include "app/GameSession.h"
 
 namespace yuki {
-
-class Renderer;
-class SceneRenderer;
-class UiTextures;
-class TapRouter;
-class World;
 
 // How the windowed game runs. With a screenshot file it renders until `screenshotAfter` seconds of game
 // time, writes the PNG of the first frame at or after that moment and quits; with bench seconds it
@@ -31,23 +22,8 @@ struct WindowRun {
     double frameRate = 30;
     // Game seconds a frame advances, whatever it took; 0: the real time it took.
     double fixedStepSeconds = 0;
-    // Fills the world before the first frame: registers the scenes and loads the first one
-    // (world.RegisterScene + world.LoadSceneNow). Empty: the built-in test scene.
-    std::function<void(World& world)> setup;
-    // Runs once the renderer exists, before `setup`: pictures the game draws with it (item icons) go
-    // into the UI's textures here, made for a window of `drawable` pixels.
-    std::function<void(Renderer& renderer, UiTextures& textures, Vec2 drawable)> drawPictures;
-    // Runs before each frame is built, with the GL context: pictures the game asks for while it runs
-    // (of the world itself, seen from elsewhere) are drawn here.
-    std::function<void(Renderer& renderer, SceneRenderer& scene, World& world)> beforeFrame;
-    // Sees every pointer event, in window pixels, beside the tap router (views that follow a held
-    // finger or two, like the zoomed item view).
-    std::function<void(const InputEvent& event)> onPointer;
-    // Gives the tap router, once it is made, the keys and flicks that stand for buttons.
-    std::function<void(TapRouter& taps)> bindInput;
-    // For the bench: ways to place the camera once the first scene runs; the bench measures the one
-    // whose frame draws the most meshes. Empty: the first scene as it opens.
-    std::function<std::vector<std::function<void()>>(World& world)> benchViews;
+    // What the window plays: the game (TheGame), or a scene of a tool's or a test's own.
+    SessionPlay play;
 };
 
 // The SDL window, the 30 Hz frame loop, taps, the renderer and the sound, until the window closes or

@@ -4,10 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
 
-#include "app/BenchScene.h"
-#include "app/window/TestScene.h"
+#include "app/window/FrameStats.h"
 #include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,11 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/sdl/DriverPin.h"
 #include "engine/render/Gl.h"
-#include "engine/render/SceneCamera.h"
-#include "engine/render/ViewFrustum.h"
 #include "engine/scene/AudioSource.h"
-#include "engine/scene/VisualEffect.h"
-#include "engine/scene/Volume.h"
 
 namespace yuki {
 
@@ -37,11 +31,6 @@ int MultisampleCount(const Renderer& renderer) {
 }
 // Frames of each kind the bench runs before it measures: shaders, meshes and glyphs are made then.
 constexpr int kBenchWarmUpFrames = 10;
-
-void LoadTestScene(World& world) {
-    world.RegisterScene(test_scene::kName, BuildTestScene);
-    world.LoadSceneNow(test_scene::kName);
-}
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -70,74 +59,33 @@ bool WindowedGame::start() {
     PinLoadedLibraries();
     _renderer = Renderer::Create();
     if (!_renderer) return false;
-    _samples = MultisampleCount(*_renderer);
-    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault(AssetFolder::Current().fonts()));
     // Only a screenshot reads a frame back; the game's own pictures keep theirs as they are drawn.
     _renderer->SetKeepsFrame(_run.readsFrames || !_run.screenshotFile.empty());
-    if (_run.drawPictures) _run.drawPictures(*_renderer, _scene->textures(), _backend->drawableSize());
     _audio = std::make_unique<AudioDevice>();
     _mixer = std::make_unique<MixerOutput>(*_audio, AssetFolder::Current().sounds());
     AudioSource::SetOutput(_mixer.get());
 
-    Application::ResetQuit();
-    Time::Reset();
-    _world = std::make_unique<World>();
-    if (_run.setup)
-        _run.setup(*_world);
-    else
-        LoadTestScene(*_world);
-    _taps = std::make_unique<TapRouter>(*_world);
-    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
-    AimTapsThroughMainCamera(*_taps, [this] { return _backend->drawableSize(); });
-    _stepped = std::make_unique<SteppedBackend>(*_backend, _run.fixedStepSeconds);
-    _loop = std::make_unique<FrameLoop>(*_world, *_stepped);
-    _loop->SetInputHandler([this](const std::vector<InputEvent>& events) { onInput(events); });
-    _loop->SetRenderer([this] { draw(); });
-    _loop->SetPauseListener([this](bool paused) { _audio->SetSuspended(paused); });
-    if (_run.bindInput) _run.bindInput(*_taps);
+    SessionScreen screen{_renderer.get(), _scene.get(), MultisampleCount(*_renderer)};
+    _session = std::make_unique<GameSession>(*_backend, _run.play, screen, _run.fixedStepSeconds);
+    _session->SetPauseListener([this](bool paused) { _audio->SetSuspended(paused); });
     return true;
 }
 
 WindowedGame::~WindowedGame() {
-    _loop.reset();
-    _stepped.reset();
-    _taps.reset();
-    _world.reset();
+    _session.reset();
     if (AudioSource::output() == _mixer.get()) AudioSource::SetOutput(nullptr);
-    _mixer.reset();
-    _audio.reset();
-    _scene.reset();
-    _renderer.reset();
-    _backend.reset();
 }
 
-void WindowedGame::onInput(const std::vector<InputEvent>& events) {
-    // The UI is laid out in drawable pixels; on a high-DPI screen those outnumber the window's.
-    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
-    for (const InputEvent& e : events) {
-        InputEvent routed = _taps->HandleWindowEvent(e);
-        if (_run.onPointer) _run.onPointer(routed);
+bool WindowedGame::RunFrame() {
+    bool going = _session->RunFrame();
+    if (!_run.screenshotFile.empty() && Time::Reached(_run.screenshotAfter)) {
+        _screenshotOk = _renderer->SaveScreenshot(_run.screenshotFile);
+        Application::Quit();
+        going = false;
     }
-}
-
-void WindowedGame::Push(InputEvent e) {
-    // Window pixels, which onInput scales back to the drawable the taps are routed in.
-    _taps->SetWindowSize(_backend->windowSize(), _backend->drawableSize());
-    e.position = _taps->ReferenceToWindowPixels(e.position);
-    _stepped->Push(e);
-}
-
-void WindowedGame::draw() {
-    if (_run.beforeFrame) _run.beforeFrame(*_renderer, *_scene, *_world);
-    _lastFrame = _scene->BuildScene(*_world, _backend->drawableWidth(), _backend->drawableHeight());
-    _lastFrame.msaaSamples = _samples;
-    _renderer->DrawScene(_lastFrame);
-    // Laid out while the 3D view is being drawn.
-    _scene->AddUi(*_world, _lastFrame);
-    _renderer->Present(_lastFrame);
-    if (_run.screenshotFile.empty() || !Time::Reached(_run.screenshotAfter)) return;
-    _screenshotOk = _renderer->SaveScreenshot(_run.screenshotFile);
-    Application::Quit();
+    _pacer.Wait();
+    return going;
 }
 
 bool WindowedGame::Play() {
@@ -146,49 +94,26 @@ bool WindowedGame::Play() {
     return _screenshotOk;
 }
 
-void WindowedGame::showBenchLook() { ShowBenchLook(*_world, _scene->snowEffectName); }
-
 double WindowedGame::timedSceneFrame() {
     auto start = std::chrono::steady_clock::now();
-    _loop->RunFrame();
+    _session->RunFrame();
     glFinish();
     return Milliseconds(std::chrono::steady_clock::now() - start);
 }
 
 double WindowedGame::timedBareFrame() {
+    const RenderFrame& last = _session->lastFrame();
     RenderFrame bare;
-    bare.width = _lastFrame.width;
-    bare.height = _lastFrame.height;
-    bare.msaaSamples = _lastFrame.msaaSamples;
-    bare.camera = _lastFrame.camera;
-    bare.post = _lastFrame.post;
+    bare.width = last.width;
+    bare.height = last.height;
+    bare.msaaSamples = last.msaaSamples;
+    bare.camera = last.camera;
+    bare.post = last.post;
     auto start = std::chrono::steady_clock::now();
     _renderer->Render(bare);
     _backend->EndFrame();
     glFinish();
     return Milliseconds(std::chrono::steady_clock::now() - start);
-}
-
-std::size_t WindowedGame::meshesInView() {
-    return MeshesInView(*_scene, *_world, _backend->drawableWidth(), _backend->drawableHeight());
-}
-
-void WindowedGame::showHeaviestView() {
-    if (!_run.benchViews) return;
-    // The scene's Start steps place its camera and managers first.
-    _loop->RunFrame();
-    auto views = _run.benchViews(*_world);
-    std::size_t best = 0, most = 0;
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        views[i]();
-        _loop->RunFrame();
-        std::size_t meshes = meshesInView();
-        if (meshes > most) std::tie(best, most) = std::tuple(i, meshes);
-    }
-    if (views.empty()) return;
-    views[best]();
-    Log::Info("bench view " + std::to_string(best) + " of " + std::to_string(views.size()) + ": " +
-              std::to_string(most) + " meshes in view");
 }
 
 double WindowedGame::timedFloorFrame() {
@@ -200,8 +125,7 @@ double WindowedGame::timedFloorFrame() {
 }
 
 bool WindowedGame::Bench(double seconds) {
-    showHeaviestView();
-    showBenchLook();
+    _session->ShowBusiestView();
     _floor = FloorPass::Create(_backend->drawableWidth(), _backend->drawableHeight());
     if (!_floor) return false;
     for (int i = 0; i < kBenchWarmUpFrames; ++i) {

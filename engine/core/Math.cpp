@@ -120,17 +120,6 @@ Mat4 Mat4::Perspective(float fovYDeg, float aspect, float nearZ, float farZ) {
     return r;
 }
 
-Mat4 Mat4::Orthographic(float l, float rt, float b, float t, float n, float f) {
-    Mat4 r;
-    r.m[0] = 2 / (rt - l);
-    r.m[5] = 2 / (t - b);
-    r.m[10] = -2 / (f - n);
-    r.m[12] = -(rt + l) / (rt - l);
-    r.m[13] = -(t + b) / (t - b);
-    r.m[14] = -(f + n) / (f - n);
-    return r;
-}
-
 Mat4 Mat4::View(Vec3 eye, Quat rotation) {
     // The camera looks along its +Z and OpenGL's eye space along -Z. Mirroring Z alone keeps +X on the
     // right of the picture (a half turn would mirror it); front faces then wind clockwise on screen.

@@ -136,7 +136,6 @@ struct Mat4 {
     static Mat4 Rotation(Quat q);
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     static Mat4 Perspective(float fovYDeg, float aspect, float nearZ, float farZ);
-    static Mat4 Orthographic(float left, float right, float bottom, float top, float nearZ, float farZ);
     // The view of a camera at `eye` looking along its rotation's +Z, with +X to the right and +Y up.
     static Mat4 View(Vec3 eye, Quat rotation);
     Mat4 operator*(const Mat4& o) const;

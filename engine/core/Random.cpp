@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <cstdint>
 #include <random>
 
 namespace yuki {
@@ -10,12 +11,32 @@ std::mt19937_64& Engine() {
     return engine;
 }
 
+// The high and low 64 bits of a * b.
+void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+    constexpr std::uint64_t lowHalf = 0xffffffffu;
+    std::uint64_t aLow = a & lowHalf, aHigh = a >> 32, bLow = b & lowHalf, bHigh = b >> 32;
+    std::uint64_t lowLow = aLow * bLow, highLow = aHigh * bLow, lowHigh = aLow * bHigh;
+    std::uint64_t cross = (lowLow >> 32) + (highLow & lowHalf) + lowHigh;
+    high = aHigh * bHigh + (highLow >> 32) + (cross >> 32);
+    low = (cross << 32) | (lowLow & lowHalf);
+}
+
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(Engine());
+    // Written out rather than std::uniform_int_distribution, whose way of cutting the engine's numbers
+    // down is the standard library's own: the page's library would draw other puzzles from the same
+    // seed than the desktop's. This is the multiply-and-reject way the desktop's library takes, so the
+    // seeds keep the puzzles they gave.
+    std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    std::uint64_t high = 0, low = 0;
+    Multiply(Engine()(), range, high, low);
+    if (low < range) {
+        std::uint64_t threshold = (0 - range) % range;
+        while (low < threshold) Multiply(Engine()(), range, high, low);
+    }
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(high));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -61,8 +61,8 @@ std::unique_ptr<Font> Font::Open(const std::vector<std::string>& paths) {
     return font;
 }
 
-std::unique_ptr<Font> Font::OpenDefault() {
-    auto primaryCandidates = FontLocator::IpaGothicCandidates();
+std::unique_ptr<Font> Font::OpenDefault(const std::filesystem::path& fontsFolder) {
+    auto primaryCandidates = FontLocator::IpaGothicCandidates(fontsFolder);
     std::string primary = FontLocator::Find(primaryCandidates);
     if (primary.empty()) {
         Log::Error("Font: IPA Gothic not found (tried " + FontLocator::Joined(primaryCandidates) +
@@ -70,7 +70,7 @@ std::unique_ptr<Font> Font::OpenDefault() {
         return nullptr;
     }
     std::vector<std::string> paths{primary};
-    auto fallbackCandidates = FontLocator::DejaVuSansCandidates();
+    auto fallbackCandidates = FontLocator::DejaVuSansCandidates(fontsFolder);
     std::string fallback = FontLocator::Find(fallbackCandidates);
     if (fallback.empty()) {
         Log::Error("Font: DejaVu Sans not found (tried " + FontLocator::Joined(fallbackCandidates) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,8 +38,8 @@ class Font {
     // Opens the faces in fallback order. Fails (nullptr, one log line) only when the
     // first face cannot be opened; a broken fallback is logged and skipped.
     static std::unique_ptr<Font> Open(const std::vector<std::string>& paths);
-    // IPA Gothic with DejaVu Sans behind it, from the usual install locations.
-    static std::unique_ptr<Font> OpenDefault();
+    // IPA Gothic with DejaVu Sans behind it, from `fontsFolder` (the asset folder's fonts/).
+    static std::unique_ptr<Font> OpenDefault(const std::filesystem::path& fontsFolder);
     // Why `path` is no font the text can be drawn in (missing, unreadable, not a font, no Unicode
     // characters); empty when it is one.
     static std::string Fault(const std::string& path);

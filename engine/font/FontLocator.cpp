@@ -1,18 +1,15 @@
 #include "engine/font/FontLocator.h"
 
-#include <filesystem>
 #include <fstream>
-
-#include "engine/content/AssetFolder.h"
 
 namespace yuki {
 
-std::vector<std::string> FontLocator::IpaGothicCandidates() {
-    return {(AssetFolder::Current().fonts() / "ipag.ttf").string()};
+std::vector<std::string> FontLocator::IpaGothicCandidates(const std::filesystem::path& fontsFolder) {
+    return {(fontsFolder / "ipag.ttf").string()};
 }
 
-std::vector<std::string> FontLocator::DejaVuSansCandidates() {
-    return {(AssetFolder::Current().fonts() / "DejaVuSans.ttf").string()};
+std::vector<std::string> FontLocator::DejaVuSansCandidates(const std::filesystem::path& fontsFolder) {
+    return {(fontsFolder / "DejaVuSans.ttf").string()};
 }
 
 std::string FontLocator::Find(const std::vector<std::string>& candidates) {

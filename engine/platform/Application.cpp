@@ -1,20 +1,12 @@
 #include "engine/platform/Application.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace yuki {
-namespace {
-std::function<void(int, int, bool)>& Listener() {
-    static std::function<void(int, int, bool)> listener;
-    return listener;
-}
-}  // namespace
 
-void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
-    _renderWidth = width;
-    _renderHeight = height;
+void Screen::ClampResolution(int maxHeight, int refreshRate) {
+    _maxRenderHeight = std::max(maxHeight, 0);
     _refreshRate = refreshRate;
-    if (Listener()) Listener()(width, height, fullScreen);
 }
 
 void Screen::SetWindowSize(int width, int height) {
@@ -22,8 +14,9 @@ void Screen::SetWindowSize(int width, int height) {
     _height = height;
 }
 
-void Screen::OnResolutionRequest(std::function<void(int, int, bool)> listener) {
-    Listener() = std::move(listener);
+void Screen::Reset() {
+    _maxRenderHeight = 0;
+    _refreshRate = 30;
 }
 
 }  // namespace yuki

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-
 namespace yuki {
 
-// Process-wide requests the game makes of its platform: quitting, and the
-// render resolution (a render scale; the user's display mode is never changed).
+// Process-wide requests the game makes of its platform: quitting, and the render resolution (a render
+// scale; the user's display mode is never changed).
 class Application {
   public:
     static void Quit() { _quitRequested = true; }
@@ -18,22 +16,25 @@ class Application {
 
 class Screen {
   public:
-    // Window size in pixels as the back end reports it.
+    // The screen's size in pixels (the drawable's) as the frame loop last saw it.
     static int width() { return _width; }
     static int height() { return _height; }
     static int refreshRate() { return _refreshRate; }
-    // Render target size the game asked for; zero until it asks.
-    static int renderWidth() { return _renderWidth; }
-    static int renderHeight() { return _renderHeight; }
+    // At most how many pixels high the 3D picture is drawn, then scaled to the screen; 0: as high as the
+    // screen.
+    static int maxRenderHeight() { return _maxRenderHeight; }
 
-    static void SetResolution(int width, int height, bool fullScreen, int refreshRate);
+    // The game's clamp: the 3D picture at most `maxHeight` pixels high (its width keeping the screen's
+    // aspect), however the screen is resized, at `refreshRate` frames a second. The display mode is never
+    // changed.
+    static void ClampResolution(int maxHeight, int refreshRate);
     static void SetWindowSize(int width, int height);
-    // The back end listens to follow resolution requests.
-    static void OnResolutionRequest(std::function<void(int, int, bool)> listener);
+    // No clamp, as at a session's start.
+    static void Reset();
 
   private:
     static inline int _width = 0, _height = 0, _refreshRate = 30;
-    static inline int _renderWidth = 0, _renderHeight = 0;
+    static inline int _maxRenderHeight = 0;
 };
 
 }  // namespace yuki

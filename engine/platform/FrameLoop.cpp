@@ -10,7 +10,7 @@ bool FrameLoop::RunFrame() {
     if (Application::quitRequested()) return false;
     _events.clear();
     double seconds = _backend.BeginFrame(_events);
-    Screen::SetWindowSize(_backend.width(), _backend.height());
+    Screen::SetWindowSize(_backend.drawableWidth(), _backend.drawableHeight());
     for (const InputEvent& e : _events) {
         if (e.type == InputEvent::Type::Quit) Application::Quit();
         if (e.type == InputEvent::Type::Focus) setPaused(!e.focused);

@@ -109,7 +109,8 @@ struct UiQuad {
 struct RenderFrame {
     int width = 540;  // output size in pixels (the window's drawable)
     int height = 960;
-    int maxRenderHeight = 1080;  // the 3D picture is drawn at most this tall, then scaled to the output
+    int maxRenderHeight =
+        0;  // the 3D picture is drawn at most this tall (0: the output's height), then scaled
     int msaaSamples = 4;
     Vec2 uiSize;  // the UI units that span the output; zero means output pixels
     RenderCamera camera;

@@ -36,7 +36,7 @@ void Distrust(std::string_view key, const std::string& reason) {
     Log::Info("save: '" + std::string(key) + "' " + reason + ", read as missing");
 }
 
-constexpr double kMaxScreenHeight = 1080;
+constexpr int kMaxScreenHeight = 1080;
 constexpr int kRefreshRate = 30;
 
 }  // namespace
@@ -67,11 +67,7 @@ void SaveDataManager::StartUp() {
     Run(seams.world, &WorldSeam::TurnAudioSwitch, true);
 }
 
-void SaveDataManager::_ClampResolution() {
-    double factor = std::min(1.0, kMaxScreenHeight / Screen::height());
-    Screen::SetResolution(static_cast<int>(Screen::width() * factor),
-                          static_cast<int>(Screen::height() * factor), true, kRefreshRate);
-}
+void SaveDataManager::_ClampResolution() { Screen::ClampResolution(kMaxScreenHeight, kRefreshRate); }
 
 bool SaveDataManager::_ReadBonusMarker() { return _Load<std::int32_t>(SaveKeys::TitleSceneButton) == 1; }
 

@@ -119,10 +119,6 @@ void ItemBox::InitBackGroundPanel() {
     for (Slot* slot : slots) slot->HideBackGroundPanel();
 }
 
-void ItemBox::InitInventory() {
-    for (Slot* slot : slots) slot->SetItemToSlot(nullptr);
-}
-
 Slot* ItemBox::_FirstHolding(ItemName name) const {
     for (Slot* slot : slots)
         if (!slot->IsEmpty() && slot->GetItem()->itemName == name) return slot;

@@ -40,7 +40,6 @@ class ItemBox : public ComponentOf<ItemBox>, public SingleInstance<ItemBox>, pub
     void SetCurrentSelectedSlot(Slot* slot) { selectedSlot = slot; }
     Slot* GetCurrentSelectedSlot() const { return selectedSlot; }
     void InitBackGroundPanel();
-    void InitInventory();
 
   protected:
     void Awake() override;

@@ -13,19 +13,14 @@
 namespace yuki {
 namespace {
 
-constexpr double kMaxScreenHeight = 1080;
+constexpr int kMaxScreenHeight = 1080;
 constexpr int kRefreshRate = 30;
 constexpr int kNormalStart = 0;
 constexpr int kBonusStart = 1;
 
 }  // namespace
 
-void ApplicationManager::Awake() {
-    if (Screen::height() <= 0) return;
-    double factor = std::min(1.0, kMaxScreenHeight / Screen::height());
-    Screen::SetResolution(static_cast<int>(Screen::width() * factor),
-                          static_cast<int>(Screen::height() * factor), true, kRefreshRate);
-}
+void ApplicationManager::Awake() { Screen::ClampResolution(kMaxScreenHeight, kRefreshRate); }
 
 void ApplicationManager::Start() {
     StartFadeIn(Constants::fadeTime);

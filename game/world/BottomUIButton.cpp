@@ -23,16 +23,6 @@ void BottomUIButton::ToggleToZoomButton() {
     _Show(zoomedObjectButtons, true);
 }
 
-void BottomUIButton::HideBottomUIButton() {
-    _Show(moveButtons, false);
-    _Show(zoomedObjectButtons, false);
-}
-
-void BottomUIButton::UnHideBottomUIButton() {
-    _Show(moveButtons, true);
-    _Show(zoomedObjectButtons, true);
-}
-
 namespace {
 constexpr float kCoolingAlpha = 0.35f;
 }  // namespace

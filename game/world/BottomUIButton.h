@@ -32,8 +32,6 @@ class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance
     // no taps meanwhile, so they are drawn dimmed.
     void ShowQuizOpen(bool open);
     bool quizOpen() const { return _quizOpen; }
-    void HideBottomUIButton();
-    void UnHideBottomUIButton();
 
   private:
     void _SetZoomOffWanted(bool wanted);

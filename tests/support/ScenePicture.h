@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/render/PixelImage.h"
@@ -20,7 +21,7 @@ class ScenePictureTest : public GlTest {
 
     void SetUp() override {
         GlTest::SetUp();
-        scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+        scene = std::make_unique<SceneRenderer>(Font::OpenDefault(AssetFolder::Current().fonts()));
     }
     void TearDown() override {
         scene.reset();

@@ -71,7 +71,7 @@ export async function launch(userDataDir) {
   const context = await browser.newContext(phone);
   // A context of its own for each test: its own storage, its own service workers.
   const fresh = () => browser.newContext(phone);
-  return { context, fresh, close: () => browser.close() };
+  return { browser, context, fresh, close: () => browser.close() };
 }
 
 // A page that records every console error and page fault, for the "no console error" checks.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/font/Font.h"
 #include "engine/font/Utf8.h"
 #include "engine/render/PixelImage.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     sheet.height = kGap + static_cast<int>(rows.size()) * (height + kLabelHeight + kGap);
     sheet.rgba.assign(static_cast<std::size_t>(sheet.width * sheet.height * 4), kBackground);
     for (std::size_t i = 3; i < sheet.rgba.size(); i += 4) sheet.rgba[i] = 255;
-    std::unique_ptr<Font> font = Font::OpenDefault();
+    std::unique_ptr<Font> font = Font::OpenDefault(AssetFolder::Current().fonts());
     int top = kGap;
     for (const auto& row : rows) {
         int left = kGap;

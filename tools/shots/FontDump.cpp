@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/font/TextLayout.h"
 #include "engine/render/PixelImage.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <atlas.png> <preview.png>\n", argv[0]);
         return 2;
     }
-    auto font = yuki::Font::OpenDefault();
+    auto font = yuki::Font::OpenDefault(yuki::AssetFolder::Current().fonts());
     if (!font) return 1;
     yuki::GlyphAtlas atlas(*font, 512);
     const int width = 1080, height = 1200;

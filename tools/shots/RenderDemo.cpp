@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/window/TestScene.h"
 #include "engine/core/World.h"
 #include "tools/shots/Shot.h"
+#include "tools/shots/TestScene.h"
 
 namespace yuki {
 namespace {
@@ -103,8 +103,7 @@ int Run(const Options& initial) {
                     "yukiyama render demo"}))
         return 1;
     World world;
-    world.RegisterScene(test_scene::kName, BuildTestScene);
-    world.LoadSceneNow(test_scene::kName);
+    LoadTestScene(world);
     int frames = options.frames > 0 ? options.frames : options.screenshot.empty() ? -1 : 1;
     float yaw = 0, seconds = 10.0f;  // ten seconds in, the snow has filled the air
     for (int n = 0; n != frames; ++n) {

@@ -1,5 +1,6 @@
 #include "tools/shots/Shot.h"
 
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -20,7 +21,7 @@ bool Shot::Open(const ShotWindow& window) {
     _backend = SdlBackend::Create(options);
     _renderer = _backend ? Renderer::Create() : nullptr;
     if (!_renderer) return false;
-    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+    _scene = std::make_unique<SceneRenderer>(Font::OpenDefault(AssetFolder::Current().fonts()));
     frame.width = options.width;
     frame.height = options.height;
     return true;

@@ -10,9 +10,9 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/soundgen/ClipStats.h"
-#include "tools/soundgen/Recipes.h"
-#include "tools/soundgen/Wav.h"
+#include "engine/synth/ClipStats.h"
+#include "engine/synth/Recipes.h"
+#include "engine/synth/Wav.h"
 
 namespace {
 

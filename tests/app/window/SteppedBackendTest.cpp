@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/window/SteppedBackend.h"
+#include "app/SteppedBackend.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {

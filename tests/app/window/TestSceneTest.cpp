@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/window/TestScene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneCamera.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/TapRouter.h"
 #include "engine/ui/Text.h"
 #include "tests/support/AudioRecorder.h"
+#include "tools/shots/TestScene.h"
 
 namespace yuki {
 namespace {
@@ -21,8 +21,7 @@ class TestSceneTaps : public testing::Test {
   protected:
     TestSceneTaps() {
         Time::Reset();
-        world.RegisterScene(test_scene::kName, BuildTestScene);
-        world.LoadSceneNow(test_scene::kName);
+        LoadTestScene(world);
         router.SetWindowSize(kWindow);
         router.SetCamera([](Vec2 p) { return MainCameraRay(p, kWindow); },
                          [](Vec3 w) { return MainCameraWorldToScreen(w, kWindow); });

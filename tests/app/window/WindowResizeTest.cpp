@@ -13,6 +13,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Frames.h"
+#include "tools/shots/TestScene.h"
 
 namespace yuki {
 namespace {
@@ -21,6 +22,7 @@ bool Orange(Color c) { return c.r > 0.7f && c.g > 0.3f && c.g < 0.65f && c.b < 0
 
 TEST(WindowResize, TheInterfaceFollowsAResizeToLandscapeInItsDrawingAndItsTaps) {
     WindowRun run;
+    run.play.fill = LoadTestScene;
     run.fixedStepSeconds = test::kFrame;
     run.frameRate = 0;
     run.readsFrames = true;
@@ -52,12 +54,12 @@ TEST(WindowResize, TheInterfaceFollowsAResizeToLandscapeInItsDrawingAndItsTaps) 
     EXPECT_FALSE(Orange(image->At(static_cast<int>(centreX - 560 * kScale), static_cast<int>(centreY))))
         << "the button keeps its size in the column";
 
-    game->Push({InputEvent::Type::PointerDown, 0, {540, 1665}});
+    game->session().Push({InputEvent::Type::PointerDown, 0, {540, 1665}});
     game->RunFrame();
-    game->Push({InputEvent::Type::PointerUp, 0, {540, 1665}});
+    game->session().Push({InputEvent::Type::PointerUp, 0, {540, 1665}});
     for (int i = 0; i < 3; ++i) game->RunFrame();
     bool tapped = false;
-    for (const auto& root : game->world().roots())
+    for (const auto& root : game->session().world().roots())
         for (Text* text : root->GetComponentsInChildren<Text>()) tapped |= text->text == "タップ ♪ × 1";
     EXPECT_TRUE(tapped) << "a tap at the button's reference point reaches it after the resize";
 }

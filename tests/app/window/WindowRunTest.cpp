@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/TestScene.h"
 #include "app/window/WindowRun.h"
+#include "engine/content/AssetFolder.h"
 #include "engine/core/World.h"
 #include "engine/font/Font.h"
 #include "engine/font/GlyphAtlas.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiTextGlyphs.h"
 #include "tests/support/Pictures.h"
+#include "tools/shots/TestScene.h"
 
 namespace yuki {
 namespace {
@@ -53,7 +54,7 @@ std::vector<Rect> TitleGlyphs() {
     World world;
     BuildTestScene();
     UiDrawList list = UiDrawList::Build(world, {540, 960});
-    auto font = Font::OpenDefault();
+    auto font = Font::OpenDefault(AssetFolder::Current().fonts());
     if (!font) return {};
     GlyphAtlas atlas(*font);
     std::vector<Rect> rects;
@@ -72,6 +73,7 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
         std::filesystem::temp_directory_path() / ("yuki_window_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     WindowRun run;
+    run.play.fill = LoadTestScene;
     run.screenshotFile = file.string();
     run.screenshotAfter = 0.5;
     ASSERT_EQ(RunWindowed(run), 0);
@@ -110,6 +112,7 @@ TEST(WindowRun, ScreenshotShowsTheSceneWithJapaneseTextAsGlyphsNotBoxes) {
 
 TEST(WindowRun, BenchPrintsEachKindOfFrameAndEndsWithTheRatioLine) {
     WindowRun run;
+    run.play.fill = LoadTestScene;
     run.benchSeconds = 0.3;
     testing::internal::CaptureStdout();
     int result = RunWindowed(run);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
@@ -56,6 +58,18 @@ TEST(Random, RangeStaysInHalfOpenIntervalAndRepeatsWithSeed) {
     EXPECT_EQ(Random::Range(4, 4), 4);
     Random::Seed(7);
     for (int v : first) EXPECT_EQ(Random::Range(3, 6), v);
+}
+
+// A seed draws the same numbers on every platform (the desktop's and the page's standard libraries cut
+// ranges differently), and the ones it drew before: scripts and saved puzzles rest on them.
+TEST(Random, ASeedDrawsTheSameNumbersEverywhere) {
+    Random::Seed(7);
+    std::vector<int> drawn;
+    for (int i = 0; i < 12; ++i) drawn.push_back(Random::Range(0, 10));
+    EXPECT_EQ(drawn, (std::vector<int>{7, 9, 1, 8, 1, 0, 8, 9, 2, 7, 7, 5}));
+    // Half of the int range: the widest the game could ask for still cuts as before.
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(-1073741824, 1073741824), 546288280);
 }
 
 }  // namespace

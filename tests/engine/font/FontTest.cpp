@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/font/Font.h"
 #include "engine/font/FontLocator.h"
@@ -14,7 +15,7 @@ constexpr int kSize = 32;
 
 class FontTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font = Font::OpenDefault().release(); }
+    static void SetUpTestSuite() { font = Font::OpenDefault(AssetFolder::Current().fonts()).release(); }
     static void TearDownTestSuite() {
         delete font;
         font = nullptr;
@@ -103,7 +104,7 @@ TEST(FontOpen, MissingFileFailsWithOneLogLine) {
 
 TEST(FontOpen, BrokenFallbackIsSkipped) {
     Log::Clear();
-    std::string ipa = FontLocator::Find(FontLocator::IpaGothicCandidates());
+    std::string ipa = FontLocator::Find(FontLocator::IpaGothicCandidates(AssetFolder::Current().fonts()));
     auto font = Font::Open({ipa, "/nonexistent/DejaVuSans.ttf"});
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->faceCount(), 1);
@@ -111,7 +112,7 @@ TEST(FontOpen, BrokenFallbackIsSkipped) {
 }
 
 TEST(FontLocator, FindsTheFirstExistingCandidate) {
-    std::string ipa = FontLocator::Find(FontLocator::IpaGothicCandidates());
+    std::string ipa = FontLocator::Find(FontLocator::IpaGothicCandidates(AssetFolder::Current().fonts()));
     EXPECT_EQ(FontLocator::Find({"/nonexistent/a.ttf", ipa}), ipa);
     EXPECT_EQ(FontLocator::Find({"/nonexistent/a.ttf", "/tmp"}), "");
 }

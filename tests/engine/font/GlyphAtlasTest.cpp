@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/font/GlyphAtlas.h"
 
@@ -14,7 +15,7 @@ constexpr int kSmallPage = 128;
 class GlyphAtlasTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        font = Font::OpenDefault();
+        font = Font::OpenDefault(AssetFolder::Current().fonts());
         ASSERT_NE(font, nullptr);
     }
     // The page's pixels under `g` equal a fresh rasterisation of the same glyph.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/font/TextLayout.h"
 
 namespace yuki {
@@ -15,7 +16,7 @@ constexpr float kSize = 40;
 class TextLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        font = Font::OpenDefault();
+        font = Font::OpenDefault(AssetFolder::Current().fonts());
         ASSERT_NE(font, nullptr);
         atlas = std::make_unique<GlyphAtlas>(*font);
     }

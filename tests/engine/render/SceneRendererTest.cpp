@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -37,7 +38,7 @@ class SceneRendererTest : public GlTest {
         if (HasFatalFailure()) return;
         Time::Reset();
         world = std::make_unique<World>();
-        scene = std::make_unique<SceneRenderer>(Font::OpenDefault());
+        scene = std::make_unique<SceneRenderer>(Font::OpenDefault(AssetFolder::Current().fonts()));
     }
     void TearDown() override {
         world.reset();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/font/Font.h"
 #include "engine/ui/UiTextGlyphs.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -12,7 +13,7 @@ namespace {
 class TextGlyphs : public test::UiFixture {
   protected:
     void SetUp() override {
-        font = Font::OpenDefault();
+        font = Font::OpenDefault(AssetFolder::Current().fonts());
         ASSERT_NE(font, nullptr);
         atlas = std::make_unique<GlyphAtlas>(*font);
     }

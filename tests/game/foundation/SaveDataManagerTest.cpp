@@ -385,23 +385,14 @@ TEST(SaveDataManager, TheEndOfAPlayFoldsTheLogIntoTheFile) {
     EXPECT_FALSE(fileAlone.HasKey("SceneState"));
 }
 
-TEST(SaveDataManager, ResolutionIsClampedToTenEightyLinesAtThirtyHertz) {
-    struct Case {
-        int width, height, renderWidth, renderHeight;
-    };
-    for (const auto& c : std::vector<Case>{{1080, 2160, 540, 1080},
-                                           {405, 720, 405, 720},
-                                           {1080, 1080, 1080, 1080},
-                                           {1440, 2560, 607, 1080},
-                                           {1081, 2161, 540, 1080}}) {
-        Screen::SetWindowSize(c.width, c.height);
-        MemorySaveStore store;
-        Start start(store);
-        start.Run();
-        EXPECT_EQ(Screen::renderWidth(), c.renderWidth) << c.height;
-        EXPECT_EQ(Screen::renderHeight(), c.renderHeight) << c.height;
-        EXPECT_EQ(Screen::refreshRate(), 30);
-    }
+TEST(SaveDataManager, StartUpClampsTheResolutionToTenEightyLinesAtThirtyHertz) {
+    Screen::Reset();
+    MemorySaveStore store;
+    Start start(store);
+    start.Run();
+    EXPECT_EQ(Screen::maxRenderHeight(), 1080);
+    EXPECT_EQ(Screen::refreshRate(), 30);
+    Screen::Reset();
 }
 
 TEST(SaveDataManager, CellsConvertInPathOrder) {

@@ -136,19 +136,12 @@ TEST_F(TitleOnly, StartingWritesTheMarkerOnceAfterTheFadeAndStopsTheMusic) {
     EXPECT_EQ(world.sceneName(), "GameScene");
 }
 
-TEST_F(TitleOnly, TallScreensRenderAtMost1080PixelsHighAt30Hz) {
-    struct Case {
-        int width, height, renderWidth, renderHeight;
-    };
-    const Case cases[] = {{1080, 2160, 540, 1080}, {1080, 1080, 1080, 1080}, {540, 960, 540, 960}};
-    for (const Case& c : cases) {
-        Screen::SetWindowSize(c.width, c.height);
-        Open();
-        EXPECT_EQ(Screen::renderWidth(), c.renderWidth) << c.height;
-        EXPECT_EQ(Screen::renderHeight(), c.renderHeight) << c.height;
-        EXPECT_EQ(Screen::refreshRate(), 30);
-    }
-    Screen::SetWindowSize(0, 0);
+TEST_F(TitleOnly, TheTitleClampsTheResolutionTo1080PixelsHighAt30Hz) {
+    Screen::Reset();
+    Open();
+    EXPECT_EQ(Screen::maxRenderHeight(), 1080);
+    EXPECT_EQ(Screen::refreshRate(), 30);
+    Screen::Reset();
 }
 
 // The real game scene over the shipped content.

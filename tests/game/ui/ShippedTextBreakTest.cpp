@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetFolder.h"
 #include "engine/content/PhraseTableFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -217,7 +218,7 @@ class ShippedTextBreaks : public ::testing::Test {
         EXPECT_TRUE(wrapped.empty()) << wrapped.size() << " captions wrap:" << list;
     }
 
-    std::unique_ptr<Font> font = Font::OpenDefault();
+    std::unique_ptr<Font> font = Font::OpenDefault(AssetFolder::Current().fonts());
     GlyphAtlas atlas{*font};
     std::vector<std::string> faults, strays, wrapped;
     int texts = 0, breaks = 0;

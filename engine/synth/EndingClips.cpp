@@ -1,13 +1,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/soundgen/Clips.h"
-#include "tools/soundgen/Envelope.h"
-#include "tools/soundgen/Instruments.h"
-#include "tools/soundgen/Layers.h"
-#include "tools/soundgen/OnePole.h"
-#include "tools/soundgen/Oscillator.h"
-#include "tools/soundgen/Svf.h"
+#include "engine/synth/Clips.h"
+#include "engine/synth/Envelope.h"
+#include "engine/synth/Instruments.h"
+#include "engine/synth/Layers.h"
+#include "engine/synth/OnePole.h"
+#include "engine/synth/Oscillator.h"
+#include "engine/synth/Svf.h"
 
 namespace yuki::synth {
 namespace {

@@ -1,9 +1,9 @@
-#include "tools/soundgen/Recipes.h"
+#include "engine/synth/Recipes.h"
 
 #include <algorithm>
 #include <array>
 
-#include "tools/soundgen/Clips.h"
+#include "engine/synth/Clips.h"
 
 namespace yuki::synth {
 namespace {

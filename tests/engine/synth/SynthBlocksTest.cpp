@@ -3,15 +3,15 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/soundgen/Circular.h"
-#include "tools/soundgen/ClipStats.h"
-#include "tools/soundgen/Envelope.h"
-#include "tools/soundgen/Instruments.h"
-#include "tools/soundgen/Noise.h"
-#include "tools/soundgen/OnePole.h"
-#include "tools/soundgen/Oscillator.h"
-#include "tools/soundgen/Svf.h"
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Circular.h"
+#include "engine/synth/ClipStats.h"
+#include "engine/synth/Envelope.h"
+#include "engine/synth/Instruments.h"
+#include "engine/synth/Noise.h"
+#include "engine/synth/OnePole.h"
+#include "engine/synth/Oscillator.h"
+#include "engine/synth/Svf.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 namespace {

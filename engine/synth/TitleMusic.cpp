@@ -1,9 +1,9 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/soundgen/Clips.h"
-#include "tools/soundgen/Instruments.h"
-#include "tools/soundgen/Oscillator.h"
+#include "engine/synth/Clips.h"
+#include "engine/synth/Instruments.h"
+#include "engine/synth/Oscillator.h"
 
 namespace yuki::synth {
 namespace {

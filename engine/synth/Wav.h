@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tools/soundgen/Oscillator.h"
+#include "engine/synth/Oscillator.h"
 
 namespace yuki::synth {
 

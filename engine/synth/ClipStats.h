@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 

@@ -1,6 +1,6 @@
-#include "tools/soundgen/Layers.h"
+#include "engine/synth/Layers.h"
 
-#include "tools/soundgen/Envelope.h"
+#include "engine/synth/Envelope.h"
 
 namespace yuki::synth {
 

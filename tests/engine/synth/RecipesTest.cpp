@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/soundgen/ClipStats.h"
-#include "tools/soundgen/Recipes.h"
+#include "engine/synth/ClipStats.h"
+#include "engine/synth/Recipes.h"
 
 namespace yuki::synth {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/soundgen/ClipStats.h"
+#include "engine/synth/ClipStats.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/soundgen/Circular.h"
-#include "tools/soundgen/Clips.h"
-#include "tools/soundgen/Noise.h"
-#include "tools/soundgen/Oscillator.h"
-#include "tools/soundgen/Svf.h"
+#include "engine/synth/Circular.h"
+#include "engine/synth/Clips.h"
+#include "engine/synth/Noise.h"
+#include "engine/synth/Oscillator.h"
+#include "engine/synth/Svf.h"
 
 namespace yuki::synth {
 namespace {

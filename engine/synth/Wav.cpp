@@ -1,4 +1,4 @@
-#include "tools/soundgen/Wav.h"
+#include "engine/synth/Wav.h"
 
 #include <algorithm>
 #include <cmath>

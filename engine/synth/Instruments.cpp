@@ -1,9 +1,9 @@
-#include "tools/soundgen/Instruments.h"
+#include "engine/synth/Instruments.h"
 
 #include <array>
 
-#include "tools/soundgen/Envelope.h"
-#include "tools/soundgen/Oscillator.h"
+#include "engine/synth/Envelope.h"
+#include "engine/synth/Oscillator.h"
 
 namespace yuki::synth {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 
@@ -27,12 +27,12 @@ class Oscillator {
     // The sine at the current phase, then one sample's step on.
     float NextSine() {
         const float out = SineAt(_phase);
-        _Advance();
+        advance();
         return out;
     }
 
   private:
-    void _Advance() {
+    void advance() {
         _phase += _hz / sampleRate;
         _phase -= std::floor(_phase);
     }

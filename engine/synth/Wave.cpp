@@ -1,4 +1,4 @@
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Wave.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "tools/soundgen/Noise.h"
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Noise.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 

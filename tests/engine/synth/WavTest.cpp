@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/soundgen/Wav.h"
+#include "engine/synth/Wav.h"
 
 namespace yuki::synth {
 namespace {

@@ -33,6 +33,8 @@ class SteppedBackend final : public Backend {
     void EndFrame() override { _window.EndFrame(); }
     int width() const override { return _window.width(); }
     int height() const override { return _window.height(); }
+    int drawableWidth() const override { return _window.drawableWidth(); }
+    int drawableHeight() const override { return _window.drawableHeight(); }
     bool hasWindow() const override { return _window.hasWindow(); }
 
   private:

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 

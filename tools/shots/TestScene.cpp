@@ -1,4 +1,4 @@
-#include "app/window/TestScene.h"
+#include "tools/shots/TestScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TapHandler.h"
 #include "engine/render/MeshBuilder.h"
@@ -232,6 +233,11 @@ void BuildTestScene() {
     BuildLand();
     BuildRockAndLantern();
     BuildInterface();
+}
+
+void LoadTestScene(World& world) {
+    world.RegisterScene(test_scene::kName, BuildTestScene);
+    world.LoadSceneNow(test_scene::kName);
 }
 
 }  // namespace yuki

@@ -1,10 +1,10 @@
-#include "tools/soundgen/Svf.h"
+#include "engine/synth/Svf.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "tools/soundgen/Wave.h"
+#include "engine/synth/Wave.h"
 
 namespace yuki::synth {
 
