@@ -20,7 +20,9 @@ GameContent LoadShippedContent() {
     ShippedAdvertSettings();
     ShippedOmakeNotes();
     // Without its fonts the game would run with every button and message blank.
-    for (const auto& fonts : {FontLocator::IpaGothicCandidates(), FontLocator::DejaVuSansCandidates()}) {
+    const auto fontsFolder = AssetFolder::Current().fonts();
+    for (const auto& fonts :
+         {FontLocator::IpaGothicCandidates(fontsFolder), FontLocator::DejaVuSansCandidates(fontsFolder)}) {
         if (std::string fault = Font::Fault(fonts.front()); !fault.empty())
             throw ContentError(fonts.front() + ": " + fault);
     }
