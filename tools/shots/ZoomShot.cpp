@@ -1,10 +1,13 @@
 // A look check of the zoomed item view and the endings gallery, written to a PNG.
-//   yuki_zoom_shot view|models|gallery|icons out.png
-// "view" opens the knife in the shipped game scene and turns it, "models" lines up
+//   yuki_zoom_shot view|models|gallery|icons out.png [ITEM [WIDTHxHEIGHT [over]]]
+// "view" opens the knife (or ITEM) in the shipped game scene and turns the knife a step (ITEM is left as it
+// comes, or turned over with "over"), in a window of the size asked for; "models" lines up
 // every item's model, "gallery" opens the endings gallery with two endings reached,
 // "icons" lays every slot picture out on slots at the size a 1080-wide phone shows them.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
+#include "game/foundation/Enums.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/Slot.h"
@@ -34,7 +38,7 @@ namespace {
 using shots::Shot;
 using shots::Steps;
 
-int View(Shot& shot, const char* path) {
+int View(Shot& shot, const char* path, const char* itemName, bool over) {
     World world;
     MemorySaveStore store;
     GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
@@ -42,7 +46,9 @@ int View(Shot& shot, const char* path) {
     world.LoadSceneNow("GameScene");
     Steps(world, 45);
     ItemBox& box = *ItemBox::instance();
-    box.SetItem(ItemName::Knife);
+    std::optional<ItemName> item = itemName ? EnumFromText<ItemName>(itemName) : ItemName::Knife;
+    if (!item) return 2;
+    box.SetItem(*item);
     Dialogue::instance()->EndDialogue();
     Steps(world, 15);
     box.slots[0]->TapSlot();
@@ -50,7 +56,10 @@ int View(Shot& shot, const char* path) {
     Steps(world, 20);
     ZoomPanel& view = *ZoomPanel::instance();
     if (!view.zoomedPrefab) return 1;
-    view.zoomedPrefab->GetComponent<ZoomedObjectRotater>()->TurnLeftItemPosZ();
+    auto* rotater = view.zoomedPrefab->GetComponent<ZoomedObjectRotater>();
+    if (!itemName) rotater->TurnLeftItemPosZ();
+    if (over) rotater->TurnOverItem();
+    Steps(world, 2);
     return shot.Save(world, path) ? 0 : 1;
 }
 
@@ -135,8 +144,12 @@ int main(int argc, char** argv) {
     using namespace yuki;
     if (argc < 3) return 2;
     Shot shot;
-    if (!shot.Open()) return 1;
-    if (std::strcmp(argv[1], "view") == 0) return View(shot, argv[2]);
+    shots::ShotWindow window;
+    if (argc > 4 && std::sscanf(argv[4], "%fx%f", &window.size.x, &window.size.y) != 2) return 2;
+    if (!shot.Open(window)) return 1;
+    if (std::strcmp(argv[1], "view") == 0)
+        return View(shot, argv[2], argc > 3 ? argv[3] : nullptr,
+                    argc > 5 && std::strcmp(argv[5], "over") == 0);
     if (std::strcmp(argv[1], "icons") == 0) return Icons(shot, argv[2]);
     int result = 2;
     if (std::strcmp(argv[1], "models") == 0) result = Models(shot);
