@@ -21,7 +21,8 @@ constexpr Color kHollow{0.13f, 0.17f, 0.27f, 1};
 constexpr Color kRock{0.42f, 0.49f, 0.60f, 1};
 constexpr Color kGround{0.86f, 0.90f, 0.96f, 1};
 // The bottom band of a tile stays bare, for the ↻ mark.
-constexpr float kGroundLine = 0.8f;
+constexpr float kGroundLine = 0.78f;
+constexpr float kArtBottom = 0.82f;
 
 std::vector<Vec2> Circle(Vec2 c, float r, float from = 0, float to = 360, int steps = 32) {
     std::vector<Vec2> points;
@@ -34,8 +35,10 @@ std::vector<Vec2> Circle(Vec2 c, float r, float from = 0, float to = 360, int st
 
 // The picture's shape about `c`, `r` its half size: ● ■ ★ ▲.
 std::vector<Vec2> Sign(const std::string& name, Vec2 c, float r) {
-    if (name == "Square") return {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
-    if (name == "Triangle") return {{c.x, c.y - r * 1.1f}, {c.x + r * 1.1f, c.y + r}, {c.x - r * 1.1f, c.y + r}};
+    if (name == "Square")
+        return {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
+    if (name == "Triangle")
+        return {{c.x, c.y - r * 1.1f}, {c.x + r * 1.1f, c.y + r}, {c.x - r * 1.1f, c.y + r}};
     if (name == "Star") {
         std::vector<Vec2> points;
         for (int i = 0; i < 10; ++i) {
@@ -52,7 +55,7 @@ std::vector<Vec2> Sign(const std::string& name, Vec2 c, float r) {
 std::vector<QuizArt::Shape> Entrance(const std::string& name) {
     std::vector<QuizArt::Shape> shapes;
     shapes.push_back({{{0, 0}, {1, 0}, {1, kGroundLine}, {0, kGroundLine}}, kSky});
-    shapes.push_back({{{0, kGroundLine}, {1, kGroundLine}, {1, 0.86f}, {0, 0.86f}}, kGround});
+    shapes.push_back({{{0, kGroundLine}, {1, kGroundLine}, {1, kArtBottom}, {0, kArtBottom}}, kGround});
     shapes.push_back({Circle({0.5f, kGroundLine}, 0.42f, 0, 180), kSnow});
     const float r = 0.14f;
     shapes.push_back({Sign(name, {0.5f, kGroundLine - r - 0.02f}, r), kHollow});
@@ -62,8 +65,8 @@ std::vector<QuizArt::Shape> Entrance(const std::string& name) {
 // The snow cave cut through: snow all round a hollow whose roof is the shape, on a flat floor.
 std::vector<QuizArt::Shape> Ceiling(const std::string& name) {
     std::vector<QuizArt::Shape> shapes;
-    shapes.push_back({{{0, 0}, {1, 0}, {1, 0.86f}, {0, 0.86f}}, kSky});
-    shapes.push_back({{{0, 0.16f}, {1, 0.16f}, {1, 0.86f}, {0, 0.86f}}, kSnow});
+    shapes.push_back({{{0, 0}, {1, 0}, {1, kArtBottom}, {0, kArtBottom}}, kSky});
+    shapes.push_back({{{0, 0.16f}, {1, 0.16f}, {1, kArtBottom}, {0, kArtBottom}}, kSnow});
     constexpr float floor = 0.72f;
     std::vector<Vec2> hollow;
     if (name == "Circle")
@@ -76,7 +79,8 @@ std::vector<QuizArt::Shape> Ceiling(const std::string& name) {
         hollow = Sign(name, {0.5f, 0.5f}, 0.24f);
     shapes.push_back({hollow, kHollow});
     // The floor the sleeper lies on, a band of trodden snow.
-    shapes.push_back({{{0.1f, floor}, {0.9f, floor}, {0.9f, floor + 0.05f}, {0.1f, floor + 0.05f}}, kSnowShade});
+    shapes.push_back(
+        {{{0.1f, floor}, {0.9f, floor}, {0.9f, floor + 0.05f}, {0.1f, floor + 0.05f}}, kSnowShade});
     return shapes;
 }
 
@@ -87,7 +91,7 @@ std::vector<QuizArt::Shape> Hill(float height) {
     constexpr int steps = 24;
     for (int i = 0; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
-        float lift = height * std::pow(std::sin(kPi * t), 1.6f);
+        float lift = height * std::pow(std::max(0.0f, std::sin(kPi * t)), 1.6f);
         hill.push_back({0.04f + 0.92f * t, kGroundLine - lift});
     }
     shapes.push_back({hill, kRock});
@@ -97,13 +101,14 @@ std::vector<QuizArt::Shape> Hill(float height) {
     for (const Vec2& p : hill)
         if (p.y <= capLine) cap.push_back(p);
     if (cap.size() >= 3) shapes.push_back({cap, kSnow});
-    shapes.push_back({{{0, kGroundLine}, {1, kGroundLine}, {1, 0.86f}, {0, 0.86f}}, kGround});
+    shapes.push_back({{{0, kGroundLine}, {1, kGroundLine}, {1, kArtBottom}, {0, kArtBottom}}, kGround});
     return shapes;
 }
 
 void AddBand(GameObject& group, Vec2 size, float x0, float x1, float top, float bottom, Color color) {
     GameObject& band = PopUpParts::UiObject(group, "Band");
-    PopUpParts::PlaceTopLeft(band, {x0 * size.x, top * size.y}, {(x1 - x0) * size.x, (bottom - top) * size.y});
+    PopUpParts::PlaceTopLeft(band, {x0 * size.x, top * size.y},
+                             {(x1 - x0) * size.x, (bottom - top) * size.y});
     auto& image = band.AddComponent<Image>();
     image.color = color;
     image.raycastTarget = false;
@@ -151,7 +156,8 @@ std::vector<std::pair<float, float>> QuizArt::Spans(const std::vector<Vec2>& pol
     }
     std::sort(crossings.begin(), crossings.end());
     std::vector<std::pair<float, float>> spans;
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) spans.emplace_back(crossings[i], crossings[i + 1]);
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        spans.emplace_back(crossings[i], crossings[i + 1]);
     return spans;
 }
 
@@ -165,7 +171,8 @@ std::vector<QuizArt::Shape> QuizArt::Shapes(int quiz, int place, const std::stri
     return {};
 }
 
-void QuizArt::Add(GameObject& holder, Vec2 size, const std::vector<QuizPicture>& pictures, int quiz, int place) {
+void QuizArt::Add(GameObject& holder, Vec2 size, const std::vector<QuizPicture>& pictures, int quiz,
+                  int place) {
     GameObject& art = PopUpParts::UiObject(holder, kArtName);
     PopUpParts::PlaceTopLeft(art, {0, 0}, size);
     // Behind the labels, which were laid before it.
