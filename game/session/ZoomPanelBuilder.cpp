@@ -42,7 +42,7 @@ constexpr float kCloseTop = 230;
 constexpr float kTurnTop = 880;
 constexpr Vec2 kFlipSize{220, 150};
 // The cave memo is shown this much larger than the other items.
-constexpr float kMemoScale = 1.15f;
+constexpr float kMemoScale = 1.1f;
 constexpr const char* kCompass = "Compass";
 constexpr Color kGuidePlateColor{0.04f, 0.06f, 0.10f, 0.66f};
 // A see-through dark sheet behind the item, so the live field reads as background while the item is shown.

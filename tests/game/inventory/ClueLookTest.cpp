@@ -67,14 +67,16 @@ Area FaceOf(const GameObject& shown, Vec2 window) {
     const Bounds b = shown.GetComponent<MeshRenderer>()->mesh->ComputeBounds();
     Vec2 low{window.x, window.y}, high{0, 0};
     for (int corner = 0; corner < 8; ++corner) {
-        Vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+        Vec3 local{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                   corner & 4 ? b.max.z : b.min.z};
         Vec2 at = MainCameraWorldToScreen(shown.transform().TransformPoint(local), window).value_or(Vec2{});
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
     const float inset = 0.04f * (high.x - low.x);
     return {static_cast<int>(std::max(0.0f, low.x + inset)), static_cast<int>(std::max(0.0f, low.y + inset)),
-            static_cast<int>(std::min(window.x, high.x - inset)), static_cast<int>(std::min(window.y, high.y - inset))};
+            static_cast<int>(std::min(window.x, high.x - inset)),
+            static_cast<int>(std::min(window.y, high.y - inset))};
 }
 
 class ClueLook : public test::ScenePictureTest {

@@ -27,8 +27,8 @@ TEST(CompassNeedle, PointsNorthAsTheCameraTurnsAndTheItemIsTurned) {
         float cameraPitch;
         Vec3 itemTurn;
     };
-    const Case cases[] = {{0, 0, {}},       {90, 0, {}},       {180, 10, {}},
-                          {270, 20, {}},    {45, 0, {0, 0, 45}}, {200, 5, {30, 60, 0}}};
+    const Case cases[] = {{0, 0, {}},    {90, 0, {}},         {180, 10, {}},
+                          {270, 20, {}}, {45, 0, {0, 0, 45}}, {200, 5, {30, 60, 0}}};
     const ZoomedModels::CompassModel model = ZoomedModels::Compass();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "camera yaw " << c.cameraYaw << ", pitch " << c.cameraPitch);
