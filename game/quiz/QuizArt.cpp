@@ -127,7 +127,8 @@ void AddShape(GameObject& group, Vec2 size, const QuizArt::Shape& shape) {
         std::vector<std::pair<float, float>> spans;
         if (r < kRows) spans = QuizArt::Spans(shape.points, (static_cast<float>(r) + 0.5f) * row);
         std::vector<Open> next;
-        for (auto [x0, x1] : spans) {
+        for (const auto& span : spans) {
+            const float x0 = span.first, x1 = span.second;
             auto same = std::find_if(open.begin(), open.end(), [&](const Open& o) {
                 return std::fabs(o.x0 - x0) < keep && std::fabs(o.x1 - x1) < keep;
             });
