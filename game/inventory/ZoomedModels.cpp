@@ -24,7 +24,7 @@ constexpr Color kPaper{0.92f, 0.89f, 0.80f, 1};
 constexpr Color kInk{0.15f, 0.15f, 0.20f, 1};
 constexpr Color kRed{0.80f, 0.16f, 0.14f, 1};
 constexpr Color kBlack{0.08f, 0.08f, 0.10f, 1};
-constexpr Color kTin{0.60f, 0.63f, 0.66f, 1};
+constexpr Color kTin{0.46f, 0.49f, 0.53f, 1};
 constexpr Color kRule{0.55f, 0.62f, 0.75f, 1};
 constexpr int kRound = 12;
 
