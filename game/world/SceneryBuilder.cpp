@@ -188,14 +188,14 @@ MeshData Stand(std::uint32_t) {
     for (float turn : {0.0f, 90.0f})
         stand.Append(MeshBuilder::Box({0.2f, 0.004f, 0.012f}, groove),
                      board * At({0, kBoardThickness / 2, 0}, {0, turn, 0}));
-    stand.Append(MeshBuilder::Box({0.08f, 0.04f, kBoardSide}, kSnow),
-                 board * At({kBoardSide / 2 - 0.04f, kBoardThickness / 2 + 0.01f, 0}));
+    stand.Append(MeshBuilder::Box({0.05f, 0.04f, kBoardSide}, kSnow),
+                 board * At({kBoardSide / 2 - 0.025f, kBoardThickness / 2 + 0.01f, 0}));
     return stand;
 }
 
 MeshData StandWriting(const std::vector<std::string>& writing, const SceneryBuilder::Writer& writer) {
     // North, east, south and west: where each lies on the board, on its top face.
-    constexpr float edge = 0.19f;
+    constexpr float edge = 0.18f;
     const Vec3 places[] = {{0, 0, edge}, {edge, 0, 0}, {0, 0, -edge}, {-edge, 0, 0}};
     const Mat4 board = At({0, kBoardHeight, 0}, {0, 0, kBoardTilt});
     // A line lies on the face with its top towards the east, so that it reads from the west.
