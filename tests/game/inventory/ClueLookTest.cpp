@@ -11,6 +11,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/save/MemorySaveStore.h"
+#include "game/inventory/CompassNeedle.h"
 #include "game/inventory/InkText.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/Slot.h"
@@ -146,6 +147,46 @@ TEST_F(ClueLook, TheCaveMemoIsReadByItsInkNotByItsState) {
     int blank = Count(Draw(world), face.left, face.top, face.right, face.bottom, Ink);
     EXPECT_GT(inked, 2000);
     EXPECT_LT(blank * 4, inked) << "inked " << inked << ", blank " << blank;
+}
+
+float Along(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// The compass's needle is drawn where north lies: its red half's pixels gather about the point its north
+// tip projects to, on the side of the dial that north is on as the camera faces.
+TEST_F(ClueLook, TheCompassNeedleIsDrawnTowardsNorth) {
+    World world;
+    MemorySaveStore store;
+    GameObject* shown = OpenZoomView(world, store, test::ShippedContent(), ItemName::Compass);
+    ASSERT_NE(shown, nullptr);
+    const Transform* needle = shown->transform().Find("Needle");
+    ASSERT_NE(needle, nullptr);
+    const auto* pointer = needle->gameObject().GetComponent<CompassNeedle>();
+    ASSERT_NE(pointer, nullptr);
+    // North flattened onto the dial, from the dial's own turn: where the tip must be drawn.
+    const Vec3 normal = shown->transform().rotation() * pointer->faceRotation * Vec3{0, 1, 0};
+    const Vec3 north = (CompassNeedle::kNorth - normal * Dot(normal, CompassNeedle::kNorth)).Normalized();
+    const Vec2 window{kWidth, kHeight};
+    auto tip = MainCameraWorldToScreen(needle->position() + north * 0.06f, window);
+    auto hub = MainCameraWorldToScreen(needle->position(), window);
+    ASSERT_TRUE(tip && hub);
+    PixelImage image = Draw(world);
+    Area face = FaceOf(*shown, window);
+    Vec2 sum{0, 0};
+    int red = 0;
+    for (int y = face.top; y < face.bottom; ++y)
+        for (int x = face.left; x < face.right; ++x) {
+            Color c = image.At(x, y);
+            if (c.r > 0.6f && c.g < 0.35f && c.b < 0.35f) {
+                sum = sum + Vec2{static_cast<float>(x), static_cast<float>(y)};
+                ++red;
+            }
+        }
+    ASSERT_GT(red, 300);
+    const Vec2 middle = sum * (1.0f / static_cast<float>(red));
+    // The red half lies between the hub and the tip, the way the tip points.
+    const Vec2 pointing = *tip - *hub;
+    EXPECT_GT(Along(middle - *hub, pointing), 0.25f * Along(pointing, pointing)) << "red half towards north";
+    EXPECT_LT((middle - (*hub + pointing * 0.5f)).Length(), 0.5f * pointing.Length() + 10);
 }
 
 }  // namespace
