@@ -1,5 +1,6 @@
 #include "game/inventory/InkText.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -11,16 +12,26 @@ namespace yuki {
 
 namespace {
 
-constexpr int kColumns = 5;
 constexpr int kRows = 7;
+constexpr int kMaxRows = 9;
 constexpr std::string_view kSquare = "■";
 
+// A glyph of up to 9 x 9 dots, top row first; its width is its rows' length. One of 7 rows (the digits)
+// fills the line's height; a taller one (the circled numbers, the kanji) is drawn with smaller dots so
+// that it fills the same height.
 struct Glyph {
     std::string_view character;
-    std::array<std::string_view, kRows> rows;
+    std::array<std::string_view, kMaxRows> rows;
+
+    int rowCount() const {
+        int n = 0;
+        while (n < kMaxRows && !rows[n].empty()) ++n;
+        return n;
+    }
+    int columns() const { return static_cast<int>(rows[0].size()); }
 };
 
-// Drawn by hand on the 5 x 7 dots, top row first.
+// Drawn by hand on the dots.
 constexpr Glyph kGlyphs[] = {
     {"0", {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {"1", {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
@@ -35,6 +46,50 @@ constexpr Glyph kGlyphs[] = {
     {"=", {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
     {"?", {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
     {kSquare, {".....", "#####", "#####", "#####", "#####", "#####", "....."}},
+    {"+", {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {"-", {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+    {"−", {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+    {"×", {".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "....."}},
+    {"①",
+     {"..#####..", ".#.....#.", "#...#...#", "#..##...#", "#...#...#", "#...#...#", "#..###..#", ".#.....#.",
+      "..#####.."}},
+    {"②",
+     {"..#####..", ".#.....#.", "#..###..#", "#....#..#", "#..###..#", "#..#....#", "#..###..#", ".#.....#.",
+      "..#####.."}},
+    {"③",
+     {"..#####..", ".#.....#.", "#..###..#", "#....#..#", "#...##..#", "#....#..#", "#..###..#", ".#.....#.",
+      "..#####.."}},
+    {"④",
+     {"..#####..", ".#.....#.", "#..#.#..#", "#..#.#..#", "#..###..#", "#....#..#", "#....#..#", ".#.....#.",
+      "..#####.."}},
+    // The music signs of the tin sheet.
+    {"♪", {"..#..", "..##.", "..#.#", "..#..", "###..", "###..", ".#..."}},
+    {"♫", {".#####", ".#...#", ".#...#", ".#...#", "##..##", "##..##", "......"}},
+    {"♭", {"#....", "#....", "#....", "####.", "#...#", "#..#.", "###.."}},
+    {"♯", {".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."}},
+    {"♮", {"#....", "#..#.", "####.", "#..#.", "####.", "#..#.", "...#."}},
+    // The signs of the direction stand and the kanji of the directions.
+    {"★",
+     {"....#....", "....#....", "...###...", "#########", ".#######.", "..#####..", "..##.##..", ".##...##.",
+      ".#.....#."}},
+    {"▲",
+     {"....#....", "....#....", "...###...", "...###...", "..#####..", "..#####..", ".#######.", ".#######.",
+      "#########"}},
+    {"●",
+     {"...###...", ".#######.", ".#######.", "#########", "#########", "#########", ".#######.", ".#######.",
+      "...###..."}},
+    {"北",
+     {"...#.#...", "...#.#..#", "...#.#.#.", "...#.##..", "####.#...", "...#.#...", "...#.#...", "...#.#..#",
+      ".###.####"}},
+    {"東",
+     {"....#....", "#########", ".#######.", ".#..#..#.", ".#######.", ".#..#..#.", ".#######.", "..#.#.#..",
+      "##..#..##"}},
+    {"南",
+     {"....#....", "#########", "....#....", "#########", "#..#.#..#", "#.#####.#", "#...#...#", "#.#####.#",
+      "#...#..##"}},
+    {"西",
+     {"#########", "...#.#...", "...#.#...", "#########", "#..#.#..#", "#.#..#..#", "##...####", "#.......#",
+      "#########"}},
 };
 
 const Glyph* Find(std::string_view character) {
@@ -51,8 +106,17 @@ std::size_t CharacterLength(unsigned char lead) {
     return 1;
 }
 
-// One dot is height / 7; a glyph takes five and the gap after it one; a space takes three.
-float Advance(std::string_view character) { return character == " " ? 3.0f : 6.0f; }
+// In dots of a 7-row glyph: a glyph takes its width and one for the gap after it; a space takes three, a
+// full-width space six.
+float Advance(std::string_view character) {
+    if (character == " ") return 3.0f;
+    if (character == "　") return 6.0f;
+    const Glyph* glyph = Find(character);
+    if (!glyph) return 6.0f;
+    return static_cast<float>(glyph->columns()) * kRows /
+               static_cast<float>(std::max(kRows, glyph->rowCount())) +
+           1.0f;
+}
 
 template <class Each>
 void ForEachCharacter(std::string_view text, Each each) {
@@ -87,18 +151,20 @@ MeshData InkLine(std::string_view text, float height, Color color, bool onBack) 
     float pen = -width * dot / 2;
     ForEachCharacter(text, [&](std::string_view c) {
         if (const Glyph* glyph = Find(c)) {
-            for (int row = 0; row < kRows; ++row) {
-                float top = (kRows / 2.0f - static_cast<float>(row)) * dot;
+            const int rows = glyph->rowCount(), columns = glyph->columns();
+            const float small = height / static_cast<float>(std::max(kRows, rows));
+            for (int row = 0; row < rows; ++row) {
+                float top = (static_cast<float>(rows) / 2.0f - static_cast<float>(row)) * small;
                 // Each run of dots along a row is one block.
-                for (int column = 0; column < kColumns;) {
+                for (int column = 0; column < columns;) {
                     if (glyph->rows[row][column] != '#') {
                         ++column;
                         continue;
                     }
                     int end = column;
-                    while (end < kColumns && glyph->rows[row][end] == '#') ++end;
-                    AddBlock(mesh, pen + static_cast<float>(column) * dot,
-                             pen + static_cast<float>(end) * dot, top, top - dot, color, onBack);
+                    while (end < columns && glyph->rows[row][end] == '#') ++end;
+                    AddBlock(mesh, pen + static_cast<float>(column) * small,
+                             pen + static_cast<float>(end) * small, top, top - small, color, onBack);
                     column = end;
                 }
             }

@@ -33,12 +33,26 @@ InventoryContent ReadInventoryContent(const ContentNode& root) {
         row.itemDescriptinUnHide = Sentences(n, "itemDescriptinUnHide");
         content.requiredItems.push_back(std::move(row));
     });
-    if (!root.Has("zoomedEvents")) return content;
-    root["zoomedEvents"].Each([&](const ContentNode& n) {
-        ZoomedEvent spot{n["zoomedObject"].String(), ReadEnum<EventName>(n["event"]), n.Int("subType", 0)};
-        if (spot.zoomedObject.empty()) n["zoomedObject"].Fail("names no zoom object");
-        content.zoomedEvents.push_back(std::move(spot));
-    });
+    if (root.Has("zoomedEvents"))
+        root["zoomedEvents"].Each([&](const ContentNode& n) {
+            ZoomedEvent spot{n["zoomedObject"].String(), ReadEnum<EventName>(n["event"]),
+                             n.Int("subType", 0)};
+            if (spot.zoomedObject.empty()) n["zoomedObject"].Fail("names no zoom object");
+            content.zoomedEvents.push_back(std::move(spot));
+        });
+    if (auto writing = root.Find("zoomedWriting"))
+        writing->Each([&](const ContentNode& n) {
+            std::string name = n["zoomedObject"].String();
+            if (name.empty()) n["zoomedObject"].Fail("names no zoom object");
+            if (content.zoomedWriting.count(name)) n["zoomedObject"].Fail("is written twice");
+            content.zoomedWriting[name] = n["lines"].Strings();
+        });
+    if (auto twoSided = root.Find("zoomedTwoSided")) {
+        content.zoomedTwoSided = twoSided->Strings();
+        // A turn-over button must say what it does.
+        content.zoomedFlipCaption = root["zoomedFlipCaption"].String();
+        if (content.zoomedFlipCaption.empty()) root["zoomedFlipCaption"].Fail("needs a caption");
+    }
     return content;
 }
 

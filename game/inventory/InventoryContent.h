@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,16 @@ struct InventoryContent {
     std::vector<RequiredItemRow> requiredItems;
     // The events that taps on zoomed items start.
     std::vector<ZoomedEvent> zoomedEvents;
+    // What is written on a zoom object, by its name: one line an entry.
+    std::map<std::string, std::vector<std::string>> zoomedWriting;
+    // The zoom objects with a back to read, for which the view shows its turn-over button, and its caption.
+    std::vector<std::string> zoomedTwoSided;
+    std::string zoomedFlipCaption;
 };
 
-// Reads {"slotOfNum": n, "requiredItems": [...], "zoomedEvents": [...] (optional)}; throws ContentError at
-// the first fault.
+// Reads {"slotOfNum": n, "requiredItems": [...], and optionally "zoomedEvents": [...], "zoomedWriting":
+// [{"zoomedObject": name, "lines": [...]}], "zoomedTwoSided": [name, ...] with "zoomedFlipCaption"}; throws
+// ContentError at the first fault.
 InventoryContent ReadInventoryContent(const ContentNode& root);
 
 }  // namespace yuki

@@ -1,15 +1,19 @@
 #include "game/inventory/ZoomedModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
 #include "engine/render/MeshBuilder.h"
+#include "game/inventory/InkText.h"
 #include "game/inventory/MemoBoard.h"
 
 namespace yuki {
 
 namespace {
+
+using Writing = ZoomedModels::Writing;
 
 constexpr Color kBrass{0.78f, 0.62f, 0.28f, 1};
 constexpr Color kSteel{0.52f, 0.55f, 0.60f, 1};
@@ -20,6 +24,8 @@ constexpr Color kPaper{0.92f, 0.89f, 0.80f, 1};
 constexpr Color kInk{0.15f, 0.15f, 0.20f, 1};
 constexpr Color kRed{0.80f, 0.16f, 0.14f, 1};
 constexpr Color kBlack{0.08f, 0.08f, 0.10f, 1};
+constexpr Color kTin{0.46f, 0.49f, 0.53f, 1};
+constexpr Color kRule{0.55f, 0.62f, 0.75f, 1};
 constexpr int kRound = 12;
 
 // Builds one model part by part, each part placed by position, turn (degrees) and scale.
@@ -28,6 +34,12 @@ class Parts {
     Parts& Add(const MeshData& part, Vec3 at, Vec3 turn = {}, Vec3 scale = Vec3::One()) {
         _mesh.Append(part, Mat4::TRS(at, Quat::Euler(turn), scale));
         return *this;
+    }
+    // Where Shown moves the turned model to centre it.
+    Vec3 ShownOffset(Vec3 turn) const {
+        MeshData turned;
+        turned.Append(_mesh, Mat4::Rotation(Quat::Euler(turn)));
+        return -turned.ComputeBounds().Center();
     }
     // Turned to show its best side to the camera and centred on the origin.
     MeshData Shown(Vec3 turn) const {
@@ -46,14 +58,40 @@ class Parts {
 MeshData Box(float x, float y, float z, Color c) { return MeshBuilder::Box({x, y, z}, c); }
 MeshData Rod(float radius, float length, Color c) { return MeshBuilder::Cylinder(radius, length, 8, c); }
 
-MeshData Compass() {
+// The compass's dial lies in its own x-z plane, north along +z; the dial is turned up towards the
+// camera and centred as every model is.
+constexpr Vec3 kCompassTurn{-70, 0, 0};
+constexpr float kCompassRadius = 0.14f;
+constexpr float kNeedleLift = 0.036f;
+
+Parts CompassDial() {
     Parts p;
-    constexpr float r = 0.14f;
+    constexpr float r = kCompassRadius;
     p.Add(MeshBuilder::Cylinder(r, 0.03f, kRound * 2, kBrass), {});
     p.Add(MeshBuilder::Cylinder(r * 0.85f, 0.032f, kRound * 2, kPaper), {});
-    p.Add(Box(0.02f, 0.006f, 0.11f, kRed), {0, 0.036f, 0.055f});
-    p.Add(Box(0.02f, 0.006f, 0.11f, kSteel), {0, 0.036f, -0.055f});
-    return p.Shown({-70, 0, 0});
+    // The four ticks of the dial; north's is red.
+    for (int i = 0; i < 4; ++i) {
+        float a = static_cast<float>(i) * 90.0f * kDegToRad;
+        Vec3 at{0.105f * std::sin(a), 0.033f, 0.105f * std::cos(a)};
+        p.Add(Box(0.008f, 0.003f, 0.02f, i == 0 ? kRed : kInk), at, {0, static_cast<float>(i) * 90.0f, 0});
+    }
+    return p;
+}
+
+MeshData CompassNeedleMesh() {
+    MeshData needle;
+    needle.Append(Box(0.02f, 0.006f, 0.09f, kRed), Mat4::Translation({0, 0, 0.045f}));
+    needle.Append(Box(0.02f, 0.006f, 0.09f, kSteel), Mat4::Translation({0, 0, -0.045f}));
+    needle.Append(MeshBuilder::Cylinder(0.012f, 0.008f, kRound, kDarkSteel),
+                  Mat4::Translation({0, -0.004f, 0}));
+    return needle;
+}
+
+// The dial and its needle pointing along the dial's north, as the slot picture shows it.
+MeshData Compass() {
+    Parts p = CompassDial();
+    p.Add(CompassNeedleMesh(), {0, kNeedleLift, 0});
+    return p.Shown(kCompassTurn);
 }
 
 // The arrow-shaped fitting found in the big tree: a brass shaft and head on a small pivot. As a round
@@ -253,48 +291,95 @@ MeshData CrowBar() {
     return p.Shown({});
 }
 
-MeshData Note(Color paper, int lines) {
-    Parts p;
-    p.Add(Box(0.24f, 0.3f, 0.004f, paper), {});
-    for (int i = 0; i < lines; ++i)
-        p.Add(Box(0.18f, 0.012f, 0.002f, kInk), {0, 0.1f - 0.04f * static_cast<float>(i), -0.003f});
-    return p.Shown({0, 10, 0});
+// Ink written on a flat thing's front (facing -Z, at depth z), one line of `height` centred at `at`.
+void Write(Parts& p, std::string_view line, Vec3 at, float height) {
+    p.Add(InkLine(line, height, kInk, false), at);
 }
 
-MeshData TinPlate() {
+// The slope note: ruled paper with the dials' rules written on it, one rule a line.
+MeshData Note(const Writing& writing) {
+    constexpr float lineHeight = 0.034f, pitch = 0.062f, top = 0.095f, front = -0.0026f;
     Parts p;
-    p.Add(Box(0.28f, 0.2f, 0.01f, kSteel), {});
-    for (int i = 0; i < 3; ++i)
-        p.Add(Box(0.04f, 0.04f, 0.004f, kDarkSteel),
-              {-0.08f + 0.08f * static_cast<float>(i), 0.02f, -0.006f});
-    return p.Shown({0, 15, 0});
+    p.Add(Box(0.24f, 0.3f, 0.004f, kPaper), {});
+    const int lines = std::max(4, static_cast<int>(writing.size()));
+    for (int i = 0; i < lines; ++i) {
+        const float y = top - pitch * static_cast<float>(i);
+        p.Add(Box(0.2f, 0.003f, 0.001f, kRule), {0, y - lineHeight * 0.75f, front});
+        if (i < static_cast<int>(writing.size())) Write(p, writing[i], {0, y, front - 0.0005f}, lineHeight);
+    }
+    return p.Shown({});
 }
 
-const std::map<std::string_view, std::function<MeshData()>>& Table() {
-    static const std::map<std::string_view, std::function<MeshData()>> table{
-        {"Compass", Compass},
-        {"Compass_Part", CompassPart},
-        {"FireWood", FireWood},
-        {"FishHook", FishHook},
-        {"FishingRod", FishingRod},
-        {"Knife", Knife},
-        {"Lighter", Lighter},
-        {"Pot", Pot},
-        {"Rock_Firebase", FlatRock},
-        {"Rope", Rope},
-        {"Saw", Saw},
-        {"Shovel", Shovel},
-        {"SmartPhone_off", [] { return Phone(false); }},
-        {"SmartPhone_on", [] { return Phone(true); }},
-        {"SnowShoe", SnowShoe},
-        {"SnowShoe_Branch", BentBranch},
-        {"Worm", Worm},
-        {"IceAxe", IceAxe},
-        {"Bottle", Bottle},
-        {"CrowBar", CrowBar},
-        {"Rod_Branch", StraightBranch},
-        {"Quiz0Hint", [] { return Note(kPaper, 5); }},
-        {MemoBoard::kModel, MemoBoard::Paper},
+// The tin sheet: a fish hook drawn in one dark line, eye at the top, and beside the line the signs of its
+// cuts, one a line from the top down.
+MeshData TinPlate(const Writing& writing) {
+    constexpr float front = -0.0045f, stroke = 0.007f;
+    Parts p;
+    p.Add(Box(0.3f, 0.26f, 0.008f, kTin), {});
+    // Two nail holes at the top corners.
+    for (float x : {-0.13f, 0.13f}) p.Add(Box(0.012f, 0.012f, 0.002f, kBlack), {x, 0.11f, front});
+    // The line runs from the eye down the shank, round the bend and up to the point.
+    auto segment = [&](Vec2 a, Vec2 b) {
+        Vec2 d{b.x - a.x, b.y - a.y};
+        float length = std::sqrt(d.x * d.x + d.y * d.y) + stroke;
+        float degrees = std::atan2(d.y, d.x) * kRadToDeg;
+        p.Add(Box(length, stroke, 0.001f, kInk), {(a.x + b.x) / 2, (a.y + b.y) / 2, front}, {0, 0, degrees});
+    };
+    auto arc = [&](Vec2 centre, float radius, float from, float to, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            float a0 = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad,
+                  a1 = (from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(steps)) *
+                       kDegToRad;
+            segment({centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)},
+                    {centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)});
+        }
+    };
+    constexpr float shank = -0.075f, bendY = -0.035f, bend = 0.042f;
+    arc({shank, 0.09f}, 0.013f, -90, 270, 10);
+    segment({shank, 0.077f}, {shank, bendY});
+    arc({shank + bend, bendY}, bend, 180, 360, 8);
+    segment({shank + 2 * bend, bendY}, {shank + 2 * bend, 0.01f});
+    segment({shank + 2 * bend, 0.01f}, {shank + 2 * bend - 0.02f, -0.012f});
+    constexpr float signHeight = 0.03f, signPitch = 0.05f, signTop = 0.075f, signX = 0.085f;
+    for (std::size_t i = 0; i < writing.size(); ++i)
+        Write(p, writing[i], {signX, signTop - signPitch * static_cast<float>(i), front - 0.0008f},
+              signHeight);
+    return p.Shown({});
+}
+
+using Maker = std::function<MeshData(const Writing&)>;
+
+// A model that carries no writing.
+template <class Make>
+Maker Plain(Make make) {
+    return [make](const Writing&) { return make(); };
+}
+
+const std::map<std::string_view, Maker>& Table() {
+    static const std::map<std::string_view, Maker> table{
+        {"Compass", Plain(Compass)},
+        {"Compass_Part", Plain(CompassPart)},
+        {"FireWood", Plain(FireWood)},
+        {"FishHook", Plain(FishHook)},
+        {"FishingRod", Plain(FishingRod)},
+        {"Knife", Plain(Knife)},
+        {"Lighter", Plain(Lighter)},
+        {"Pot", Plain(Pot)},
+        {"Rock_Firebase", Plain(FlatRock)},
+        {"Rope", Plain(Rope)},
+        {"Saw", Plain(Saw)},
+        {"Shovel", Plain(Shovel)},
+        {"SmartPhone_off", Plain([] { return Phone(false); })},
+        {"SmartPhone_on", Plain([] { return Phone(true); })},
+        {"SnowShoe", Plain(SnowShoe)},
+        {"SnowShoe_Branch", Plain(BentBranch)},
+        {"Worm", Plain(Worm)},
+        {"IceAxe", Plain(IceAxe)},
+        {"Bottle", Plain(Bottle)},
+        {"CrowBar", Plain(CrowBar)},
+        {"Rod_Branch", Plain(StraightBranch)},
+        {"Quiz0Hint", Note},
+        {MemoBoard::kModel, Plain(MemoBoard::Paper)},
         {"Quiz6Hint", TinPlate},
     };
     return table;
@@ -302,10 +387,24 @@ const std::map<std::string_view, std::function<MeshData()>>& Table() {
 
 }  // namespace
 
-std::optional<MeshData> ZoomedModels::Mesh(std::string_view zoomedObject) {
+std::optional<MeshData> ZoomedModels::Mesh(std::string_view zoomedObject, const Writing& writing) {
     auto it = Table().find(zoomedObject);
     if (it == Table().end()) return std::nullopt;
-    return it->second();
+    return it->second(writing);
+}
+
+ZoomedModels::CompassModel ZoomedModels::Compass() {
+    // The dial is placed as the whole compass is, so that the needle sits on it as in the slot picture.
+    Parts whole = CompassDial();
+    whole.Add(CompassNeedleMesh(), {0, kNeedleLift, 0});
+    const Vec3 offset = whole.ShownOffset(kCompassTurn);
+    const Quat turn = Quat::Euler(kCompassTurn);
+    CompassModel model;
+    model.dial.Append(CompassDial().Shown({}), Mat4::Translation(offset) * Mat4::Rotation(turn));
+    model.needle = CompassNeedleMesh();
+    model.faceRotation = turn;
+    model.facePosition = offset + turn * Vec3{0, kNeedleLift, 0};
+    return model;
 }
 
 std::vector<std::string_view> ZoomedModels::Names() {

@@ -65,6 +65,8 @@ void ZoomedObjectRotater::TurnRightItemPosZ() { _RotateAround({0, 0, -1}, kStepD
 
 void ZoomedObjectRotater::TurnLeftItemPosZ() { _RotateAround({0, 0, 1}, kStepDegrees); }
 
+void ZoomedObjectRotater::TurnOverItem() { _RotateAround({0, 1, 0}, 180); }
+
 void ZoomedObjectRotater::_RotateAround(Vec3 pivotAxis, float degrees) {
     if (degrees == 0) return;
     Quat turn = Quat::AngleAxis(degrees, _PivotRotation() * pivotAxis);

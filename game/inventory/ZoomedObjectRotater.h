@@ -28,6 +28,8 @@ class ZoomedObjectRotater : public ComponentOf<ZoomedObjectRotater> {
 
     void TurnRightItemPosZ();
     void TurnLeftItemPosZ();
+    // Turns the item over about the pivot's upright axis, to show its back (or its front again).
+    void TurnOverItem();
 
   protected:
     void Start() override { initScale = transform().localScale; }

@@ -23,6 +23,7 @@
 #include "game/quiz/Quiz5Button.h"
 #include "game/quiz/Quiz6.h"
 #include "game/quiz/Quiz6Button.h"
+#include "game/quiz/QuizArt.h"
 #include "game/quiz/QuizBoardParts.h"
 #include "game/quiz/QuizManager.h"
 #include "game/quiz/QuizPanel.h"
@@ -53,7 +54,7 @@ constexpr float kBoardTop = 214;
 constexpr Vec2 kAnswerSize{420, 124};
 constexpr float kAnswerBottom = 16;
 constexpr Vec2 kDialSize{150, 220};
-constexpr Vec2 kPictureSize{150, 150};
+constexpr Vec2 kPictureSize{280, 280};
 constexpr float kRowSpacing = 14;
 constexpr Vec2 kCellSize{128, 128};
 constexpr Vec2 kCellSpacing{8, 8};
@@ -179,29 +180,36 @@ void AddPictureCaption(GameObject& picture, const std::string& caption) {
     label.color = Color::White();
 }
 
-// A picture holder that takes taps: its image is the picture, its label the picture's mark.
+// A picture holder that takes taps: its image is the picture's ground, its drawing the picture, its label
+// the picture's mark, small in the top corner clear of the drawing.
 template <class Holder>
-Holder& AddPictureButton(GameObject& row, Image*& image, Text*& mark) {
+Holder& AddPictureButton(GameObject& row, Image*& image, Text*& mark,
+                         const std::vector<QuizPicture>& pictures, int quiz, int place) {
     GameObject& object = UiObject(row, "Picture");
     RectOf(object).sizeDelta = kPictureSize;
     image = &object.AddComponent<Image>();
     object.AddComponent<Button>();
     auto& holder = object.AddComponent<Holder>();
-    mark = &AddLabel(object, "", 100, Color::Black());
+    mark = &AddLabel(object, "", 52, kMarkColor);
+    RectTransform& corner = RectOf(mark->gameObject());
+    corner.PinAt({0, 0}, {10, 4}, {80, 64});
+    mark->alignment = TextAnchor::UpperLeft;
     AddCycleMark(object, kPictureSize.x - 8);
+    QuizArt::Add(object, kPictureSize, pictures, quiz, place);
     return holder;
 }
 
 // A row of picture buttons, one for each answer, each captioned from its place in the row when the
 // content gives captions; `attach` hands each button its answer, picture and mark.
 template <class Holder, class Answer, class Attach>
-void AddPictureRow(GameObject& content, const std::vector<Answer>& answers,
-                   const std::vector<std::string>& captions, Attach attach) {
+void AddPictureRow(GameObject& content, int quiz, const std::vector<QuizPicture>& pictures,
+                   const std::vector<Answer>& answers, const std::vector<std::string>& captions,
+                   Attach attach) {
     GameObject& row = AddRow(content, kPictureSize.y);
     for (std::size_t place = 0; place < answers.size(); ++place) {
         Image* image = nullptr;
         Text* mark = nullptr;
-        auto& button = AddPictureButton<Holder>(row, image, mark);
+        auto& button = AddPictureButton<Holder>(row, image, mark, pictures, quiz, static_cast<int>(place));
         if (place < captions.size()) AddPictureCaption(button.gameObject(), captions[place]);
         attach(button, answers[place], *image, *mark);
     }
@@ -275,7 +283,7 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz3>();
     quiz.sprites = content.quiz3Pictures;
     AddPictureRow<Quiz3Button>(
-        object, content.quiz3Answers, content.quiz3Captions,
+        object, 3, content.quiz3Pictures, content.quiz3Answers, content.quiz3Captions,
         [&quiz](Quiz3Button& button, Quiz3ImageType answer, Image& image, Text& mark) {
             button.correctImageType = answer;
             button.image = &image;
@@ -303,7 +311,7 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, content, 5, "丘の形");
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
-    AddPictureRow<Quiz5Button>(object, content.quiz5Answers, content.quiz5Captions,
+    AddPictureRow<Quiz5Button>(object, 5, content.quiz5Pictures, content.quiz5Answers, content.quiz5Captions,
                                [&quiz](Quiz5Button& button, HillType answer, Image& image, Text& mark) {
                                    button._answer = answer;
                                    button._buttonImage = &image;

@@ -15,9 +15,16 @@ struct QuizPicture {
     Color color = Color::White();
 };
 
-// Puts `picture` into a picture holder: the image and, when there is one, its mark label.
+class GameObject;
+
+// Shows the drawn picture named `pictureName` on a picture holder that carries drawn pictures (QuizArt).
+void ShowQuizArt(GameObject& holder, const std::string& pictureName);
+
+// Puts `picture` into a picture holder: the image, its drawing where the holder has drawings and, when
+// there is one, its mark label.
 inline void ShowQuizPicture(Image& image, Text* mark, const QuizPicture& picture) {
     image.color = picture.color;
+    ShowQuizArt(image.gameObject(), picture.name);
     if (mark) mark->text = picture.mark;
 }
 

@@ -84,7 +84,7 @@ void BuildGalleryAndZoomView(GameObject& canvas, const GameContent& content, Gam
     if (auto* upper = UpperUIButton::instance(); upper && upper->upperUIButton)
         BuildEndingGalleryButton(*upper->upperUIButton, gallery);
     auto* bottom = BottomUIButton::instance();
-    BuildZoomPanel(canvas, camera, content.items, content.inventory.zoomedEvents,
+    BuildZoomPanel(canvas, camera, content.items, content.inventory,
                    bottom ? bottom->zoomedObjectButtons : nullptr);
 }
 

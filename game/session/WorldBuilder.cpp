@@ -10,6 +10,7 @@
 #include "engine/scene/Light.h"
 #include "game/events/CompassGimic.h"
 #include "game/events/EventsBuilder.h"
+#include "game/inventory/InkText.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/CameraController.h"
 #include "game/world/CameraTapBinding.h"
@@ -22,6 +23,8 @@
 
 namespace yuki {
 namespace {
+
+constexpr Color kWorldInk{0.14f, 0.12f, 0.12f, 1};
 
 void Place(GameObject& object, Vec3 position, Vec3 rotation) {
     object.transform().localPosition = position;
@@ -125,6 +128,10 @@ WorldObjects BuildWorld(const WorldContent& content) {
     world.root = &GameObject::Create("world");
     BuildAir(*world.root);
     SceneryBuilder scenery;
+    // Signs on things in the world are written in the same ink as the notes.
+    scenery.writer = [](std::string_view line, float height) {
+        return InkLine(line, height, kWorldInk, false);
+    };
     for (std::size_t n = 0; n < content.scenes.size(); ++n) {
         const WorldScene& scene = content.scenes[n];
         GameObject& object = GameObject::Create(std::to_string(n), world.root);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventsBuilder.h"
+#include "game/inventory/CompassNeedle.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/MemoBoard.h"
 #include "game/inventory/ZoomPanel.h"
@@ -39,6 +40,10 @@ constexpr float kCloseTop = 230;
 // The turn buttons' top edge: they stand beside the item, clear above the message window that shows its
 // description (its top at about 1180).
 constexpr float kTurnTop = 880;
+constexpr Vec2 kFlipSize{220, 150};
+// The cave memo is shown this much larger than the other items.
+constexpr float kMemoScale = 1.1f;
+constexpr const char* kCompass = "Compass";
 constexpr Color kGuidePlateColor{0.04f, 0.06f, 0.10f, 0.66f};
 // A see-through dark sheet behind the item, so the live field reads as background while the item is shown.
 constexpr float kBackdropDepth = 2.2f;
@@ -86,9 +91,11 @@ ZoomedObjectRotater* ShownRotater() {
     return view && view->zoomedPrefab ? view->zoomedPrefab->GetComponent<ZoomedObjectRotater>() : nullptr;
 }
 
-// The item's model, drawn at the object; its copies share the one mesh.
-void AttachZoomedMesh(GameObject& object) {
-    std::optional<MeshData> mesh = ZoomedModels::Mesh(object.name());
+// The item's model with what content writes on it, drawn at the object; its copies share the one mesh.
+void AttachZoomedMesh(GameObject& object, const InventoryContent& inventory) {
+    auto writing = inventory.zoomedWriting.find(object.name());
+    std::optional<MeshData> mesh = ZoomedModels::Mesh(
+        object.name(), writing == inventory.zoomedWriting.end() ? ZoomedModels::Writing{} : writing->second);
     if (!mesh) {
         Log::Info("ズーム表示のモデルがありません: " + object.name());
         return;
@@ -114,17 +121,35 @@ void BindZoomedEvents(GameObject& object, const std::vector<ZoomedEvent>& events
                 std::max(size.z, kLeastTapDepth)};
 }
 
+// The compass's dial, with its needle apart on it so that the needle can find north.
+void AttachCompass(GameObject& object) {
+    ZoomedModels::CompassModel model = ZoomedModels::Compass();
+    object.AddComponent<MeshRenderer>().mesh = std::make_shared<MeshData>(std::move(model.dial));
+    GameObject& needle = GameObject::Create("Needle", &object);
+    needle.transform().localPosition = model.facePosition;
+    needle.AddComponent<MeshRenderer>().mesh = std::make_shared<MeshData>(std::move(model.needle));
+    needle.AddComponent<CompassNeedle>().faceRotation = model.faceRotation;
+}
+
 // One template per zoom object name, under a hidden holder so that the templates never wake.
 void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& items,
-                    const std::vector<ZoomedEvent>& events) {
+                    const InventoryContent& inventory) {
+    const std::vector<ZoomedEvent>& events = inventory.zoomedEvents;
     GameObject& holder = GameObject::Create("ZoomedObjectTemplates", &placement.gameObject());
     holder.SetActive(false);
     std::set<std::string> made;
     for (const Item& item : items.itemList) {
         if (item.zoomedObject.empty() || !made.insert(item.zoomedObject).second) continue;
         GameObject& object = GameObject::Create(item.zoomedObject, &holder);
-        AttachZoomedMesh(object);
-        if (item.zoomedObject == MemoBoard::kModel) MemoBoard::Write(object);
+        if (item.zoomedObject == kCompass)
+            AttachCompass(object);
+        else
+            AttachZoomedMesh(object, inventory);
+        if (item.zoomedObject == MemoBoard::kModel) {
+            MemoBoard::Write(object);
+            // Shown larger, so that its cells are big enough for a fingertip on a phone.
+            object.transform().localScale = Vec3::One() * kMemoScale;
+        }
         BindZoomedEvents(object, events);
         auto& rotater = object.AddComponent<ZoomedObjectRotater>();
         rotater.baseTranseform = &placement;
@@ -135,6 +160,19 @@ void BuildTemplates(ZoomPanel& view, Transform& placement, const ItemDataBase& i
         view.zoomedObjects.push_back(&object);
     }
 }
+
+// Shows the turn-over button only while the item shown has a back to read.
+class FlipButtonShower : public ComponentOf<FlipButtonShower> {
+  public:
+    GameObject* button = nullptr;
+    std::vector<std::string> twoSided;
+    void Update() override {
+        auto* view = ZoomPanel::instance();
+        const GameObject* shown = view && view->IsOpen() ? view->zoomedPrefab : nullptr;
+        bool wanted = shown && std::find(twoSided.begin(), twoSided.end(), shown->name()) != twoSided.end();
+        if (button && button->activeSelf() != wanted) button->SetActive(wanted);
+    }
+};
 
 void BuildTurnButtons(GameObject& group) {
     CaptionButton(group, "TurnLeftItem", {0, 0}, {kMargin, kTurnTop}, kTurnSize, "左\n回転", 60)
@@ -147,10 +185,23 @@ void BuildTurnButtons(GameObject& group) {
         });
 }
 
+// One tap turns the item over about its upright axis, to read its back.
+void BuildFlipButton(GameObject& root, GameObject& group, const InventoryContent& inventory) {
+    Button& flip = CaptionButton(group, "TurnOverItem", {1, 0}, {-kMargin, kCloseTop}, kFlipSize,
+                                 inventory.zoomedFlipCaption, 56);
+    flip.AddListener([] {
+        if (auto* rotater = ShownRotater()) rotater->TurnOverItem();
+    });
+    flip.gameObject().SetActive(false);
+    auto& shower = root.AddComponent<FlipButtonShower>();
+    shower.button = &flip.gameObject();
+    shower.twoSided = inventory.zoomedTwoSided;
+}
+
 }  // namespace
 
 ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemDataBase& items,
-                          const std::vector<ZoomedEvent>& events, GameObject* turnButtons) {
+                          const InventoryContent& inventory, GameObject* turnButtons) {
     GameObject& point = GameObject::Create("ZoomPoint", &camera);
     point.transform().localPosition = kPlacement;
 
@@ -160,7 +211,7 @@ ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemData
     root.SetActive(false);
     auto& view = root.AddComponent<ZoomPanel>();
     view.targetHierarchy = &point.transform();
-    BuildTemplates(view, point.transform(), items, events);
+    BuildTemplates(view, point.transform(), items, inventory);
 
     GameObject& panel = GameObject::Create("Panel", &root);
     panel.AddComponent<RectTransform>().Stretch();
@@ -186,6 +237,7 @@ ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemData
     backdrop.panel = &panel;
     backdrop.sheet = &sheet;
     BuildTurnButtons(turnButtons ? *turnButtons : panel);
+    BuildFlipButton(root, turnButtons ? *turnButtons : panel, inventory);
     root.SetActive(true);
     return view;
 }

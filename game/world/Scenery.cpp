@@ -90,7 +90,7 @@ WorldTerrain ReadTerrain(const ContentNode& n) {
 }
 
 WorldProp ReadProp(const ContentNode& n) {
-    n.CheckFields({"kind", "position", "rotation", "scale", "seed"});
+    n.CheckFields({"kind", "position", "rotation", "scale", "seed", "writing"});
     WorldProp prop;
     prop.kind = n["kind"].String();
     const auto& kinds = PropKinds();
@@ -102,6 +102,7 @@ WorldProp ReadProp(const ContentNode& n) {
     if (n.Has("scale") && !(prop.scale.x > 0 && prop.scale.y > 0 && prop.scale.z > 0))
         n["scale"].Fail("must be above 0");
     prop.seed = static_cast<std::uint32_t>(n.Int("seed", 0));
+    if (n.Has("writing")) prop.writing = n["writing"].Strings();
     return prop;
 }
 

@@ -58,6 +58,9 @@ struct WorldProp {
     Vec3 rotation;  // Euler degrees
     Vec3 scale = Vec3::One();
     std::uint32_t seed = 0;
+    // What is written on the prop, one line an entry, where its kind carries writing (the direction stand:
+    // its north, east, south and west faces).
+    std::vector<std::string> writing;
 };
 
 struct WorldScenery {

@@ -171,13 +171,42 @@ MeshData SnowCave(std::uint32_t) {
     return out;
 }
 
+// The direction stand: a post with a square reading board on top, tipped towards its west side, where the
+// bivouac site's view looks at it from. The board is a map of the directions (north is +Z and east +X, as
+// the sun's path has it), each written at its own edge and reading the right way up from the west.
+constexpr float kBoardSide = 0.6f;
+constexpr float kBoardHeight = 1.2f;
+constexpr float kBoardTilt = 55;
+constexpr float kBoardThickness = 0.05f;
+
 MeshData Stand(std::uint32_t) {
-    MeshData stand = MeshBuilder::Cylinder(0.08f, 1.1f, 6, kDeadWood);
-    stand.Append(MeshBuilder::Cylinder(0.4f, 0.08f, 8, {0.55f, 0.5f, 0.4f, 1}),
-                 At({0, 1.1f, 0}, {-20, 0, 0}));
-    stand.Append(MeshBuilder::Cylinder(0.42f, 0.06f, 8, kSnow),
-                 At({0, 1.17f, 0.02f}, {-20, 0, 0}, {0.8f, 1, 0.6f}));
+    MeshData stand = MeshBuilder::Cylinder(0.08f, kBoardHeight, 6, kDeadWood);
+    const Mat4 board = At({0, kBoardHeight, 0}, {0, 0, kBoardTilt});
+    stand.Append(MeshBuilder::Box({kBoardSide, kBoardThickness, kBoardSide}, {0.66f, 0.60f, 0.50f, 1}),
+                 board);
+    // A cross between the four directions, and snow along the board's upper edge.
+    const Color groove{0.36f, 0.30f, 0.24f, 1};
+    for (float turn : {0.0f, 90.0f})
+        stand.Append(MeshBuilder::Box({0.2f, 0.004f, 0.012f}, groove),
+                     board * At({0, kBoardThickness / 2, 0}, {0, turn, 0}));
+    stand.Append(MeshBuilder::Box({0.05f, 0.04f, kBoardSide}, kSnow),
+                 board * At({kBoardSide / 2 - 0.025f, kBoardThickness / 2 + 0.01f, 0}));
     return stand;
+}
+
+MeshData StandWriting(const std::vector<std::string>& writing, const SceneryBuilder::Writer& writer) {
+    // North, east, south and west: where each lies on the board, on its top face.
+    constexpr float edge = 0.18f;
+    const Vec3 places[] = {{0, 0, edge}, {edge, 0, 0}, {0, 0, -edge}, {-edge, 0, 0}};
+    const Mat4 board = At({0, kBoardHeight, 0}, {0, 0, kBoardTilt});
+    // A line lies on the face with its top towards the east, so that it reads from the west.
+    const Quat lying = Quat::Euler(0, 90, 0) * Quat::Euler(90, 0, 0);
+    MeshData out;
+    for (std::size_t i = 0; i < writing.size() && i < 4; ++i) {
+        const Vec3 at = places[i] + Vec3{0, kBoardThickness / 2 + 0.002f, 0};
+        out.Append(writer(writing[i], 0.095f), board * Mat4::TRS(at, lying, Vec3::One()));
+    }
+    return out;
 }
 
 MeshData Footprints(std::uint32_t) {
@@ -286,7 +315,20 @@ MeshData SceneryBuilder::PropMesh(const std::string& kind, std::uint32_t seed) {
     return found == Makers().end() ? MeshData{} : found->second(seed);
 }
 
+MeshData SceneryBuilder::WritingMesh(const std::string& kind, const std::vector<std::string>& writing,
+                                     const Writer& writer) {
+    if (!writer || writing.empty()) return {};
+    if (kind == "stand") return StandWriting(writing, writer);
+    return {};
+}
+
 std::shared_ptr<MeshData> SceneryBuilder::_Mesh(const WorldProp& prop) {
+    // A prop with writing has a mesh of its own.
+    if (!prop.writing.empty() && writer) {
+        auto mesh = std::make_shared<MeshData>(PropMesh(prop.kind, prop.seed));
+        mesh->Append(WritingMesh(prop.kind, prop.writing, writer), Mat4::Identity());
+        return mesh;
+    }
     auto& mesh = _meshes[{prop.kind, prop.seed}];
     if (!mesh) mesh = std::make_shared<MeshData>(PropMesh(prop.kind, prop.seed));
     return mesh;

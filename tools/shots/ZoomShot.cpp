@@ -1,10 +1,15 @@
 // A look check of the zoomed item view and the endings gallery, written to a PNG.
-//   yuki_zoom_shot view|models|gallery|icons out.png
-// "view" opens the knife in the shipped game scene and turns it, "models" lines up
+//   yuki_zoom_shot view|models|gallery|icons out.png [ITEM [WIDTHxHEIGHT [over]]]
+//   yuki_zoom_shot field out.png - WIDTHxHEIGHT SCENE DIRECTION [ITEM]
+// "view" opens the knife (or ITEM) in the shipped game scene and turns the knife a step (ITEM is left as it
+// comes, or turned over with "over"), in a window of the size asked for; "models" lines up
 // every item's model, "gallery" opens the endings gallery with two endings reached,
 // "icons" lays every slot picture out on slots at the size a 1080-wide phone shows them.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "game/endings/EndingGalleryBuilder.h"
 #include "game/endings/EndingManager.h"
 #include "game/endings/EndingScrollView.h"
+#include "game/foundation/Enums.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/Slot.h"
@@ -26,6 +32,7 @@
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
 #include "game/ui/Dialogue.h"
+#include "game/world/CameraController.h"
 #include "tools/shots/Shot.h"
 
 namespace yuki {
@@ -34,7 +41,7 @@ namespace {
 using shots::Shot;
 using shots::Steps;
 
-int View(Shot& shot, const char* path) {
+int View(Shot& shot, const char* path, const char* itemName, bool over) {
     World world;
     MemorySaveStore store;
     GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
@@ -42,7 +49,9 @@ int View(Shot& shot, const char* path) {
     world.LoadSceneNow("GameScene");
     Steps(world, 45);
     ItemBox& box = *ItemBox::instance();
-    box.SetItem(ItemName::Knife);
+    std::optional<ItemName> item = itemName ? EnumFromText<ItemName>(itemName) : ItemName::Knife;
+    if (!item) return 2;
+    box.SetItem(*item);
     Dialogue::instance()->EndDialogue();
     Steps(world, 15);
     box.slots[0]->TapSlot();
@@ -50,8 +59,45 @@ int View(Shot& shot, const char* path) {
     Steps(world, 20);
     ZoomPanel& view = *ZoomPanel::instance();
     if (!view.zoomedPrefab) return 1;
-    view.zoomedPrefab->GetComponent<ZoomedObjectRotater>()->TurnLeftItemPosZ();
+    auto* rotater = view.zoomedPrefab->GetComponent<ZoomedObjectRotater>();
+    if (!itemName) rotater->TurnLeftItemPosZ();
+    if (over) rotater->TurnOverItem();
+    Steps(world, 2);
     return shot.Save(world, path) ? 0 : 1;
+}
+
+// The field at a scene and direction, with ITEM's zoom view open when one is named.
+int Field(Shot& shot, const char* path, int scene, int direction, const char* itemName) {
+    World world;
+    MemorySaveStore store;
+    GameContent content = LoadGameContent(YUKI_CONTENT_DIR);
+    RegisterGameScene(world, store, content);
+    world.LoadSceneNow("GameScene");
+    Steps(world, 45);
+    Dialogue::instance()->EndDialogue();
+    CameraController& camera = *CameraController::instance();
+    camera.ChangeCurrentSceneImmediately(scene);
+    Steps(world, 30);
+    for (int turn = 0; turn < direction; ++turn) {
+        camera.TurnRight();
+        Steps(world, 45);
+    }
+    Dialogue::instance()->EndDialogue();
+    if (itemName) {
+        std::optional<ItemName> item = EnumFromText<ItemName>(itemName);
+        if (!item) return 2;
+        ItemBox& box = *ItemBox::instance();
+        box.SetItem(*item);
+        Dialogue::instance()->EndDialogue();
+        Steps(world, 15);
+        box.slots[0]->TapSlot();
+        box.slots[0]->TapSlot();
+        Steps(world, 20);
+        return shot.Save(world, path) ? 0 : 1;
+    }
+    // The opening's pages stand over the field: the field alone, without the interface.
+    shot.TakeScene(world);
+    return shot.Save(path) ? 0 : 1;
 }
 
 int Models(Shot& shot) {
@@ -135,9 +181,15 @@ int main(int argc, char** argv) {
     using namespace yuki;
     if (argc < 3) return 2;
     Shot shot;
-    if (!shot.Open()) return 1;
-    if (std::strcmp(argv[1], "view") == 0) return View(shot, argv[2]);
+    shots::ShotWindow window;
+    if (argc > 4 && std::sscanf(argv[4], "%fx%f", &window.size.x, &window.size.y) != 2) return 2;
+    if (!shot.Open(window)) return 1;
+    if (std::strcmp(argv[1], "view") == 0)
+        return View(shot, argv[2], argc > 3 ? argv[3] : nullptr,
+                    argc > 5 && std::strcmp(argv[5], "over") == 0);
     if (std::strcmp(argv[1], "icons") == 0) return Icons(shot, argv[2]);
+    if (std::strcmp(argv[1], "field") == 0 && argc > 6)
+        return Field(shot, argv[2], std::atoi(argv[5]), std::atoi(argv[6]), argc > 7 ? argv[7] : nullptr);
     int result = 2;
     if (std::strcmp(argv[1], "models") == 0) result = Models(shot);
     if (std::strcmp(argv[1], "gallery") == 0) result = Gallery(shot);

@@ -18,8 +18,11 @@ std::vector<int> Shape(const MeshData& mesh) {
     return shape;
 }
 
-TEST(InkText, EveryCharacterOfTheMemoDrawsAShapeOfItsOwn) {
-    const char* characters[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "=", "?", "■"};
+// The memo's digits, the slope note's rules, the tin sheet's signs and the direction stand's.
+TEST(InkText, EveryCharacterOfTheCluesDrawsAShapeOfItsOwn) {
+    const char* characters[] = {"0", "1", "2", "3", "4", "5", "6",  "7",  "8",  "9", "=",
+                                "?", "■", "+", "−", "×", "①", "②",  "③",  "④",  "♪", "♫",
+                                "♭", "♯", "♮", "★", "▲", "●", "北", "東", "南", "西"};
     std::set<std::vector<int>> shapes;
     for (const char* c : characters) {
         SCOPED_TRACE(c);
@@ -55,7 +58,7 @@ TEST(InkText, SpacesAndUnknownCharactersLeaveGapsAndDrawNothing) {
         const char* text;
         const char* alone;  // the glyphs of the text that draw, which make as many blocks alone
     };
-    const Case cases[] = {{"", ""}, {" ", ""}, {"あ", ""}, {"2 = ■", "2=■"}, {"x7", "7"}};
+    const Case cases[] = {{"", ""}, {" ", ""}, {"あ", ""}, {"2 = ■", "2=■"}, {"x7", "7"}, {"③♭　①♪", "③♭①♪"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(InkLine(c.text, 0.07f, Color::Black(), false).triangleCount(),
@@ -67,6 +70,18 @@ TEST(InkText, SpacesAndUnknownCharactersLeaveGapsAndDrawNothing) {
     Bounds tight = InkLine("2=", 0.07f, Color::Black(), false).ComputeBounds();
     Bounds spaced = InkLine("2 =", 0.07f, Color::Black(), false).ComputeBounds();
     EXPECT_GT(spaced.size().x, tight.size().x);
+    // A full-width space, as the content writes between signs, widens it more.
+    Bounds wide = InkLine("2　=", 0.07f, Color::Black(), false).ComputeBounds();
+    EXPECT_GT(wide.size().x, spaced.size().x);
+}
+
+// A circled number is as tall as a digit, and wider: its circle holds the digit.
+TEST(InkText, ACircledNumberStandsAsTallAsADigit) {
+    Bounds digit = InkLine("1", 0.07f, Color::Black(), false).ComputeBounds();
+    Bounds circled = InkLine("①", 0.07f, Color::Black(), false).ComputeBounds();
+    EXPECT_NEAR(circled.size().y, 0.07f, 1e-4f);
+    EXPECT_NEAR(digit.size().y, 0.07f, 1e-4f);
+    EXPECT_GT(circled.size().x, digit.size().x);
 }
 
 }  // namespace

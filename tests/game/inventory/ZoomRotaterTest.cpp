@@ -85,6 +85,18 @@ TEST_F(Rotater, EachTurnIsFortyFiveDegreesAboutThePivotAndEightComeBack) {
     }
 }
 
+// The turn-over shows the back about the pivot's upright axis in one step, and a second brings the front.
+TEST_F(Rotater, TurningOverIsHalfATurnAboutTheUprightAxis) {
+    Vec3 pivot = rotater->baseTranseform->position();
+    Quat half = Quat::AngleAxis(180, PivotRotation() * Vec3{0, 1, 0});
+    rotater->TurnOverItem();
+    EXPECT_TRUE(Near(Item().rotation(), half * startRotation));
+    EXPECT_TRUE(Near(Item().position(), pivot + half * (startPosition - pivot)));
+    rotater->TurnOverItem();
+    EXPECT_TRUE(Near(Item().position(), startPosition));
+    EXPECT_TRUE(Near(Item().rotation(), startRotation));
+}
+
 TEST_F(Rotater, AHeldDragTurnsEveryFrameByItsDistanceFromThePress) {
     struct Case {
         Vec2 offset;     // window pixels from the press point; y grows downwards

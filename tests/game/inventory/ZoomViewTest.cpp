@@ -471,3 +471,52 @@ TEST_F(ZoomView, EveryItemThatCanBeCarriedHasAZoomObjectWithItsModel) {
 
 }  // namespace
 }  // namespace yuki
+
+namespace yuki {
+namespace {
+
+// The cave memo is turned over by one tap of its button, which shows for it alone; its cells stand wide
+// enough for a fingertip on a 390 x 844 phone (44 CSS pixels).
+TEST_F(ZoomView, TheCaveMemoTurnsOverWithOneTapAndItsCellsFitAFinger) {
+    ItemBox& box = *ItemBox::instance();
+    box.SetItem(ItemName::Quiz4Hint);
+    CloseDialogue();
+    Tap("Slot0");
+    Tap("Slot0");
+    CloseDialogue();
+    ASSERT_NE(view().zoomedPrefab, nullptr);
+    EXPECT_EQ(view().zoomedPrefab->name(), "Knife");
+    EXPECT_FALSE(CanTap("TurnOverItem")) << "the knife has no back to read";
+    view().ClosePanel();
+    Tap("Slot2");
+    Tap("Slot2");
+    CloseDialogue();
+    ASSERT_NE(view().zoomedPrefab, nullptr);
+    ASSERT_EQ(view().zoomedPrefab->name(), "Quiz4Hint");
+    world.Step(kFrame);
+    const Vec3 facing = view().zoomedPrefab->transform().rotation() * Vec3{0, 0, -1};
+    Tap("TurnOverItem");
+    const Vec3 turned = view().zoomedPrefab->transform().rotation() * Vec3{0, 0, -1};
+    EXPECT_LT(Dot(facing, turned), -0.999f) << "one tap shows the back";
+    Tap("TurnOverItem");
+    EXPECT_GT(Dot(facing, view().zoomedPrefab->transform().rotation() * Vec3{0, 0, -1}), 0.999f);
+
+    // Neighbouring cells' middles on the phone's screen.
+    constexpr Vec2 phone{390, 844};
+    Transform* row = view().zoomedPrefab->transform().Find("Row2");
+    ASSERT_NE(row, nullptr);
+    std::vector<Vec2> middles;
+    for (const char* name : {"Cell1", "Cell2"}) {
+        const Transform* cell = row->Find(name);
+        ASSERT_NE(cell, nullptr);
+        middles.push_back(MainCameraWorldToScreen(cell->position(), phone).value_or(Vec2{}));
+    }
+    const Transform* below = view().zoomedPrefab->transform().Find("Row3/Cell1");
+    ASSERT_NE(below, nullptr);
+    middles.push_back(MainCameraWorldToScreen(below->position(), phone).value_or(Vec2{}));
+    EXPECT_GE((middles[1] - middles[0]).Length(), 44.0f);
+    EXPECT_GE((middles[2] - middles[0]).Length(), 44.0f);
+}
+
+}  // namespace
+}  // namespace yuki

@@ -179,6 +179,73 @@ TEST(FixedAnswerPuzzleTest, ARevealedNoteShowsItsAnswerTakesNoTapsAndCountsAsRig
     EXPECT_EQ(quiz.revealOfNum, 2);
 }
 
+// The drawn picture a tile shows now: the bands of its one shown group, in the tile's own units.
+struct ShownArt {
+    int groups = 0;
+    std::string name;
+    std::vector<Rect> bands;
+};
+
+ShownArt ArtOf(const GameObject& tile) {
+    ShownArt art;
+    const Transform* holder = tile.transform().Find("Art");
+    if (!holder) return art;
+    const Rect box{0, 0, 1000, 1000};
+    const Rect tileRect = holder->gameObject().GetComponent<RectTransform>()->LocalRect(box);
+    for (const auto& group : holder->gameObject().children()) {
+        if (!group->activeSelf()) continue;
+        ++art.groups;
+        art.name = group->name();
+        for (const auto& band : group->children())
+            art.bands.push_back(band->GetComponent<RectTransform>()->LocalRect(tileRect));
+    }
+    return art;
+}
+
+// Each picture tile draws the picture it stands for, one at a time, and keeps its bottom band free for
+// the ↻ mark; quiz 5's hills stand the higher the higher they are named.
+TEST(FixedAnswerPuzzleTest, PictureTilesDrawTheirPictureClearOfTheCycleMark) {
+    PuzzleBoard board(FixtureQuizzes());
+    board.panel->AllQuizOpen();
+    for (int quiz : {3, 5}) {
+        SCOPED_TRACE(quiz);
+        board.panel->ShowSelectQuizPanel(quiz);
+        board.world.Step(kFrame);
+        GameObject& tile = FirstButton(quiz);
+        const float side = tile.GetComponent<RectTransform>()->sizeDelta.y;
+        const float markTop =
+            side -
+            tile.transform().Find("CycleMark")->gameObject().GetComponent<RectTransform>()->sizeDelta.y;
+        const std::size_t pictures = quiz == 3 ? 4 : 3;
+        std::set<std::vector<float>> looks;
+        std::vector<float> summits;
+        for (std::size_t i = 0; i < pictures; ++i) {
+            ShownArt art = ArtOf(tile);
+            SCOPED_TRACE(art.name);
+            EXPECT_EQ(art.groups, 1);
+            EXPECT_EQ(art.name,
+                      (quiz == 3 ? FixtureQuizzes().quiz3Pictures : FixtureQuizzes().quiz5Pictures)[i].name);
+            ASSERT_GT(art.bands.size(), 3u);
+            std::vector<float> look;
+            float summit = side;
+            for (const Rect& band : art.bands) {
+                EXPECT_LE(band.yMax(), markTop + 0.01f);
+                look.insert(look.end(), {band.x, band.y, band.width, band.height});
+                summit = std::min(summit, band.y);
+            }
+            looks.insert(look);
+            summits.push_back(summit);
+            board.Tap(tile);
+        }
+        EXPECT_EQ(looks.size(), pictures) << "every picture draws a shape of its own";
+        if (quiz == 5) {
+            // A hill picture's topmost band is its summit: High, Medium, low.
+            EXPECT_LT(summits[0], summits[1]);
+            EXPECT_LT(summits[1], summits[2]);
+        }
+    }
+}
+
 TEST(FixedAnswerPuzzleTest, Quiz3ShowsItsFirstPictureBeforeAnyTap) {
     PuzzleBoard board(FixtureQuizzes());
     for (Quiz3Button* shape : Quiz3::instance()->buttons) EXPECT_EQ(shape->mark->text, "●");

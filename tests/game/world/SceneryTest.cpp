@@ -118,6 +118,53 @@ TEST(Scenery, TheOrientationStandTakesThePartAndShowsTheFieldsModelOfIt) {
     EXPECT_EQ(gimic->compass_part, &objects.fieldItems[1]->gameObject());
 }
 
+// The stand's board carries each direction's line at its own edge, on the face the bivouac site's view looks
+// at (tipped towards the west), reading the right way up from there: north (+Z) on the viewer's left.
+TEST(Scenery, TheDirectionStandCarriesItsSignsAtTheirEdges) {
+    const std::vector<std::string> writing{"北★", "東■", "南▲", "西●"};
+    std::vector<std::string> written;
+    // Each line a small flat square facing -Z, marked by the line it stands for.
+    SceneryBuilder::Writer writer = [&](std::string_view line, float height) {
+        written.emplace_back(line);
+        MeshData mark;
+        Vec3 a{-height, height / 2, 0}, b{height, height / 2, 0}, c{height, -height / 2, 0};
+        mark.AddTriangleFacing(a, b, c, {0, 0, -1}, Color::Black());
+        return mark;
+    };
+    MeshData ink = SceneryBuilder::WritingMesh("stand", writing, writer);
+    EXPECT_EQ(written, writing);
+    ASSERT_EQ(ink.triangleCount(), 4u);
+    std::vector<Vec3> middles;
+    for (std::size_t t = 0; t < 4; ++t) {
+        Vec3 m = (ink.vertices[t * 3].position + ink.vertices[t * 3 + 1].position +
+                  ink.vertices[t * 3 + 2].position) *
+                 (1.0f / 3);
+        middles.push_back(m);
+        const Vec3 normal = ink.vertices[t * 3].normal;
+        EXPECT_LT(normal.x, -0.5f) << "faces the west";
+        EXPECT_GT(normal.y, 0.3f) << "faces up";
+        // Its top runs east: from the west the line stands upright.
+        const Vec3 along = ink.vertices[t * 3 + 1].position - ink.vertices[t * 3].position;
+        EXPECT_LT(along.z, -0.01f) << "the line runs to the viewer's right, the south";
+    }
+    EXPECT_GT(middles[0].z, middles[2].z + 0.2f) << "north lies north of south";
+    EXPECT_GT(middles[1].x, middles[3].x + 0.1f) << "east lies east of west";
+    // A stand with nothing written, or no writer, carries nothing; other kinds carry no writing.
+    EXPECT_EQ(SceneryBuilder::WritingMesh("stand", {}, writer).triangleCount(), 0u);
+    EXPECT_EQ(SceneryBuilder::WritingMesh("stand", writing, nullptr).triangleCount(), 0u);
+    EXPECT_EQ(SceneryBuilder::WritingMesh("rock", writing, writer).triangleCount(), 0u);
+}
+
+// The shipped stand carries its signs, as the stand's engraving reads them.
+TEST(Scenery, TheShippedStandIsWrittenAsItsEngravingReads) {
+    ContentNode root = ContentNode::LoadFile(YUKI_WORLD_JSON);
+    WorldContent world = ReadWorldContent(root);
+    std::vector<std::string> writing;
+    for (const WorldProp& prop : world.scenes[7].scenery.props)
+        if (prop.kind == "stand") writing = prop.writing;
+    EXPECT_EQ(writing, (std::vector<std::string>{"北★", "東■", "南▲", "西●"}));
+}
+
 }  // namespace
 }  // namespace yuki
 
