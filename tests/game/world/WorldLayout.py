@@ -29,12 +29,13 @@ class Scene:
         x, z = s.at(d, r, lat); s.terrain["hills"].append({"center": [r2(x), r2(z)], "height": height, "radius": radius})
     def hillxz(s, x, z, height, radius):
         s.terrain["hills"].append({"center": [r2(s.X+x), r2(z)], "height": height, "radius": radius})
-    def prop(s, kind, d, r, lat=0, up=0, rot=(0, 0, 0), scale=(1, 1, 1), seed=0):
+    def prop(s, kind, d, r, lat=0, up=0, rot=(0, 0, 0), scale=(1, 1, 1), seed=0, writing=None):
         x, z = s.at(d, r, lat)
         p = {"kind": kind, "position": [r2(x), up, r2(z)]}
         if any(rot): p["rotation"] = list(rot)
         if scale != (1, 1, 1): p["scale"] = [r2(v) for v in scale]
         if seed: p["seed"] = seed
+        if writing: p["writing"] = writing
         s.props.append(p)
     def ground(s, d, r, lat=0, up=0):
         x, z = s.at(d, r, lat); return [r2(x), r2(s.h(x, z)+up), r2(z)]
@@ -290,7 +291,8 @@ s.event.append({"event": "CheckFire", "position": fire, "shapes": [{"kind": "box
 item("FireBase_Set", s, fire, [m("stones", scale=(0.7, 0.7, 0.7), seed=5)], active=False)
 item("FireWood_Set", s, fire, [m("firewood", scale=(0.9, 0.9, 0.9))], active=False)
 item("Fire_Set", s, fire, [m("fire")], active=False)
-s.prop("stand", 90, 4, 0.5, scale=(1.3, 1.3, 1.3))
+# the stand's faces carry the signs its engraving names, north to west
+s.prop("stand", 90, 4, 0.5, scale=(1.3, 1.3, 1.3), writing=["北★", "東■", "南▲", "西●"])
 s.ev("CompassPart_Set", 90, 4, 0.5, up=1.2, size=(2, 2.6, 2))
 item("Compass_Part_Set", s, s.ground(90, 4, 0.5, 1.55), [m("glint", scale=(1.2, 1.2, 1.2))], active=False)
 s.to(6, 180, 12, 0, up=1.5, size=(5, 4, 4))
