@@ -18,6 +18,7 @@
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/services/AdvertService.h"
 #include "tools/soundgen/Recipes.h"
 
 // The page's side (page.js and pre.js).
@@ -136,6 +137,8 @@ int main() {
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
         page->content = LoadShippedContent();
+        // ?sample-adverts: the stand-in adverts of our own, for trying the advert flow; else none.
+        if (PageAsked("sample-adverts")) UseSampleAdverts();
     } catch (const ContentError& error) {
         Log::Error(error.what());
         PageFail("crash", error.what());
