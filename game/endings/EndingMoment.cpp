@@ -135,10 +135,20 @@ EndingMoment EndingMomentOf(const Ending& ending) {
             m.veil = {0.70f, 0.72f, 0.80f, 0.22f};
             return m;
         }
-        case EndingName::SurviveEnd3:  // the morning walk to the helicopter at the big tree
-            return Dawn(6);
-        case EndingName::SurviveEnd4:  // the call on the snowfield
-            return Dawn(3);
+        case EndingName::SurviveEnd3: {  // the morning walk to the helicopter at the big tree
+            EndingMoment m = Dawn(6);
+            m.sky = {0.36f, 0.56f, 0.90f, 1};
+            m.horizon = {1.0f, 0.86f, 0.46f, 1};
+            m.ground = {0.70f, 0.80f, 0.66f, 1};  // the hills below the tree
+            return m;
+        }
+        case EndingName::SurviveEnd4: {  // the call on the open snowfield, under a high clear sky
+            EndingMoment m = Dawn(3);
+            m.sky = {0.22f, 0.40f, 0.78f, 1};
+            m.horizon = {0.96f, 0.94f, 0.80f, 1};
+            m.ground = {1.0f, 1.0f, 1.0f, 1};
+            return m;
+        }
         default:  // the cave at dawn
             if (ending.survivedEnding) return Dawn(7);
             return Bad(kStormNight, 7, true, 0, true, {0.30f, 0.35f, 0.48f, 1});
