@@ -34,7 +34,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 const char* Usage() {
     return "usage: yukiyama [--headless] [--save-dir DIR] [--seed N] [--control | --script FILE]\n"
-           "                [--screenshot FILE.png --after SECONDS] [--bench SECONDS] [--window WxH]\n";
+           "                [--screenshot FILE.png --after SECONDS] [--bench SECONDS] [--window WxH]\n"
+           "                [--sample-adverts]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -73,6 +74,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--sample-adverts") {
+            o.sampleAdverts = true;
         } else if (a == "--control") {
             o.control = true;
         } else if (a == "--help" || a == "-h") {

@@ -20,6 +20,8 @@ struct Options {
     // The window's size in pixels (--window WxH); portrait 540 x 960 unless asked.
     int windowWidth = 540;
     int windowHeight = 960;
+    // The stand-in adverts of our own instead of none, for trying the advert flow.
+    bool sampleAdverts = false;
     bool help = false;
 };
 

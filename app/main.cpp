@@ -13,6 +13,7 @@
 #include "engine/save/SaveFolderLock.h"
 #include "engine/save/SavePath.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/services/AdvertService.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     try {
         AssetFolder::Use(AssetFolder::At(ProgramFolder() / "assets"));
         content = LoadShippedContent();
+        if (options.sampleAdverts) UseSampleAdverts();
     } catch (const ContentError& error) {
         std::cerr << "yukiyama: " << error.what() << "\n";
         return 1;

@@ -23,6 +23,7 @@
 #include "engine/save/SaveSnapshot.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/synth/Recipes.h"
+#include "game/services/AdvertService.h"
 
 // The page's side (page.js and pre.js).
 // The JavaScript inside EM_JS is not C++: left as written.
@@ -162,6 +163,8 @@ int main() {
     try {
         AssetFolder::Use(AssetFolder::At("/assets"));
         page->content = LoadShippedContent();
+        // ?sample-adverts: the stand-in adverts of our own, for trying the advert flow; else none.
+        if (PageAsked("sample-adverts")) UseSampleAdverts();
     } catch (const ContentError& error) {
         Log::Error(error.what());
         PageFail("crash", error.what());

@@ -13,6 +13,7 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/services/StoreReviewManager.h"
 #include "game/ui/Dialogue.h"
+#include "game/world/CameraController.h"
 #include "game/world/DayLight.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -147,10 +148,8 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
 
 void EndingManager::_ShowMoment(const Ending& ending) {
     const EndingMoment moment = EndingMomentOf(ending);
-    if (ending.survivedEnding)
-        ShowDawnLight();
-    else
-        ShowNightLight(moment.storm);
+    ShowMoodLight(moment.mood, moment.storm, moment.fogDensity);
+    _StandAtMoment(moment);
     if (backdrop) backdrop->color = moment.veil;
     if (!card) return;
     CanvasGroup* group = card;
@@ -164,6 +163,17 @@ void EndingManager::_ShowMoment(const Ending& ending) {
                    if (rect) rect->anchoredPosition.y = kCardRise * (1 - shown);
                })
         .SetEase(Ease::OutQuad);
+}
+
+// The camera goes where the ending's picture was taken, without a move of the play: nothing is saved.
+void EndingManager::_StandAtMoment(const EndingMoment& moment) {
+    CameraController* camera = CameraController::instance();
+    const Transform* view = MomentViewpoint(moment);
+    if (!camera || !view) return;
+    Tweens::Current().Kill(camera->gameObject());
+    camera->transform().SetPosition(MomentPosition(moment, *view));
+    camera->transform().SetRotation(MomentRotation(moment, *view));
+    if (moment.fogDistance > 0) camera->SetCameraFarClip(moment.fogDistance);
 }
 
 void EndingManager::BackToTitle() {

@@ -14,6 +14,8 @@
 
 namespace yuki {
 
+struct EndingMoment;
+
 // Knows the ten endings: which ones the player has ever reached and whether
 // any of them was a survival, both kept across plays. At the day's end it
 // picks the night's sequence from the checklist, and when a sequence has
@@ -68,6 +70,7 @@ class EndingManager : public ComponentOf<EndingManager>,
     const Ending* _FindEnding(EndingName name) const;
     // The place the night ended, in the light of how it ended, and the card's entrance over it.
     void _ShowMoment(const Ending& ending);
+    void _StandAtMoment(const EndingMoment& moment);
     static void _SaveFlags();
 };
 

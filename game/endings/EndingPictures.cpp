@@ -10,7 +10,6 @@
 #include "engine/render/Texture.h"
 #include "game/endings/EndingMoment.h"
 #include "game/world/CameraController.h"
-#include "game/world/DayLight.h"
 
 namespace yuki {
 namespace {
@@ -18,15 +17,6 @@ namespace {
 std::map<std::int32_t, Sprite>& Kept() {
     static std::map<std::int32_t, Sprite> kept;
     return kept;
-}
-
-const Transform* Viewpoint(const EndingMoment& moment) {
-    CameraController* camera = CameraController::instance();
-    if (!camera || moment.scene < 0 || moment.scene >= camera->SceneCount()) return nullptr;
-    const PositionList& places = camera->_cameraPositionsList[static_cast<std::size_t>(moment.scene)];
-    const std::vector<Transform*>& list = moment.zoom ? places.ZoomList : places.List;
-    if (moment.index < 0 || static_cast<std::size_t>(moment.index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(moment.index)];
 }
 
 }  // namespace
@@ -59,14 +49,16 @@ std::vector<std::pair<std::int32_t, PixelImage>> EndingPictures::Draw(Renderer& 
     _wanted().clear();
     for (const Ending& ending : wanted) {
         EndingMoment moment = EndingMomentOf(ending);
-        const Transform* view = Viewpoint(moment);
+        const Transform* view = MomentViewpoint(moment);
         if (!view) continue;
         // Twice the size, halved, for smooth edges without multisampling.
         RenderFrame frame = scene.BuildScene(world, 2 * kWidth, 2 * kHeight);
-        frame.camera.position = view->position();
-        frame.camera.rotation = view->rotation();
+        frame.camera.position = MomentPosition(moment, *view);
+        frame.camera.rotation = MomentRotation(moment, *view);
         frame.msaaSamples = 0;
-        DressFrame(frame, ending.survivedEnding ? DawnMood() : NightMood(), moment.storm);
+        DressFrame(frame, moment.mood, moment.storm);
+        if (moment.fogDensity > 0) frame.fog.density = moment.fogDensity;
+        if (moment.fogDistance > 0) frame.camera.farClip = moment.fogDistance;
         PixelImage full = renderer.RenderPicture(frame);
         for (std::size_t i = 3; i < full.rgba.size(); i += 4) full.rgba[i] = 255;
         PixelImage picture = Halved(full);

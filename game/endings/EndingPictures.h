@@ -15,8 +15,8 @@ class Renderer;
 class SceneRenderer;
 class World;
 
-// Pictures of the moments the endings were reached, drawn from the game's own world at the viewpoint
-// where each sequence ends, in the light of dawn or of the night. The gallery asks for the reached ones;
+// Pictures of the moments the endings were reached, drawn from the game's own world where each ending's
+// moment stands, in its own light and air (EndingMoment). The gallery asks for the reached ones;
 // the window draws what was asked before its next frame and keeps them for the run. Headless nothing is
 // drawn and the gallery keeps its painted tiles.
 class EndingPictures {

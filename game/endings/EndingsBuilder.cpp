@@ -12,6 +12,8 @@ namespace {
 
 // Above the main interface, below the fader.
 constexpr int kEndingSortOrder = 900;
+// Reference canvas units: where the card's plate begins, below the picture of the moment.
+constexpr float kPlateTop = 800;
 
 Text& AddLabel(GameObject& panel, std::string name, float top, float height, float fontSize,
                TextAnchor alignment) {
@@ -44,24 +46,25 @@ void BuildEndingScreen(EndingManager& manager) {
     panel.SetActive(false);
     manager.endingPanel = &panel;
 
-    // The card with the texts, which fades and rises in over the picture.
+    // The card with the texts, which fades and rises in over the lower half of the picture: the upper
+    // half is the moment itself, seen whole.
     GameObject& card = GameObject::Create("EndingCard", &panel);
     card.AddComponent<RectTransform>().Stretch();
     manager.card = &card.AddComponent<CanvasGroup>();
     GameObject& plate = PopUpParts::UiObject(card, "Plate");
-    PopUpParts::PlaceTopLeft(plate, {40, 360}, {1000, 1420});
-    plate.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.07f, 0.62f};
+    PopUpParts::PlaceTopLeft(plate, {40, kPlateTop}, {1000, 1800 - kPlateTop});
+    plate.AddComponent<Image>().color = Color{0.02f, 0.03f, 0.07f, 0.70f};
 
-    manager.endingNoText = &AddLabel(card, "EndingNoText", 420, 100, 56, TextAnchor::MiddleCenter);
-    manager.titleText = &AddLabel(card, "TitleText", 560, 200, 88, TextAnchor::MiddleCenter);
+    manager.endingNoText = &AddLabel(card, "EndingNoText", kPlateTop + 40, 90, 52, TextAnchor::MiddleCenter);
+    manager.titleText = &AddLabel(card, "TitleText", kPlateTop + 140, 160, 84, TextAnchor::MiddleCenter);
     manager.titleText->bestFit = true;
     manager.titleText->bestFitMinSize = 48;
     manager.titleText->bestFitMaxSize = 88;
-    manager.tips = &AddLabel(card, "Tips", 860, 700, 48, TextAnchor::UpperLeft);
+    manager.tips = &AddLabel(card, "Tips", kPlateTop + 330, 400, 48, TextAnchor::UpperLeft);
     // Without a way on, a player who has seen the night through could only kill the game.
     Button& back = PopUpParts::AddCaptionButton(card, "EndingTitleButton", "タイトルへ",
                                                 [&manager] { manager.BackToTitle(); });
-    PopUpParts::PlaceCentred(back.gameObject(), {0, 700}, {640, 150});
+    PopUpParts::PlaceCentred(back.gameObject(), {0, 730}, {640, 140});
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 
 namespace yuki {
 
-// What the game asks of a mobile advertising network. The game talks only to this interface; the
-// build ships a placeholder network of its own (PlaceholderAdverts), and an adapter for a real SDK
-// replaces it with UseAdvertService. Every event must be delivered on the game's thread, and an
-// event handler may destroy the advert that raised it.
+// What the game asks of a mobile advertising network. The game talks only to this interface; with
+// none configured the game runs over NoAdverts, which shows nothing and lets every flow go on; an
+// adapter for a real SDK replaces it with UseAdvertService, and the stand-in network of our own
+// (PlaceholderAdverts, "広告（見本）") is there for trying the flow. Every event must be delivered on
+// the game's thread, and an event handler may destroy the advert that raised it.
 
 // A default request: no targeting, no extras.
 struct AdRequest {};
@@ -67,9 +68,12 @@ class AdvertService {
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
 };
 
-// The network in use; the placeholder until another is set.
+// The network in use; NoAdverts until another is set, and again after UseAdvertService(nullptr).
 AdvertService& Adverts();
 void UseAdvertService(std::unique_ptr<AdvertService> service);
+// The stand-in network with the shipped content's tuning: its banner, interstitial and video are
+// drawn by the game, load with delays and sometimes fail (--sample-adverts, ?sample-adverts).
+void UseSampleAdverts();
 
 // Runs an advert's event handler from a copy, so a handler that destroys the advert is safe.
 inline void RaiseAdEvent(const AdEvent& event) {

@@ -68,6 +68,21 @@ void ShowDawnLight() {
     }
 }
 
+void ShowMoodLight(const DayMood& mood, bool storm, float fogDensity) {
+    Show(mood);
+    if (fogDensity > 0)
+        if (GameObject* world = World::Current().Find("world"))
+            if (auto* air = world->GetComponent<SceneEnvironment>()) air->fog.density = fogDensity;
+    auto* screen = ScreenManager::instance();
+    if (!screen) return;
+    screen->TurnLiftOff();
+    screen->TurnDarkModeOff();
+    if (storm)
+        screen->ShowerSnow(kStormSnowRate);
+    else
+        screen->ShowerSnowOff();
+}
+
 void ShowNightLight(bool storm) {
     Show(kNight);
     auto* screen = ScreenManager::instance();

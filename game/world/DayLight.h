@@ -29,5 +29,8 @@ void ShowDawnLight();
 // Night on the mountain: no sun, the air a deep blue, the haze closing in; with `storm` the wind drives
 // thick snow through it.
 void ShowNightLight(bool storm);
+// Any mood, whatever the clock had darkened: the picture undarkened, thick snow or none, and with a
+// `fogDensity` above 0 the haze brought that close.
+void ShowMoodLight(const DayMood& mood, bool storm, float fogDensity = 0);
 
 }  // namespace yuki

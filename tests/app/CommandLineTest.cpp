@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     auto r = ParseCommandLine({"--headless", "--save-dir", "/tmp/s", "--seed", "42", "--script", "play.txt",
                                "--screenshot", "a.png", "--after", "2.5", "--bench", "10", "--window",
-                               "1280x720"});
+                               "1280x720", "--sample-adverts"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.saveDir, "/tmp/s");
@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(r.options.benchSeconds, 10);
     EXPECT_EQ(r.options.windowWidth, 1280);
     EXPECT_EQ(r.options.windowHeight, 720);
+    EXPECT_TRUE(r.options.sampleAdverts);
+    EXPECT_FALSE(ParseCommandLine({}).options.sampleAdverts) << "no adverts unless asked";
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {

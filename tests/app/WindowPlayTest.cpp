@@ -229,5 +229,26 @@ TEST_F(WindowPlay, InALandscapeWindowTheInterfaceIsAColumnOverTheWholeView) {
     EXPECT_GT(right.size(), 200u);
 }
 
+// With no advert network configured (the default) the strip a banner would take along the bottom edge is
+// the field's own picture; the stand-in adverts, asked for, draw their flat "広告（見本）" banner there.
+TEST_F(WindowPlay, TheBannersStripShowsTheFieldUnlessTheSampleAdvertsAreAsked) {
+    std::string script = "advance 1.1\ntap ui/StartButton\nadvance 3\n" +
+                         test::Repeat("tap ui/NextButton\n", 5) +
+                         "advance 0.5\ntap ui/ExplainCloseButton\nadvance 2\nscreenshot " +
+                         (dir / "field.png").string() + "\n";
+    std::map<std::string, float> brightness;
+    // The stand-in network fails a load now and then; with this seed the banner loads.
+    for (const std::string mode : {"--seed 7", "--sample-adverts --seed 7"}) {
+        Outcome run = Script(mode, script);
+        ASSERT_EQ(run.exitCode, 0) << mode << run.err;
+        PixelImage field = ReadPng((dir / "field.png").string()).value_or(PixelImage{});
+        ASSERT_EQ(field.height, 960);
+        // Below the inventory bar, whose bottom edge stands at 1760 of the reference canvas.
+        brightness[mode] = test::FillBrightness(field, {0, 884, 540, 960});
+    }
+    EXPECT_GT(brightness["--seed 7"], 0.6f) << "the field's snow";
+    EXPECT_LT(brightness["--sample-adverts --seed 7"], 0.25f) << "the stand-in's dark banner";
+}
+
 }  // namespace
 }  // namespace yuki

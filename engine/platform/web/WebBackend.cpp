@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebBackend.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -11,6 +12,12 @@ namespace yuki {
 namespace {
 
 constexpr const char* kCanvas = "#screen";
+
+// Whether the page has a card over the game that it must hold for (a phone held sideways); a page
+// without one never holds it.
+// clang-format off
+EM_JS(int, PageHoldsGame, (), { return (window.yukiTurn && window.yukiTurn.holds()) ? 1 : 0; });
+// clang-format on
 
 std::optional<Key> KeyFromBrowser(const EmscriptenKeyboardEvent& e) {
     if (std::strcmp(e.code, "NumpadEnter") == 0) return Key::KeypadEnter;
@@ -132,6 +139,8 @@ void WebBackend::Resized() {
     e.width = _cssWidth;
     e.height = _cssHeight;
     Push(e);
+    // A turn of the phone comes as a resize: the page's card may have come or gone with it.
+    Focused(_focused);
 }
 
 void WebBackend::Visible(bool visible) {
@@ -140,10 +149,10 @@ void WebBackend::Visible(bool visible) {
 }
 
 // The game holds while the page is hidden or another window has the focus, as the desktop does
-// when its window is minimised or behind.
+// when its window is minimised or behind, and while the page holds it behind a card.
 void WebBackend::Focused(bool focused) {
     _focused = focused;
-    bool shown = _visible && _focused;
+    bool shown = _visible && _focused && !PageHoldsGame();
     if (shown == _reportedShown) return;
     _reportedShown = shown;
     InputEvent e;

@@ -7,6 +7,7 @@
 #include "game/endings/EndingManager.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/services/AdvertService.h"
 #include "game/session/GameScene.h"
 
 namespace yuki {
@@ -38,6 +39,9 @@ MonkeyGame::~MonkeyGame() {
 
 void MonkeyGame::_Start() {
     Application::ResetQuit();
+    // The scripted plays were written over the stand-in adverts, whose loads draw from the game's
+    // random stream: the puzzles they solve are those of that stream.
+    UseSampleAdverts();
     _host = std::make_unique<GameHost>(*_store, _content);
     // The same scene as the binary's, counted, with the clock the store held when it began.
     _host->world().RegisterScene("GameScene", [this] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,23 @@ TEST_F(Gallery, AReachedRowsButtonShowsItsNameAndDescription) {
     EXPECT_TRUE(popUp->simpleDialoguePanel->activeInHierarchy());
     EXPECT_EQ(popUp->_titleText->text, "吹雪の果て");
     EXPECT_EQ(popUp->_contents->text, "吹雪の果ての説明。");
+}
+
+// Where no picture of the world can be drawn the rows keep their painted tiles: each ending's its own,
+// none two alike in their colours, sun and snow.
+TEST(GalleryTiles, EveryShippedEndingPaintsATileOfItsOwn) {
+    const std::vector<Ending>& endings = ShippedContent().endings.endingList;
+    auto apart = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (std::size_t i = 0; i < endings.size(); ++i)
+        for (std::size_t j = i + 1; j < endings.size(); ++j) {
+            EndingMoment a = EndingMomentOf(endings[i]), b = EndingMomentOf(endings[j]);
+            float difference = apart(a.sky, b.sky) + apart(a.horizon, b.horizon) + apart(a.ground, b.ground) +
+                               (a.sun != b.sun) + (a.storm != b.storm);
+            EXPECT_GT(difference, 0.2f)
+                << endings[i].endingNameForDisplay << " / " << endings[j].endingNameForDisplay;
+        }
 }
 
 // The shipped game scene starting over a store where ending 3 was reached in an earlier play.

@@ -14,14 +14,14 @@ class EndingLook : public ScenePictureTest {
   protected:
     // A field of snow behind the ending screen, and the screen of one ending revealed over it after
     // `seconds`.
-    PixelImage ScreenOver(const Ending& ending, double seconds);
+    PixelImage ScreenOver(const Ending& ending, double seconds, Color field = {0.75f, 0.80f, 0.88f, 1});
 };
 
-PixelImage EndingLook::ScreenOver(const Ending& ending, double seconds) {
+PixelImage EndingLook::ScreenOver(const Ending& ending, double seconds, Color field) {
     Time::Reset();
     World world;
     GameObject& canvas = ScreenCanvas("MainUICanvas");
-    Backdrop(canvas, Color{0.75f, 0.80f, 0.88f, 1});
+    Backdrop(canvas, field);
     EndingManager& endings = BuildEndingManager({{ending}});
     world.Step(kFrame);
     endings.StartEnding(ending.endingName, false);
@@ -42,42 +42,44 @@ Ending Record(EndingName name, std::int32_t number, bool survival) {
 
 float Warmth(Color c) { return c.r - c.b; }
 
-// The three texts stand light on the card, one under another, and the place the night ended shows
-// around it through a veil: dark blue for a bad ending, warm for a survival.
+// The three texts stand light on the card, one under another in the screen's lower half, and the place
+// the play ended shows above it through a veil: a cold blue one for a bad ending, warm for a survival.
 TEST_F(EndingLook, TheCardStandsOverTheEndingsOwnMoment) {
     PixelImage bad = ScreenOver(Record(EndingName::BadEnd4, 3, false), 3);
     PixelImage survival = ScreenOver(Record(EndingName::SurviveEnd4, 9, true), 3);
     ASSERT_TRUE(WritePng("ending_look_bad.png", bad));
     ASSERT_TRUE(WritePng("ending_look_survival.png", survival));
     for (const PixelImage* image : {&bad, &survival}) {
-        EXPECT_GT(LightPixels(*image, 0, 210, 540, 260, 0.6f), 50) << "Ending No.";
-        EXPECT_GT(LightPixels(*image, 0, 280, 540, 380, 0.6f), 200) << "title";
-        EXPECT_GT(LightPixels(*image, 40, 430, 500, 560, 0.6f), 200) << "description";
+        EXPECT_GT(LightPixels(*image, 0, 420, 540, 465, 0.6f), 50) << "Ending No.";
+        EXPECT_GT(LightPixels(*image, 0, 470, 540, 550, 0.6f), 200) << "title";
+        EXPECT_GT(LightPixels(*image, 40, 565, 500, 700, 0.6f), 200) << "description";
     }
-    // Above the card the field is seen, dimmed by the night, barely veiled at dawn.
+    // Above the card the field is seen, lightly veiled: the picture of the moment is for looking at.
     Color night = bad.At(20, 60), dawn = survival.At(20, 60);
-    EXPECT_GT(Brightness(night), 0.12f) << "the field still shows";
-    EXPECT_LT(Brightness(night), 0.45f) << "dimmed";
-    EXPECT_GT(Brightness(dawn), Brightness(night) + 0.3f);
+    EXPECT_GT(Brightness(night), 0.45f) << "the field shows";
+    EXPECT_LT(Brightness(night), 0.75f) << "veiled";
+    EXPECT_GT(Brightness(dawn), Brightness(night) + 0.05f);
     EXPECT_GT(Warmth(dawn), Warmth(night) + 0.1f) << "dawn colours";
     EXPECT_LT(Warmth(night), 0.0f) << "night blue";
 }
 
 // The card fades and rises in: a moment after the reveal the texts are faint and lower than they end.
 TEST_F(EndingLook, TheCardFadesAndRisesIn) {
+    // Over a dark field, so that what is light is the card's.
     Ending ending = Record(EndingName::BadEnd4, 3, false);
-    PixelImage early = ScreenOver(ending, 0.3);
-    PixelImage settled = ScreenOver(ending, 3);
+    constexpr Color dark{0.10f, 0.12f, 0.16f, 1};
+    PixelImage early = ScreenOver(ending, 0.3, dark);
+    PixelImage settled = ScreenOver(ending, 3, dark);
     // The middle height of what is light on the card: its texts.
     auto textMiddle = [](const PixelImage& image) {
         double sum = 0;
         int count = 0;
-        for (int y = 180; y < 620; ++y)
+        for (int y = 400; y < 800; ++y)
             for (int x = 40; x < 500; ++x)
                 if (Brightness(image.At(x, y)) > 0.33f) sum += y, ++count;
         return count > 0 ? sum / count : -1.0;
     };
-    EXPECT_LT(LightPixels(early, 0, 250, 540, 420, 0.6f), LightPixels(settled, 0, 250, 540, 420, 0.6f) / 3)
+    EXPECT_LT(LightPixels(early, 0, 420, 540, 700, 0.6f), LightPixels(settled, 0, 420, 540, 700, 0.6f) / 3)
         << "still fading in";
     double start = textMiddle(early), end = textMiddle(settled);
     ASSERT_GT(start, 0);

@@ -153,7 +153,8 @@ TEST_F(Built, EveryTextOfTheGameSceneIsLegibleAndEveryButtonOfEachScreenBigEnoug
 TEST_F(Built, EveryTextOfTheTitleAndTheBonusModeIsLegibleAndEveryButtonBigEnoughToHit) {
     BuildTitleScene(store, ShippedCredits());
     StepFrames(world, 40);
-    ExpectLegible(world, 10);
+    // The title's own nine: no advert of a network stands there unless one is configured.
+    ExpectLegible(world, 9);
     EXPECT_GE(ExpectBigEnoughToHit(world, "title"), 3);
 }
 

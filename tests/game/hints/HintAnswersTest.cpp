@@ -14,6 +14,7 @@
 #include "game/quiz/Quiz4.h"
 #include "game/services/AdmobInterstitialAd.h"
 #include "game/services/AdmobReward.h"
+#include "game/services/NoAdverts.h"
 #include "game/services/PlaceholderAdView.h"
 #include "game/ui/AlertDialogue.h"
 #include "game/ui/AnswerDialogue.h"
@@ -217,6 +218,32 @@ TEST(HintAnswers, ThroughTheGamesOwnPopUpsNoShowsNothingAndYesShowsTheAnswerAfte
     EXPECT_TRUE(answer.answerDialoguePanel->activeSelf());
     EXPECT_EQ(answer._titleText->text, "答え");
     EXPECT_EQ(answer._contents->text, row.answer);
+}
+
+// With no advert network configured a player sees no advert at all: the answer button is there from
+// the start, "はい" shows the answer at once, and the hints come with no interstitial before them.
+TEST(HintAnswers, WithNoAdvertNetworkYesShowsTheAnswerAtOnceAndNoAdvertEverStands) {
+    MemorySaveStore store;
+    test::HintScene scene(store, true, std::make_unique<NoAdverts>());
+    AlertDialogue& alert = *AlertDialogue::instance();
+    AnswerDialogue& answer = *AnswerDialogue::instance();
+    EndingManager::instance()->survivedFlag = true;  // opens row OtherHelp
+    HintContainer& row = scene.Row(H::OtherHelp);
+    scene.panel->ShowHintPanel();
+    scene.world.Step(test::kFrame);
+    EXPECT_TRUE(row.ansButton->gameObject().activeSelf());
+
+    row.TapAnswerButton();
+    alert.PushYesButton();
+    scene.world.Step(test::kFrame);
+    EXPECT_TRUE(answer.answerDialoguePanel->activeSelf());
+    EXPECT_EQ(answer._contents->text, row.answer);
+    EXPECT_EQ(AdmobReward::instance()->storedRewardCount(), 0u);
+
+    scene.Seconds(3);
+    row.ShowHint1();
+    for (const auto& root : scene.world.roots())
+        EXPECT_EQ(root->GetComponent<PlaceholderAdView>(), nullptr) << root->name();
 }
 
 TEST(HintAnswers, OtherHelpOpensInEveryPlayOnceSurvivedUntilTicked) {

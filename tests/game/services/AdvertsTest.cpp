@@ -10,6 +10,7 @@
 #include "game/services/AdmobBanner.h"
 #include "game/services/AdmobInterstitialAd.h"
 #include "game/services/AdmobReward.h"
+#include "game/services/NoAdverts.h"
 #include "game/services/PlaceholderAdView.h"
 #include "game/services/PlaceholderAdverts.h"
 #include "game/services/ServicesBuilder.h"
@@ -171,6 +172,34 @@ TEST_F(Adverts, EachSceneStartReplacesTheBannerAndGoesWithItsScene) {
     world.LoadSceneNow("Empty");
     world.Step(kFrame);
     EXPECT_TRUE(Views(PlaceholderAdView::Kind::Banner).empty());
+}
+
+// The default of every build: no network, so the banner's strip stays the field's, no interstitial is
+// ever there to show, and a video is always ready and rewards the moment it is asked for.
+TEST_F(Adverts, WithNoNetworkConfiguredNothingIsDrawnAndTheRewardComesAtOnce) {
+    UseAdvertService(nullptr);
+    world.RegisterScene("GameScene", [] {
+        BuildAdmobBanner(kIds);
+        BuildAdmobInterstitialAd(kIds);
+        BuildAdmobReward(kIds);
+    });
+    world.LoadSceneNow("GameScene");
+    SoundManager& sound = BuildSoundManager();
+    Seconds(3);
+    ASSERT_NE(sound.fieldAudioSource, nullptr);
+    for (const auto& root : world.roots()) EXPECT_EQ(root->GetComponent<PlaceholderAdView>(), nullptr);
+    AdmobInterstitialAd& interstitial = *AdmobInterstitialAd::instance();
+    EXPECT_FALSE(interstitial.interstitial->IsLoaded());
+    interstitial.ShowInterStitialAd();
+
+    AdmobReward& reward = *AdmobReward::instance();
+    ASSERT_TRUE(reward.IsLoaded());
+    int answers = 0;
+    reward.ShowReawrd([&answers] { ++answers; });
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(sound.fieldAudioSource->isPaused()) << "nothing stood in front of the game";
+    reward.ShowReawrd([&answers] { ++answers; });
+    EXPECT_EQ(answers, 2) << "ready again for the next answer";
 }
 
 }  // namespace
