@@ -60,7 +60,7 @@ struct WorldProp {
     std::uint32_t seed = 0;
     // What is written on the prop, one line an entry, where its kind carries writing (the direction stand:
     // its north, east, south and west faces).
-    std::vector<std::string> writing;
+    std::vector<std::string> writing = {};
 };
 
 struct WorldScenery {
