@@ -93,4 +93,10 @@ void Loadquiz4Data(SaveDataManager& save) {
     if (auto* quiz = Quiz4::instance()) quiz->CreateQuiz4Map();
 }
 
+void LoadQuizzes(SaveDataManager& save) {
+    LoadQuiz1Data(save);
+    LoadQuiz2Data(save);
+    Loadquiz4Data(save);
+}
+
 }  // namespace yuki::QuizSaves

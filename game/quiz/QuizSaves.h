@@ -20,6 +20,8 @@ void LoadQuiz2Data(SaveDataManager& save);
 // "Quiz4Answer", "Quiz4MapData", "Quiz4FillingNumbers".
 void SaveQuiz4Data(const Quiz4& quiz);
 void Loadquiz4Data(SaveDataManager& save);
+// Every generated puzzle, quiz 1, then 2, then 4, as the scene's start-up loads them.
+void LoadQuizzes(SaveDataManager& save);
 }  // namespace QuizSaves
 
 }  // namespace yuki

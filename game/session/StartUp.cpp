@@ -69,9 +69,7 @@ void StartUp(SaveDataManager& save) {
     InventorySaves::LoadOwnedItems(save);
     WorldSaves::LoadSceneState(save);
     if (auto* quiz = QuizPanel::instance()) quiz->AllQuizOpen();
-    QuizSaves::LoadQuiz1Data(save);
-    QuizSaves::LoadQuiz2Data(save);
-    QuizSaves::Loadquiz4Data(save);
+    QuizSaves::LoadQuizzes(save);
     WorldSaves::LoadCurrentTime(save);
     EventSaves::LoadEventFlagList(save);
     WorldSaves::LoadFieldItemsState(save);
