@@ -1,6 +1,6 @@
-// One SaveEventFlagList through the game's save path (the manager asks the event list's owner, the
-// codec writes JSON, the SQLite store commits), against a bare SQLite upsert of the same bytes into
-// the same table with the same journal and sync settings.
+// One SaveEventFlagList through the game's save path (the events' part hands its list to the save manager,
+// the codec writes JSON, the SQLite store commits), against a bare SQLite upsert of the same bytes into the
+// same table with the same journal and sync settings.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/events/EventSaves.h"
 #include "game/foundation/SaveDataManager.h"
 #include "tests/support/TempDir.h"
 
@@ -31,18 +32,9 @@ void SaveEventFlagList(benchmark::State& state) {
     World world;
     auto& save = GameObject::Create("SaveData").AddComponent<SaveDataManager>();
     save.store = &store;
-    // The owner of the event flags, answering this round's list.
-    struct Events final : EventSeam {
-        int round = 0;
-        std::optional<BoolList> GetEventFlagList() override { return EventFlags(round); }
-        void SetEventFlagList(const BoolList&) override {}
-        void CheckSceneEvent(const IntList&) override {}
-        void CheckHaveTorch() override {}
-    } events;
-    save.seams.events = &events;
-    int& round = events.round;
+    int round = 0;
     for (auto _ : state) {
-        save.SaveEventFlagList();
+        EventSaves::SaveEventFlagList(EventFlags(round));
         ++round;
     }
     if (store.LoadBoolList("EventFlagList") != EventFlags(round - 1)) state.SkipWithError("not saved");

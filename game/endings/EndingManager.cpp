@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/endings/EndingMoment.h"
+#include "game/endings/EndingSaves.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/SaveDataManager.h"
@@ -143,7 +144,7 @@ void EndingManager::_Reveal(const Ending& ending, bool fadedOut) {
     if (survivedFlag) return;
     if (StoreReviewManager* reviews = StoreReviewManager::Instance()) reviews->RequestReview();
     survivedFlag = true;
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSurvivedFlagState();
+    EndingSaves::SaveSurvivedFlagState(survivedFlag);
 }
 
 void EndingManager::_ShowMoment(const Ending& ending) {
@@ -200,8 +201,6 @@ const Ending* EndingManager::_FindEnding(EndingName name) const {
     return nullptr;
 }
 
-void EndingManager::_SaveFlags() {
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveEndingState();
-}
+void EndingManager::_SaveFlags() const { EndingSaves::SaveEndingState(endingFlagList); }
 
 }  // namespace yuki

@@ -71,7 +71,7 @@ class EndingManager : public ComponentOf<EndingManager>,
     // The place the night ended, in the light of how it ended, and the card's entrance over it.
     void _ShowMoment(const Ending& ending);
     void _StandAtMoment(const EndingMoment& moment);
-    static void _SaveFlags();
+    void _SaveFlags() const;
 };
 
 // A new ending manager, under `parent` when given, with its screen hidden on

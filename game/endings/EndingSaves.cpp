@@ -1,41 +1,24 @@
 #include "game/endings/EndingSaves.h"
 
+#include "engine/core/Log.h"
 #include "game/endings/EndingManager.h"
-#include "game/endings/EndingScrollView.h"
-#include "game/foundation/SeamCalls.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
 
-namespace yuki {
-namespace {
+namespace yuki::EndingSaves {
 
-using namespace seams;
+void SaveEndingState(const BoolList& flags) { SaveNow(SaveKeys::EndingFlagList, flags); }
 
-class Saves final : public EndingSeam {
-  public:
-    std::optional<BoolList> GetEndingFlagList() override {
-        return From<EndingManager>([](auto& m) { return m.GetEndingFlagList(); });
-    }
-    std::optional<bool> GetSurvivedFlag() override {
-        return From<EndingManager>([](auto& m) { return m.GetSurvivedFlag(); });
-    }
-    void SetEndingFlagList(const BoolList& flags, bool survived) override {
-        On<EndingManager>([&](auto& m) { m.SetEndingFlagList(flags, survived); });
-    }
-    void ShowEndingScrollView() override {
-        On<EndingScrollView>([](auto& m) { m.ShowEndingScrollView(); });
-    }
-    void SetEndingFlagState() override {
-        On<EndingScrollView>([](auto& m) { m.SetEndingFlagState(); });
-    }
-    void CloseEndingScrollView() override {
-        On<EndingScrollView>([](auto& m) { m.CloseEndingScrollView(); });
-    }
-};
+void SaveSurvivedFlagState(bool survived) { SaveNow(SaveKeys::SurvivedFlag, survived); }
 
-}  // namespace
-
-EndingSeam& EndingSaves() {
-    static Saves saves;
-    return saves;
+void LoadEndingState(SaveDataManager& save) {
+    auto flags = save.Load<BoolList>(SaveKeys::EndingFlagList);
+    if (!flags) {
+        Log::Info("EndingFlagListがないため初期値を設定する");
+        return;
+    }
+    bool survived = save.Load<bool>(SaveKeys::SurvivedFlag).value_or(false);
+    if (auto* endings = EndingManager::instance()) endings->SetEndingFlagList(*flags, survived);
 }
 
-}  // namespace yuki
+}  // namespace yuki::EndingSaves

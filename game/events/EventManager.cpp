@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/foundation/SaveDataManager.h"
+#include "game/events/EventSaves.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
@@ -105,8 +105,6 @@ bool EventManager::_FlagAt(std::int32_t id) const {
     return _Tracked(id) && eventFlagList[static_cast<std::size_t>(id)];
 }
 
-void EventManager::_SaveFlags() {
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveEventFlagList();
-}
+void EventManager::_SaveFlags() const { EventSaves::SaveEventFlagList(eventFlagList); }
 
 }  // namespace yuki

@@ -64,7 +64,7 @@ class EventManager : public ComponentOf<EventManager>,
     // An id outside the list belongs to no flag; such a record never runs.
     bool _Tracked(std::int32_t id) const;
     bool _FlagAt(std::int32_t id) const;
-    static void _SaveFlags();
+    void _SaveFlags() const;
 
     // Helpers of the behaviours.
     void _OwnDialogue(const Event& record, std::function<void()> yes = nullptr);

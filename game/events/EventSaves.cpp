@@ -1,34 +1,17 @@
 #include "game/events/EventSaves.h"
 
 #include "game/events/EventManager.h"
-#include "game/foundation/SeamCalls.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
 
-namespace yuki {
-namespace {
+namespace yuki::EventSaves {
 
-using namespace seams;
+void SaveEventFlagList(const BoolList& flags) { SaveNow(SaveKeys::EventFlagList, flags); }
 
-class Saves final : public EventSeam {
-  public:
-    std::optional<BoolList> GetEventFlagList() override {
-        return From<EventManager>([](auto& m) { return m.GetEventFlagList(); });
-    }
-    void SetEventFlagList(const BoolList& flags) override {
-        On<EventManager>([&](auto& m) { m.SetEventFlagList(flags); });
-    }
-    void CheckSceneEvent(const IntList& state) override {
-        On<EventManager>([&](auto& m) { m.CheckSceneEvent(state); });
-    }
-    void CheckHaveTorch() override {
-        On<EventManager>([](auto& m) { m.CheckHaveTorch(); });
-    }
-};
-
-}  // namespace
-
-EventSeam& EventSaves() {
-    static Saves saves;
-    return saves;
+void LoadEventFlagList(SaveDataManager& save) {
+    auto flags = save.Load<BoolList>(SaveKeys::EventFlagList);
+    auto* events = EventManager::instance();
+    if (flags && events) events->SetEventFlagList(*flags);
 }
 
-}  // namespace yuki
+}  // namespace yuki::EventSaves

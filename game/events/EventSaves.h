@@ -1,10 +1,16 @@
 #pragma once
 
-#include "game/foundation/SaveSeams.h"
+#include "engine/save/SaveValue.h"
 
 namespace yuki {
 
-// The events' seam to the save data, over the event manager's instance.
-EventSeam& EventSaves();
+class SaveDataManager;
+
+// The events' saved key: the event flag list ("EventFlagList").
+namespace EventSaves {
+void SaveEventFlagList(const BoolList& flags);
+// Without a saved list the flags stay as the event manager made them, all down.
+void LoadEventFlagList(SaveDataManager& save);
+}  // namespace EventSaves
 
 }  // namespace yuki

@@ -1,38 +1,40 @@
 #include "game/inventory/InventorySaves.h"
 
-#include "game/foundation/SeamCalls.h"
+#include "engine/core/Log.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/foundation/SavedValueChecks.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 
-namespace yuki {
-namespace {
+namespace yuki::InventorySaves {
 
-using namespace seams;
-
-class Saves final : public InventorySeam {
-  public:
-    std::optional<std::vector<ItemName>> GetOwnedItems() override {
-        return From<ItemBox>([](auto& m) { return m.GetOwnedItems(); });
+void SaveOwnedItems() {
+    if (auto* box = ItemBox::instance()) {
+        IntList values;
+        for (ItemName item : box->GetOwnedItems()) values.push_back(static_cast<std::int32_t>(item));
+        SaveNow(SaveKeys::OwnedItems, values);
     }
-    void SetOwnedItems(const std::vector<ItemName>& items) override {
-        On<ItemBox>([&](auto& m) { m.SetOwnedItems(items); });
-    }
-    std::optional<BoolList> GetOwnedRequiredItems() override {
-        return From<RequiredItemBox>([](auto& m) { return m.GetOwnedRequiredItems(); });
-    }
-    void SetOwnedRequiredItems(const BoolList& ticks) override {
-        On<RequiredItemBox>([&](auto& m) { m.SetOwnedRequiredItems(ticks); });
-    }
-    void CloseRequiredItemsPanel() override {
-        On<RequiredItemBox>([](auto& m) { m.CloseRequiredItemsPanel(); });
-    }
-};
-
-}  // namespace
-
-InventorySeam& InventorySaves() {
-    static Saves saves;
-    return saves;
+    if (auto* checklist = RequiredItemBox::instance())
+        SaveNow(SaveKeys::OwnedRequiredItems, checklist->GetOwnedRequiredItems());
 }
 
-}  // namespace yuki
+void LoadOwnedItems(SaveDataManager& save) {
+    std::optional<std::vector<ItemName>> items;
+    if (auto values = save.Load<IntList>(SaveKeys::OwnedItems)) {
+        items = SavedValueChecks::ItemNames(*values);
+        if (!items) SaveDataManager::Distrust(SaveKeys::OwnedItems, "holds a number that is no item");
+    }
+    if (!items)
+        Log::Info("OwnedItemsKeyがないためロードできません");
+    else if (auto* box = ItemBox::instance())
+        box->SetOwnedItems(*items);
+
+    auto ticks = save.Load<BoolList>(SaveKeys::OwnedRequiredItems);
+    if (!ticks)
+        Log::Info("OwnedRequiredItemsがないためロードできません");
+    else if (auto* checklist = RequiredItemBox::instance())
+        checklist->SetOwnedRequiredItems(*ticks);
+}
+
+}  // namespace yuki::InventorySaves

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "game/foundation/SaveSeams.h"
-
 namespace yuki {
 
-// The inventory's seam to the save data, over the bar's and the checklist's instances.
-InventorySeam& InventorySaves();
+class SaveDataManager;
+
+// The inventory's saved keys: the bar's items ("OwnedItems") and the checklist's ticks
+// ("OwnedRequiredItems"), always saved together, the bar first.
+namespace InventorySaves {
+void SaveOwnedItems();
+// Each list independently: without a usable one the bar stays empty, the checklist unticked.
+void LoadOwnedItems(SaveDataManager& save);
+}  // namespace InventorySaves
 
 }  // namespace yuki

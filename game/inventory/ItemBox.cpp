@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/foundation/SaveDataManager.h"
+#include "game/inventory/InventorySaves.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/Slot.h"
 #include "game/ui/Dialogue.h"
@@ -125,8 +125,6 @@ Slot* ItemBox::_FirstHolding(ItemName name) const {
     return nullptr;
 }
 
-void ItemBox::_Save() {
-    if (auto* save = SaveDataManager::instance()) save->SaveOwnedItems();
-}
+void ItemBox::_Save() { InventorySaves::SaveOwnedItems(); }
 
 }  // namespace yuki

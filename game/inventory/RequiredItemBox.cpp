@@ -1,7 +1,7 @@
 #include "game/inventory/RequiredItemBox.h"
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/SaveDataManager.h"
+#include "game/inventory/InventorySaves.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/ZoomPanel.h"
@@ -13,7 +13,7 @@ void RequiredItemBox::SetItem(ItemName name) {
     RequiredItemSlot* row = _FirstRow(name);
     if (!row) return;
     row->SetItemToSlot();
-    if (auto* save = SaveDataManager::instance()) save->SaveOwnedItems();
+    InventorySaves::SaveOwnedItems();
     auto* generator = ItemGenerator::instance();
     if (generator && generator->GetItemDialogueFlag(name)) return;
     if (auto* dialogue = Dialogue::instance()) dialogue->StartGetItemDialogue(name);

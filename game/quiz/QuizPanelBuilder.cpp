@@ -8,7 +8,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/SaveDataManager.h"
 #include "game/quiz/NumButton.h"
 #include "game/quiz/Quiz0.h"
 #include "game/quiz/Quiz1.h"
@@ -27,6 +26,7 @@
 #include "game/quiz/QuizBoardParts.h"
 #include "game/quiz/QuizManager.h"
 #include "game/quiz/QuizPanel.h"
+#include "game/quiz/QuizSaves.h"
 #include "game/ui/PopUpParts.h"
 
 namespace yuki {
@@ -248,9 +248,7 @@ void BuildQuiz1(GameObject& panel, const QuizContent& content) {
     GameObject& object = AddContent(panel, content, 1, "登る道を選ぶ");
     auto& quiz = object.AddComponent<Quiz1>();
     AddGeneratedBoard<Quiz1Button>(object, quiz.buttonTemplate, quiz.parentTransform);
-    quiz.SetSaveAction([] {
-        if (SaveDataManager* save = SaveDataManager::instance()) save->SaveQuiz1Data();
-    });
+    quiz.SetSaveAction([&quiz] { QuizSaves::SaveQuiz1Data(quiz); });
     AddAnswerButton(object, &QuizManager::CheckQuiz1Answer);
 }
 
@@ -269,9 +267,7 @@ void BuildQuiz2(GameObject& panel, const QuizContent& content) {
     captionText.fontSize = kMarkSize - 8;
     captionText.alignment = TextAnchor::MiddleCenter;
     captionText.color = kMarkColor;
-    quiz.SetSaveAction([] {
-        if (SaveDataManager* save = SaveDataManager::instance()) save->SaveQuiz2Data();
-    });
+    quiz.SetSaveAction([&quiz] { QuizSaves::SaveQuiz2Data(quiz); });
     // Quiz 2 has no answer button: its "=" cells submit.
     quiz.SetSubmitAction([] {
         if (QuizManager* manager = QuizManager::instance()) manager->CheckQuiz2Answer();
@@ -301,9 +297,7 @@ void BuildQuiz4(GameObject& panel, const QuizContent& content) {
     auto& quiz = object.AddComponent<Quiz4>();
     GameObject& row = AddRow(object, kDialSize.y);
     for (int i = 0; i < 4; ++i) quiz.buttoms.push_back(&AddDial<Quiz4Button>(row, kDialSize, 120));
-    quiz.SetSaveAction([] {
-        if (SaveDataManager* save = SaveDataManager::instance()) save->SaveQuiz4Data();
-    });
+    quiz.SetSaveAction([&quiz] { QuizSaves::SaveQuiz4Data(quiz); });
     AddAnswerButton(object, &QuizManager::CheckQuiz4Answer);
 }
 

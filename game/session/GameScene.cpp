@@ -13,7 +13,7 @@
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
 #include "game/services/ServicesBuilder.h"
-#include "game/session/SessionSaves.h"
+#include "game/session/StartUp.h"
 #include "game/session/WorldBuilder.h"
 #include "game/session/ZoomPanelBuilder.h"
 #include "game/title/OmakeModeBuilder.h"
@@ -125,10 +125,9 @@ void BuildGameScene(SaveStore& store, const GameContent& content) {
 
     auto& save = GameObject::Create("SaveDataManager", &managers).AddComponent<SaveDataManager>();
     save.store = &store;
-    LinkSaveSeams(save);
     // Before start-up, so that the opening talk already types at the player's speed.
     if (auto* settings = PlayerSettings::instance()) settings->LoadPreferences(store);
-    save.StartUp();
+    StartUp(save);
 }
 
 void RegisterGameScene(World& world, SaveStore& store, const GameContent& content) {

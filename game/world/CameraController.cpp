@@ -8,7 +8,6 @@
 #include "engine/ui/ObjectPath.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
-#include "game/foundation/SaveDataManager.h"
 #include "game/world/BottomUIButton.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/ColliderManager.h"
@@ -17,6 +16,7 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
+#include "game/world/WorldSaves.h"
 
 namespace yuki {
 
@@ -155,7 +155,7 @@ void CameraController::_TransFormCameraPosition() {
     if (ColliderManager* colliders = ColliderManager::instance()) colliders->DisabelCurrentSceneCollider();
     _TweenTo(*_currentSceneTransForm, true);
     if (ChecklistCalls* checklist = ChecklistCalls::instance()) checklist->CloseRequiredItemsPanel();
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSceneState();
+    WorldSaves::SaveSceneState(GetSceneState());
 }
 
 void CameraController::_TransFormCameraPositionImmediately() {
@@ -164,7 +164,7 @@ void CameraController::_TransFormCameraPositionImmediately() {
     _initSetting();
     _PlaceAt(*_currentSceneTransForm);
     if (ChecklistCalls* checklist = ChecklistCalls::instance()) checklist->CloseRequiredItemsPanel();
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveSceneState();
+    WorldSaves::SaveSceneState(GetSceneState());
 }
 
 // The newest placement wins: a tween still running towards an older viewpoint is dropped

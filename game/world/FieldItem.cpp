@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/foundation/ManagerCalls.h"
-#include "game/foundation/SaveDataManager.h"
+#include "game/world/FieldItemManager.h"
+#include "game/world/WorldSaves.h"
 
 namespace yuki {
 
@@ -18,7 +19,8 @@ void FieldItem::ClickObject() {
         Log::Info("clicked");
     }
     gameObject().SetActive(false);
-    if (auto* save = SaveDataManager::instance()) save->SaveFieldItemsState();
+    if (auto* items = FieldItemManager::instance())
+        WorldSaves::SaveFieldItemsState(items->GetFieldItemsState());
 }
 
 bool FieldItem::AnswersTap() const {

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/foundation/SaveDataManager.h"
 #include "game/world/FieldItem.h"
+#include "game/world/WorldSaves.h"
 
 namespace yuki {
 
@@ -28,7 +28,7 @@ void FieldItemManager::ChangeActiveState(ItemName name, bool active) {
     FieldItem* item = _First(name);
     if (!item) return;
     item->gameObject().SetActive(active);
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveFieldItemsState();
+    WorldSaves::SaveFieldItemsState(GetFieldItemsState());
 }
 
 void FieldItemManager::ChangeActiveStateWithOutSave(ItemName name, bool active) {

@@ -15,6 +15,7 @@
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/UpperUIButton.h"
+#include "game/world/WorldSaves.h"
 
 namespace yuki {
 
@@ -62,7 +63,7 @@ void TimeController::_AddTime(int minutes) {
     _UpdateTimeText();
     _WriteLog();
     if (_EndDayIfOver() || IsGameOver()) return;
-    if (SaveDataManager* save = SaveDataManager::instance()) save->SaveCurrentTime();
+    WorldSaves::SaveCurrentTime(_currentTime);
 }
 
 void TimeController::AddEventCostWithSunMove(int minutes, bool save) {
@@ -73,7 +74,7 @@ void TimeController::AddEventCostWithSunMove(int minutes, bool save) {
     _WriteLog();
     if (_EndDayIfOver()) return;
     if (!save) return;
-    if (SaveDataManager* saveData = SaveDataManager::instance()) saveData->SaveCurrentTime();
+    WorldSaves::SaveCurrentTime(_currentTime);
 }
 
 void TimeController::_SetTime(float minutes) {

@@ -1,76 +1,74 @@
 #include "game/world/WorldSaves.h"
 
-#include "game/foundation/SeamCalls.h"
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/foundation/Constants.h"
+#include "game/foundation/SaveDataManager.h"
+#include "game/foundation/SaveKeys.h"
 #include "game/world/CameraController.h"
-#include "game/world/CanvasManager.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"
-#include "game/world/SoundManager.h"
 #include "game/world/TimeController.h"
 
-namespace yuki {
+namespace yuki::WorldSaves {
 namespace {
 
-using namespace seams;
-
-class Saves final : public WorldSeam {
-  public:
-    std::optional<IntList> GetSceneState() override {
-        return From<CameraController>([](auto& m) { return m.GetSceneState(); });
+void PlaceAt(int scene, int direction) {
+    if (auto* camera = CameraController::instance()) camera->SetSceneState(scene, direction);
+    if (auto* colliders = ColliderManager::instance()) {
+        colliders->DisableAllColliders();
+        colliders->AbledCollider(scene);
     }
-    void SetSceneState(int scene, int direction) override {
-        On<CameraController>([&](auto& m) { m.SetSceneState(scene, direction); });
+    if (auto* items = FieldItemManager::instance()) {
+        items->DisableAllColliders();
+        items->AbleSceneCollider(scene);
     }
-    bool HasSceneDirection(int scene, int direction) override {
-        auto* m = CameraController::instance();
-        return m && m->HasSceneDirection(scene, direction);
-    }
-    void ChangeCameraPositionForOmake(int scene) override {
-        On<CameraController>([&](auto& m) { m.ChangeCameraPositionForOmake(scene); });
-    }
-    void ZoomCameraOnImmediately(int zoom) override {
-        On<CameraController>([&](auto& m) { m.ZoomCameraOnImmediately(zoom); });
-    }
-    void DisableAllColliders() override {
-        On<ColliderManager>([](auto& m) { m.DisableAllColliders(); });
-    }
-    void AbledCollider(int scene) override {
-        On<ColliderManager>([&](auto& m) { m.AbledCollider(scene); });
-    }
-    void DisableAllFieldItemColliders() override {
-        On<FieldItemManager>([](auto& m) { m.DisableAllColliders(); });
-    }
-    void AbleSceneCollider(int scene) override {
-        On<FieldItemManager>([&](auto& m) { m.AbleSceneCollider(scene); });
-    }
-    std::optional<BoolList> GetFieldItemsState() override {
-        return From<FieldItemManager>([](auto& m) { return m.GetFieldItemsState(); });
-    }
-    void SetFieldItemsState(const BoolList& shown) override {
-        On<FieldItemManager>([&](auto& m) { m.SetFieldItemsState(shown); });
-    }
-    std::optional<float> GetCurrentTime() override {
-        return From<TimeController>([](auto& m) { return m.GetCurrentTime(); });
-    }
-    void SetCurrentTime(float minutes) override {
-        On<TimeController>([&](auto& m) { m.SetCurrentTime(minutes); });
-    }
-    void TurnAudioSwitch(bool on) override {
-        On<SoundManager>([&](auto& m) { m.TurnAudioSwitch(on); });
-    }
-    void SwitchToOmakeCanvas() override {
-        On<CanvasManager>([](auto& m) { m.SwitchToOmakeCanvas(); });
-    }
-    void SwitchToMainCanvas() override {
-        On<CanvasManager>([](auto& m) { m.SwitchToMainCanvas(); });
-    }
-};
+}
 
 }  // namespace
 
-WorldSeam& WorldSaves() {
-    static Saves saves;
-    return saves;
+void SaveSceneState(const IntList& state) { SaveNow(SaveKeys::SceneState, state); }
+
+void LoadSceneState(SaveDataManager& save) {
+    auto state = save.Load<IntList>(SaveKeys::SceneState);
+    auto* camera = CameraController::instance();
+    if (state && !(state->size() == 2 && camera && camera->HasSceneDirection((*state)[0], (*state)[1]))) {
+        SaveDataManager::Distrust(SaveKeys::SceneState, "names a place this world lacks");
+        state.reset();
+    }
+    if (state) {
+        PlaceAt((*state)[0], (*state)[1]);
+        return;
+    }
+    PlaceAt(Constants::startSceneOfNum, 0);
+    Log::Info("SceneStateKeyがないためロードできません");
 }
 
-}  // namespace yuki
+void SaveFieldItemsState(const BoolList& shown) { SaveNow(SaveKeys::FieldItemsState, shown); }
+
+void LoadFieldItemsState(SaveDataManager& save) {
+    auto shown = save.Load<BoolList>(SaveKeys::FieldItemsState);
+    if (!shown) {
+        Log::Info("FieldItemsStateKeyがないためロードできません");
+        return;
+    }
+    if (auto* items = FieldItemManager::instance()) items->SetFieldItemsState(*shown);
+}
+
+void SaveCurrentTime(float minutes) { SaveNow(SaveKeys::CurrentTime, minutes); }
+
+void LoadCurrentTime(SaveDataManager& save) {
+    auto minutes = save.Load<float>(SaveKeys::CurrentTime);
+    if (minutes && !(std::isfinite(*minutes) && *minutes >= 0 && *minutes <= Constants::limitTime)) {
+        SaveDataManager::Distrust(SaveKeys::CurrentTime, "is no time of the day");
+        minutes.reset();
+    }
+    if (!minutes) {
+        Log::Info("CurrentTimeがないため初期値を設定する");
+        minutes = static_cast<float>(Constants::startTime);
+    }
+    if (auto* clock = TimeController::instance()) clock->SetCurrentTime(*minutes);
+}
+
+}  // namespace yuki::WorldSaves

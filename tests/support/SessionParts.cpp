@@ -13,7 +13,6 @@
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/Slot.h"
-#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItem.h"
@@ -40,7 +39,6 @@ EventDataBase EveryEvent(const std::function<void(Event&)>& edit) {
 void SessionParts::BuildSave() {
     save = &GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
     save->store = &store;
-    LinkSaveSeams(*save);
 }
 
 void SessionParts::BuildCanvas(bool withGroup, const char* name) {

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/endings/EndingManager.h"
+#include "game/endings/EndingSaves.h"
 #include "game/events/EventManager.h"
 #include "game/events/EventsBuilder.h"
 #include "game/foundation/SaveDataManager.h"
@@ -116,7 +117,7 @@ class EndingsFixture : public ::testing::Test, protected SessionParts {
     // The next play: the scene built anew over the same store, its endings loaded as at start-up.
     void NextPlay() {
         world.LoadSceneNow("GameScene");
-        save->LoadEndingState();
+        EndingSaves::LoadEndingState(*save);
         _SettleOpening();
     }
     // A first play: nothing saved yet.

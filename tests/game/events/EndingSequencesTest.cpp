@@ -9,6 +9,7 @@
 #include "engine/scene/VisualEffect.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/Constants.h"
+#include "game/world/WorldSaves.h"
 #include "tests/game/endings/EndingsFixture.h"
 
 namespace yuki::test {
@@ -148,7 +149,7 @@ TEST_F(EndingSequences, QuickBadEndingsReachTheirScreensOnTime) {
         FirstPlay();
         sound.Clear();
         events->StartEvent(end.event, 0);
-        save->SaveCurrentTime();
+        WorldSaves::SaveCurrentTime(TimeController::instance()->GetCurrentTime());
         ASSERT_TRUE(store.HasKey(SaveKeys::CurrentTime));
         Answer(true);
         EXPECT_TRUE(events->gameOverFlag);

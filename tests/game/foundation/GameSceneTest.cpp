@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/save/MemorySaveStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/ItemBox.h"
 #include "game/quiz/Quiz1.h"
@@ -14,6 +13,7 @@
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/TimeController.h"
+#include "game/world/WorldSaves.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
@@ -70,8 +70,8 @@ TEST(GameScene, ProgressSurvivesAReload) {
     CameraController::instance()->SetSceneState(3, 2);
     ItemBox::instance()->SetItem(ItemName::Knife);
     TimeController::instance()->SetCurrentTime(200);
-    SaveDataManager::instance()->SaveSceneState();
-    SaveDataManager::instance()->SaveCurrentTime();
+    WorldSaves::SaveSceneState(CameraController::instance()->GetSceneState());
+    WorldSaves::SaveCurrentTime(TimeController::instance()->GetCurrentTime());
     auto quiz1 = Quiz1::instance()->GetQuiz1MapData();
     auto quiz2 = Quiz2::instance()->GetAnswerCells();
     auto quiz4 = Quiz4::instance()->GetQuiz4Answer();

@@ -23,7 +23,6 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
-#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/SoundManager.h"
 #include "tests/support/AudioRecorder.h"
@@ -82,7 +81,6 @@ class InventoryScene : public ::testing::Test {
         dialogue = &BuildDialogue(*canvas);
         save = &GameObject::Create("SaveData").AddComponent<SaveDataManager>();
         save->store = &store;
-        LinkSaveSeams(*save);
         Steps(1);
         sounds.Clear();
     }

@@ -1,3 +1,4 @@
+#include "game/inventory/InventorySaves.h"
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace yuki::test {
@@ -66,7 +67,7 @@ TEST_F(SavedInventory, BarAndChecklistComeBackAfterARestart) {
     ASSERT_EQ(box->GetCurrentSelectedSlot(), box->slots[1]);
 
     Build();
-    save->LoadOwnedItems();
+    InventorySaves::LoadOwnedItems(*save);
     EXPECT_EQ(box->GetOwnedItems(), (Names{NONE, Rope, NONE}));
     EXPECT_EQ(checklist->GetOwnedRequiredItems(), (BoolList{false, false, true, false}));
     EXPECT_EQ(box->GetCurrentSelectedSlot(), nullptr) << "the selection is not saved";
@@ -92,7 +93,7 @@ TEST_F(SavedInventory, DamagedSavesNeverBreakTheLoad) {
         store.Save("OwnedItems", c.items);
         store.Save("OwnedRequiredItems", c.ticks);
         Build();
-        save->LoadOwnedItems();
+        InventorySaves::LoadOwnedItems(*save);
         Names bar = box->GetOwnedItems();
         ASSERT_EQ(bar.size(), static_cast<std::size_t>(kSlots));
         for (ItemName name : bar) EXPECT_TRUE(name == NONE || ItemGenerator::instance()->SpawnItem(name));

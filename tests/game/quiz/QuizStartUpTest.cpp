@@ -17,7 +17,7 @@
 #include "game/quiz/Quiz4.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizPanelBuilder.h"
-#include "game/session/SessionSaves.h"
+#include "game/session/StartUp.h"
 #include "tests/game/quiz/QuizPanelFixture.h"
 #include "tests/support/Canvases.h"
 
@@ -38,10 +38,9 @@ Started StartGameScene(MemorySaveStore& store, std::uint64_t seed) {
     Random::Seed(seed);
     auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
     save.store = &store;
-    LinkSaveSeams(save);
     GameObject& canvas = ScreenCanvas("Canvas");
     QuizPanel& panel = BuildQuizPanel(canvas, FixtureQuizzes());
-    save.StartUp();
+    StartUp(save);
     return {Quiz1::instance()->GetQuiz1MapData(), Quiz2::instance()->GetQuiz2Map(),
             Quiz4::instance()->GetQuiz4AnswerString(), panel.quizPanel->activeSelf()};
 }

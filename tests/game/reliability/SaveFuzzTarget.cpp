@@ -22,6 +22,8 @@
 #include "engine/core/World.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "game/events/EventManager.h"
+#include "game/events/EventSaves.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/session/GameContent.h"
 #include "game/session/GameScene.h"
@@ -118,7 +120,8 @@ void StartGame(SaveStore& store) {
     for (int frame = 0; frame < 3; ++frame) world.Step(kFrame);
     if (auto* save = SaveDataManager::instance()) {
         save->GetAllSavedData();
-        save->SaveEventFlagList();
+        if (auto* events = EventManager::instance())
+            EventSaves::SaveEventFlagList(events->GetEventFlagList());
     }
 }
 

@@ -10,8 +10,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventManager.h"
-#include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/inventory/InventorySaves.h"
 #include "game/session/GameScene.h"
 #include "game/title/OmakeMode.h"
 #include "game/title/TitleScene.h"
@@ -20,6 +20,7 @@
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
+#include "game/world/WorldSaves.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {
@@ -176,10 +177,9 @@ class TitleAndGame : public Title {
 TEST_F(TitleAndGame, BackToTheTitleAndStartingAgainResumesTheSamePlay) {
     StartFromTitle(false);
     TimeController::instance()->SetCurrentTime(123);
-    SaveDataManager& save = *SaveDataManager::instance();
-    save.SaveCurrentTime();
-    save.SaveSceneState();
-    save.SaveOwnedItems();
+    WorldSaves::SaveCurrentTime(TimeController::instance()->GetCurrentTime());
+    WorldSaves::SaveSceneState(CameraController::instance()->GetSceneState());
+    InventorySaves::SaveOwnedItems();
     const auto before = PlaySnapshot();
     for (auto key : {SaveKeys::Quiz1Data, SaveKeys::Quiz2Data, SaveKeys::Quiz4MapData, SaveKeys::CurrentTime,
                      SaveKeys::SceneState, SaveKeys::OwnedItems, SaveKeys::EventFlagList})
@@ -208,7 +208,7 @@ TEST_F(TitleAndGame, APlayInProgressGoesOnFromContinueAndANewDayBeginsBesideIt) 
     EXPECT_EQ(StartButtons(world), (Buttons{{"StartButton", "はじめる"}})) << "no play yet";
     StartFromTitle(false);
     TimeController::instance()->SetCurrentTime(123);
-    SaveDataManager::instance()->SaveCurrentTime();
+    WorldSaves::SaveCurrentTime(TimeController::instance()->GetCurrentTime());
     SettingPanel::instance()->GotoTitleScene();
     Frames(31);
     EXPECT_EQ(StartButtons(world), (Buttons{{"StartButton", "つづきから"}, {"NewGameButton", "はじめから"}}));
@@ -272,7 +272,7 @@ TEST_F(TitleAndGame, BonusModeBrightensTheMorningAndCalmsTheSnowWithoutTouchingT
     store.Save(SaveKeys::SurvivedFlag, SaveValue{true});
     StartFromTitle(false);
     TimeController::instance()->SetCurrentTime(450);
-    SaveDataManager::instance()->SaveSceneState();
+    WorldSaves::SaveSceneState(CameraController::instance()->GetSceneState());
     const auto before = PlaySnapshot();
     SettingPanel::instance()->GotoTitleScene();
     Frames(31);

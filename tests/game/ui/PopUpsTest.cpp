@@ -14,7 +14,6 @@
 #include "engine/ui/TapRouter.h"
 #include "game/foundation/SaveDataManager.h"
 #include "game/foundation/SaveKeys.h"
-#include "game/session/SessionSaves.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
@@ -40,7 +39,6 @@ class PopUps : public ::testing::Test {
         screen = &BuildScreenManager(main.AddComponent<CanvasGroup>());
         auto& save = GameObject::Create("SaveDataManager").AddComponent<SaveDataManager>();
         save.store = &store;
-        LinkSaveSeams(save);
         BuildPopUps(ScreenCanvas("PopUpCanvas"), main, {{"一", "a"}, {"二", "b"}, {"三", "c"}});
         explain = ExplainDialogue::instance();
         alert = AlertDialogue::instance();

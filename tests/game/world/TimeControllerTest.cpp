@@ -15,7 +15,6 @@
 #include "game/foundation/SaveKeys.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
-#include "game/session/SessionSaves.h"
 #include "game/world/DebagMaster.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -43,7 +42,6 @@ class Session {
         save->store = &store;
         sun = &GameObject::Create("Sun").transform();
         clock = &BuildTimeController(canvas, *sun);
-        LinkSaveSeams(*save);
     }
     void Frames(int n) { StepFrames(world, n); }
     std::string text() const { return clock->_timeCounterText->text; }
