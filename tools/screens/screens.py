@@ -34,10 +34,28 @@ GALLERY = ["tap ui/EndingGalleryButton", "advance 0.7", "shot gallery", "tap ui/
 ZOOM = ["tap ui/Slot/0", "advance 0.5", "tap ui/Slot/0", "advance 1", "shot zoom", "tap ui/NextButton",
         "advance 0.5", "tap ui/NextButton", "advance 0.5", "tap ui/ZoomCloseButton", "advance 0.5"]
 
+# An item of the bar in the zoomed view once its messages are read, so that what is drawn on it shows whole.
+def zoomed(slot, shot, then=()):
+    reads = ["tap ui/NextButton", "advance 1"] * 3
+    return (["tap ui/Slot/%d" % slot, "advance 0.5", "tap ui/Slot/%d" % slot, "advance 1"] + reads +
+            ["shot " + shot] + list(then) + ["tap ui/ZoomCloseButton", "advance 0.5"])
+
+
+BEFORE, AFTER = "before", "after"
+
+
+# A tap on the sky, which reaches nothing, answered by a puff of snow at the finger.
+PUFF = ["tap-at 300 760", "advance 0.15", "shot puff", "advance 1"]
+# The cave memo in slot 7 at the dark cave, front and back; the tin sheet as the forest's step zooms it.
+MEMO = zoomed(7, "memo", ["tap ui/TurnOverItem", "advance 1", "shot memo-back"])
+
 # (pattern of the line after which to insert, lines to insert); each pattern is used once, at its first match.
 FIELD_SHOTS = [
-    (r"^expect state clock == 40$", ["shot field"] + HINTS),
+    (r"^expect state clock == 40$", ["shot field"] + PUFF + HINTS),
+    (r"^expect state camera.direction == 2$", ["shot way-on"]),
     (r"^expect state inventory contains Quiz0Hint$", ["advance 0.5", "shot field-item"] + CHECKLIST),
+    (BEFORE, r"^tap camera/ZoomPoint/Quiz6Hint$", ["shot tin"]),
+    (r"^expect state inventory contains Quiz4Hint$", MEMO),
     (r"^expect state panels contains quiz/0$", ["shot quiz0"]),
     (r"^expect state panels contains quiz/1$", ["shot quiz1"]),
     (r"^expect state panels == \[\"quiz/6\"\]$", ["shot quiz6"]),
@@ -66,15 +84,18 @@ def expand(path):
 
 
 def with_shots(lines, rules):
-    rules = list(rules)
+    """A rule (pattern, lines) inserts after its line; a rule (BEFORE, pattern, lines) before it."""
+    rules = [rule if rule[0] is BEFORE else (AFTER,) + tuple(rule) for rule in rules]
     out = []
     for line in lines:
-        out.append(line)
-        for i, (pattern, insert) in enumerate(rules):
+        after = []
+        for i, (where, pattern, insert) in enumerate(rules):
             if insert is not None and re.search(pattern, line):
-                out += insert
-                rules[i] = (pattern, None)
+                (out if where is BEFORE else after).extend(insert)
+                rules[i] = (where, pattern, None)
                 break
+        out.append(line)
+        out += after
     return out
 
 
@@ -99,13 +120,18 @@ def plays():
     item = expand(os.path.join(SCENARIOS, "steps", "opening.inc"))
     item += expand(os.path.join(SCENARIOS, "steps", "to-the-ridge.inc"))
     item = with_shots(item, [(r"^expect state inventory contains Quiz0Hint$", ZOOM)])
+    # Started again over the play in progress: the title offers to go on with it.
+    resumed = ["advance 1.1", "shot title-continue"]
+    fog = expand(os.path.join(SCENARIOS, "bad2-fog.txt")) + ["advance 2", "shot bad-ending"]
+    cave = expand(os.path.join(SCENARIOS, "bad4-dark-cave.txt")) + ["advance 2", "shot bad-ending"]
     landscape = TITLE + with_shots(expand(os.path.join(SCENARIOS, "steps", "opening.inc")) +
                                    expand(os.path.join(SCENARIOS, "steps", "to-the-ridge.inc")),
                                    [(r"^expect state clock == 40$", ["shot field"] + HINTS),
                                     (r"^expect state inventory contains Quiz0Hint$", ZOOM),
                                     (r"^expect state panels contains quiz/0$", ["shot quiz0"])])
     return [play("survival", PORTRAIT, survival, bonus), play("bad", PORTRAIT, bad, again),
-            play("item", PORTRAIT, item), play("landscape", LANDSCAPE, landscape)]
+            play("item", PORTRAIT, item, resumed), play("fog", PORTRAIT, fog), play("cave", PORTRAIT, cave),
+            play("landscape", LANDSCAPE, landscape)]
 
 
 # The sheet: rows of (play, shot, label).
@@ -116,6 +142,9 @@ ROWS = [
     [("survival", "quiz%d" % n, "クイズ%d" % n) for n in range(7)],
     [("survival", "night", "夜"), ("survival", "survival-ending", "生還エンド"), ("bad", "bad-ending", "バッドエンド"),
      ("bad", "gallery", "ギャラリー"), ("survival", "title-after", "タイトル (おまけ)"), ("survival", "bonus", "おまけ")],
+    [("survival", "way-on", "行き先の目印"), ("survival", "puff", "何もない所をタップ"), ("survival", "tin", "ブリキの板"),
+     ("survival", "memo", "メモ (表)"), ("survival", "memo-back", "メモ (裏)"), ("fog", "bad-ending", "霧の中の滑落"),
+     ("cave", "bad-ending", "暗闇の洞窟"), ("item", "title-continue", "つづきから")],
     [("landscape", "title", "横長: タイトル"), ("landscape", "field", "横長: フィールド"),
      ("landscape", "hints", "横長: ヒント"), ("landscape", "zoom", "横長: ズーム"), ("landscape", "quiz0", "横長: クイズ0")],
 ]
@@ -149,7 +178,8 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "screens.png"))
     parser.add_argument("--keep", help="write the single shots into this folder and keep them")
     parser.add_argument("--height", type=int, default=480, help="height of each picture on the sheet")
-    parser.add_argument("--play", action="append", help="run only this play (survival, bad, item, landscape); "
+    parser.add_argument("--play", action="append", help="run only this play (survival, bad, item, fog, cave, "
+                        "landscape); "
                         "the others' shots must be in --keep already")
     args = parser.parse_args()
     game = os.path.join(args.build, "app", "yukiyama")
