@@ -62,9 +62,10 @@ FreshPlay PlayFromTheTitle(std::uint64_t seed, bool sampleAdverts) {
         EXPECT_EQ(session.Execute("tap ui/StartButton")["ok"], true);
         session.Execute("advance 3.5");
         EXPECT_EQ(host.State()["scene"], "GameScene");
-        for (std::string_view key : {SaveKeys::Quiz1Data, SaveKeys::Quiz1Answer, SaveKeys::Quiz2Data,
-                                     SaveKeys::Quiz2AnswerCells, SaveKeys::Quiz2AnswerCost, SaveKeys::Quiz4Answer,
-                                     SaveKeys::Quiz4MapData, SaveKeys::Quiz4FillingNumbers})
+        for (std::string_view key :
+             {SaveKeys::Quiz1Data, SaveKeys::Quiz1Answer, SaveKeys::Quiz2Data, SaveKeys::Quiz2AnswerCells,
+              SaveKeys::Quiz2AnswerCost, SaveKeys::Quiz4Answer, SaveKeys::Quiz4MapData,
+              SaveKeys::Quiz4FillingNumbers})
             play.puzzles.push_back(store.Load(key));
         play.next = Random::Value();
     }
@@ -78,7 +79,8 @@ TEST(AdvertStream, ThePuzzlesOfASeedAreTheSameWithAndWithoutTheSampleAdverts) {
         SCOPED_TRACE(seed);
         const FreshPlay without = PlayFromTheTitle(seed, false);
         const FreshPlay with = PlayFromTheTitle(seed, true);
-        for (const auto& puzzle : without.puzzles) EXPECT_TRUE(puzzle.has_value()) << "a puzzle was not saved";
+        for (const auto& puzzle : without.puzzles)
+            EXPECT_TRUE(puzzle.has_value()) << "a puzzle was not saved";
         EXPECT_EQ(without.advertsFailed, 0);
         failed += with.advertsFailed;
         EXPECT_TRUE(with.puzzles == without.puzzles);
