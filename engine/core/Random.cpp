@@ -11,6 +11,22 @@ std::mt19937_64& Engine() {
     return engine;
 }
 
+std::mt19937_64& SideEngine() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return engine;
+}
+
+// One step of splitmix64: the side stream's seed, far from the game's own for every seed.
+std::uint64_t Mixed(std::uint64_t seed) {
+    std::uint64_t z = seed + 0x9e3779b97f4a7c15u;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    return z ^ (z >> 31);
+}
+
+// 24 random bits give every float in [0, 1) with a step of 2^-24, never 1.
+float UnitOf(std::uint64_t bits) { return static_cast<float>(bits >> 40) * (1.0f / 16777216.0f); }
+
 // The high and low 64 bits of a * b.
 void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
     constexpr std::uint64_t lowHalf = 0xffffffffu;
@@ -44,11 +60,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-float Random::Value() {
-    // 24 random bits give every float in [0, 1) with a step of 2^-24, never 1.
-    return static_cast<float>(Engine()() >> 40) * (1.0f / 16777216.0f);
+float Random::Value() { return UnitOf(Engine()()); }
+
+void Random::Seed(std::uint64_t seed) {
+    Engine().seed(seed);
+    SideEngine().seed(Mixed(seed));
 }
 
-void Random::Seed(std::uint64_t seed) { Engine().seed(seed); }
+float Random::SideValue() { return UnitOf(SideEngine()()); }
 
 }  // namespace yuki

@@ -43,8 +43,9 @@ void PlaceholderAdView::Update() {
 }
 
 void PlaceholderAdView::_FinishLoad() {
-    // A unit nobody configured cannot fill, like on a real network.
-    if (adUnitId.empty() || Random::Value() < tuning.failureRate) {
+    // A unit nobody configured cannot fill, like on a real network. The chance of a failure is the
+    // side stream's: the adverts load on the title before the puzzles are drawn, and must not change them.
+    if (adUnitId.empty() || Random::SideValue() < tuning.failureRate) {
         _state = State::Failed;
         Log::Info("advert: no fill for '" + adUnitId + "'");
         _Raise(onFailed);

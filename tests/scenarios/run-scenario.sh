@@ -13,7 +13,5 @@ else
 fi
 for part in $parts; do
     echo "== $part"
-    # The plays were written over the stand-in adverts, whose loads draw from the game's random stream:
-    # the puzzles they solve are those of that stream, and they close the adverts that stand in the way.
-    "$game" --headless --seed 7 --sample-adverts --save-dir "$saves" --script "$part" || exit 1
+    "$game" --headless --seed 7 --save-dir "$saves" --script "$part" || exit 1
 done

@@ -163,8 +163,7 @@ def run(game, work, p):
                 if line.startswith("shot "):
                     line = "screenshot " + os.path.join(folder, line.split()[1] + ".png")
                 f.write(line + "\n")
-        # The plays were written over the stand-in adverts, whose loads draw from the game's random stream.
-        done = subprocess.run([game, "--seed", "7", "--sample-adverts", "--save-dir", os.path.join(folder, "save"),
+        done = subprocess.run([game, "--seed", "7", "--save-dir", os.path.join(folder, "save"),
                                "--window", p["window"], "--script", script],
                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if done.returncode != 0:

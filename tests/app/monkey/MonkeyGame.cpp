@@ -39,9 +39,8 @@ MonkeyGame::~MonkeyGame() {
 
 void MonkeyGame::_Start() {
     Application::ResetQuit();
-    // The scripted plays were written over the stand-in adverts, whose loads draw from the game's
-    // random stream: the puzzles they solve are those of that stream.
-    UseSampleAdverts();
+    // The game as a player gets it, whatever advert service a test before this one left configured.
+    UseAdvertService(nullptr);
     _host = std::make_unique<GameHost>(*_store, _content);
     // The same scene as the binary's, counted, with the clock the store held when it began.
     _host->world().RegisterScene("GameScene", [this] {

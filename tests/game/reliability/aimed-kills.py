@@ -81,8 +81,7 @@ class Player:
         self.work = work
 
     def play(self, part, folder, env=None):
-        command = [self.game, "--headless", "--seed", str(self.seed), "--sample-adverts", "--save-dir", folder,
-                   "--script", part]
+        command = [self.game, "--headless", "--seed", str(self.seed), "--save-dir", folder, "--script", part]
         done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                               env=dict(os.environ, **(env or {})), timeout=600)
         return done.returncode, done.stderr.decode(errors="replace")
