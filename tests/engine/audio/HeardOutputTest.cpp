@@ -79,7 +79,8 @@ class HeardOutput : public ::testing::TestWithParam<Heard> {};
 // loop's end.
 TEST_P(HeardOutput, IsTheClipsOwnSamples) {
     const Heard heard = GetParam();
-    const auto file = std::filesystem::temp_directory_path() / ("yuki-heard-" + std::string(heard.clip) + ".raw");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("yuki-heard-" + std::string(heard.clip) + ".raw");
     const std::vector<std::int16_t> clip = Stereo(heard.clip);
     ASSERT_FALSE(clip.empty());
     const std::size_t wanted = clip.size() * static_cast<std::size_t>(heard.rounds) + 44100 * 2;
@@ -119,8 +120,8 @@ TEST_P(HeardOutput, IsTheClipsOwnSamples) {
         const int expected = heard.loop || round == 0 ? clip[i % clip.size()] : 0;
         // The mixer widens a mono clip through floating point, which may round a sample by one step.
         if (std::abs(out[start + i] - expected) > 1 && differing++ < 5) {
-            ADD_FAILURE() << "sample " << i << " (round " << round << "): heard " << out[start + i] << ", clip "
-                          << expected;
+            ADD_FAILURE() << "sample " << i << " (round " << round << "): heard " << out[start + i]
+                          << ", clip " << expected;
         }
     }
     EXPECT_EQ(differing, 0);
