@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -79,8 +80,9 @@ class HeardOutput : public ::testing::TestWithParam<Heard> {};
 // loop's end.
 TEST_P(HeardOutput, IsTheClipsOwnSamples) {
     const Heard heard = GetParam();
-    const auto file =
-        std::filesystem::temp_directory_path() / ("yuki-heard-" + std::string(heard.clip) + ".raw");
+    // Named by the process too: other test runs may be hearing the same clip at the same time.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("yuki-heard-" + std::string(heard.clip) + "-" + std::to_string(getpid()) + ".raw");
     const std::vector<std::int16_t> clip = Stereo(heard.clip);
     ASSERT_FALSE(clip.empty());
     const std::size_t wanted = clip.size() * static_cast<std::size_t>(heard.rounds) + 44100 * 2;
