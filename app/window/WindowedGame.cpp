@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <tuple>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/BenchScene.h"
 #include "app/window/TestScene.h"
 #include "engine/content/AssetFolder.h"
@@ -135,9 +139,22 @@ void WindowedGame::draw() {
     // Laid out while the 3D view is being drawn.
     _scene->AddUi(*_world, _lastFrame);
     _renderer->Present(_lastFrame);
+    handBackFreedHeap();
     if (_run.screenshotFile.empty() || !Time::Reached(_run.screenshotAfter)) return;
     _screenshotOk = _renderer->SaveScreenshot(_run.screenshotFile);
     Application::Quit();
+}
+
+// A software renderer compiles shaders as scenes, lights and states first reach it, and its compiler frees
+// megabytes of working memory afterwards, which glibc keeps in the middle of the heap. Handing free pages
+// back once a second of frames keeps them from staying resident under the meshes that come after.
+void WindowedGame::handBackFreedHeap() {
+#ifdef __GLIBC__
+    constexpr int kFramesBetween = 60;
+    if (++_framesSinceTrim < kFramesBetween) return;
+    _framesSinceTrim = 0;
+    malloc_trim(0);
+#endif
 }
 
 bool WindowedGame::Play() {

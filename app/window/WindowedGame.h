@@ -53,6 +53,7 @@ class WindowedGame {
     bool start();
     void onInput(const std::vector<InputEvent>& events);
     void draw();
+    void handBackFreedHeap();
     void showBenchLook();
     void showHeaviestView();
     std::size_t meshesInView();
@@ -75,6 +76,7 @@ class WindowedGame {
     RenderFrame _lastFrame;
     int _samples = 0;
     bool _screenshotOk = true;
+    int _framesSinceTrim = 0;
 };
 
 }  // namespace yuki
