@@ -4,13 +4,25 @@
 set(YUKI_WEB_PREFIX ${CMAKE_BINARY_DIR}/prefix)
 set(YUKI_WEB_DEPS_BUILD ${CMAKE_BINARY_DIR}/web-deps)
 set(lock ${CMAKE_SOURCE_DIR}/package-lock.json)
+# The page is downloaded, so everything in it, the libraries too, is optimised for size, across
+# translation units at link time.
+set(YUKI_WEB_SIZE_FLAGS -Oz -flto)
+# They are built again when the lock, their build or these flags change.
+file(GLOB depsBuild ${CMAKE_SOURCE_DIR}/cmake/web-deps/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lock} ${depsBuild})
 file(SHA256 ${lock} lockHash)
+foreach(file IN LISTS depsBuild)
+  file(SHA256 ${file} fileHash)
+  string(APPEND lockHash ${fileHash})
+endforeach()
+string(SHA256 lockHash "${lockHash}${YUKI_WEB_SIZE_FLAGS}")
+list(JOIN YUKI_WEB_SIZE_FLAGS " " sizeFlags)
 if(NOT EXISTS ${YUKI_WEB_PREFIX}/lock.sha256 OR NOT "${lockHash}" STREQUAL "$CACHE{YUKI_WEB_DEPS_LOCK}")
   message(STATUS "Building SQLite and FreeType for the browser")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR}/cmake/web-deps -B ${YUKI_WEB_DEPS_BUILD} -G Ninja
             -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
-            -DCMAKE_INSTALL_PREFIX=${YUKI_WEB_PREFIX}
+            -DCMAKE_INSTALL_PREFIX=${YUKI_WEB_PREFIX} "-DCMAKE_C_FLAGS_RELEASE=${sizeFlags} -DNDEBUG"
     COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${YUKI_WEB_DEPS_BUILD} -j 4 COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${YUKI_WEB_DEPS_BUILD} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
@@ -34,6 +46,9 @@ find_package(PkgConfig REQUIRED)
 # modules; the link is given that folder whichever way the build is started.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# The game reports content faults as exceptions; wasm builds leave them out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game reports content faults as exceptions; wasm builds leave them out unless asked. They are
+# WebAssembly's own, which cost far less code than catching them through JavaScript at every call.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+add_compile_options(${YUKI_WEB_SIZE_FLAGS})
+add_link_options(${YUKI_WEB_SIZE_FLAGS})

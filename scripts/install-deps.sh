@@ -16,10 +16,11 @@ packages=(
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
-# `install-deps.sh web`: the browser build and its tests: emscripten, the font subsetter, the browser
-# the tests drive, node with npm, and then the npm packages of package-lock.json.
+# `install-deps.sh web`: the browser build and its tests: emscripten, binaryen (the wasm-opt that shrinks
+# the program at link time), the font subsetter, the browser the tests drive, node with npm, and then the
+# npm packages of package-lock.json.
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten fonttools python3-fonttools chromium nodejs)
+  packages+=(emscripten binaryen fonttools python3-fonttools chromium nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

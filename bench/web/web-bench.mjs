@@ -1,5 +1,6 @@
-// The browser build's benchmarks (not tests): node bench/web/web-bench.mjs [--runs N] [--seconds S]
-//  - the first visit's transfer, each file compressed as a server would send it (gzip -6 and brotli);
+// The browser build's benchmarks (not tests): node bench/web/web-bench.mjs [--runs N] [--seconds S] [--size]
+//  - the first visit's transfer, each file compressed as a server would send it (gzip -6, gzip -9 and
+//    brotli); with --size only this, without a browser;
 //  - navigation to the first frame on screen, the title's against the bare page's (a WebGL2 canvas
 //    cleared once, from the same toolchain), median of N fresh visits each;
 //  - the frame time of the game scene's busiest view (snow at its top rate, post on) against the bare
@@ -27,18 +28,22 @@ const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 const build = JSON.parse(readFileSync(path.join(siteDir, 'build.json'), 'utf8'));
 const sw = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
 const files = JSON.parse(/const FILES = (\[.*\]);/.exec(sw)[1]).filter((f) => f !== './').concat('sw.js');
-let raw = 0, gzip = 0, brotli = 0;
-console.log('first visit, by file: raw / gzip -6 / brotli');
+let raw = 0, gzip = 0, gzip9 = 0, brotli = 0;
+console.log('first visit, by file: raw / gzip -6 / gzip -9 / brotli');
 for (const file of files) {
   const bytes = readFileSync(path.join(siteDir, file));
   const g = zlib.gzipSync(bytes, { level: 6 }).length;
+  const g9 = zlib.gzipSync(bytes, { level: 9 }).length;
   const b = zlib.brotliCompressSync(bytes).length;
   raw += bytes.length;
   gzip += g;
+  gzip9 += g9;
   brotli += b;
-  console.log(`  ${file.padEnd(22)} ${mb(bytes.length)} / ${mb(g)} / ${mb(b)}`);
+  console.log(`  ${file.padEnd(22)} ${mb(bytes.length)} / ${mb(g)} / ${mb(g9)} / ${mb(b)}`);
 }
-console.log(`first visit in all: ${mb(raw)} raw, ${mb(gzip)} gzip, ${mb(brotli)} brotli (goal 2.5 MB); programs: ${Object.keys(build.programs)}`);
+console.log(`first visit in all: ${mb(raw)} raw, ${mb(gzip)} gzip -6, ${mb(gzip9)} gzip -9, ${mb(brotli)} brotli ` +
+  `(goal 1.0 MB gzip); programs: ${Object.keys(build.programs)}`);
+if (args.includes('--size')) process.exit(0);
 
 const site = await serve();
 const browser = await launch();

@@ -46,6 +46,9 @@ bool AudioDevice::open(const Settings& settings) {
     Mix_ReserveChannels(kFirstOneShotChannel);
     Mix_GroupChannels(kFirstOneShotChannel, kFirstOneShotChannel + _oneShotChannels - 1, kOneShotGroup);
     Mix_MasterVolume(MIX_MAX_VOLUME);
+    // The mixer marks a paused channel with the tick count of the pause, so a pause in SDL's first
+    // millisecond would read as none. Loading clips used to take longer than that; now it does not.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     Log::Info("audio: device open at " + std::to_string(_frequency) + " Hz");
     return true;
 }

@@ -13,7 +13,7 @@ void LoopChannel::PlayLoop(const AudioClip& clip) {
     Mix_HaltChannel(_channel);
     if (clip.isSilent()) return;
     Mix_Volume(_channel, mixerLevel());
-    Mix_PlayChannel(_channel, clip.chunk(), -1);
+    clip.Play(_channel, -1);
 }
 
 void LoopChannel::SetVolume(float volume) {

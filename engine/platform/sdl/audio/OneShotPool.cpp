@@ -19,7 +19,7 @@ int OneShotPool::PlayOneShot(const AudioClip& clip, float volume) {
     // level.
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, clip.chunk(), 0) < 0) return -1;
+    if (clip.Play(channel, 0) < 0) return -1;
     _startedAt[static_cast<std::size_t>(slot)] = ++_starts;
     return channel;
 }
