@@ -12,7 +12,7 @@
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingScrollView.h"
 #include "game/ui/PopUpParts.h"
-#include "game/world/UpperUIButton.h"
+#include "game/ui/UpperUIButton.h"
 
 namespace yuki {
 

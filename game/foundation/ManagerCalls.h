@@ -84,6 +84,17 @@ class QuizPanelCalls : public SingleInstance<QuizPanelCalls> {
     ~QuizPanelCalls() = default;
 };
 
+// The field's buttons along the bottom (ui): the camera dims them while it cools down after a turn or a
+// zoom, and each viewpoint says which of them it offers.
+class FieldButtonCalls : public SingleInstance<FieldButtonCalls> {
+  public:
+    virtual void ShowCameraReady(bool ready) = 0;
+    virtual void OfferViewpointButtons(bool turnLeft, bool turnRight, bool zoomOff) = 0;
+
+  protected:
+    ~FieldButtonCalls() = default;
+};
+
 // The ending manager (endings), asked by the day's last sequences.
 class EndingCalls : public SingleInstance<EndingCalls> {
   public:

@@ -10,7 +10,7 @@
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/ui/PopUpParts.h"
-#include "game/world/UpperUIButton.h"
+#include "game/ui/UpperUIButton.h"
 
 namespace yuki {
 namespace {

@@ -17,9 +17,9 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/RequiredItemSlot.h"
 #include "game/inventory/Slot.h"
+#include "game/ui/BottomUIButton.h"
 #include "game/ui/PopUpParts.h"
-#include "game/world/BottomUIButton.h"
-#include "game/world/UpperUIButton.h"
+#include "game/ui/UpperUIButton.h"
 
 namespace yuki {
 

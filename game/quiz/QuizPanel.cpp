@@ -3,7 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/world/BottomUIButton.h"
+#include "game/ui/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"

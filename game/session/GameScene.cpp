@@ -17,17 +17,17 @@
 #include "game/session/WorldBuilder.h"
 #include "game/session/ZoomPanelBuilder.h"
 #include "game/title/OmakeModeBuilder.h"
+#include "game/ui/BottomUIButton.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/Dialogue.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpsBuilder.h"
-#include "game/world/BottomUIButton.h"
+#include "game/ui/TapPuff.h"
+#include "game/ui/UpperUIButton.h"
 #include "game/world/CameraController.h"
-#include "game/world/CanvasManager.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
-#include "game/world/TapPuff.h"
 #include "game/world/TimeController.h"
-#include "game/world/UpperUIButton.h"
 
 namespace yuki {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/inventory/RequiredItemBox.h"
 #include "game/quiz/QuizPanel.h"
 #include "game/quiz/QuizSaves.h"
+#include "game/ui/CanvasManager.h"
 #include "game/world/CameraController.h"
-#include "game/world/CanvasManager.h"
 #include "game/world/SoundManager.h"
 #include "game/world/WorldSaves.h"
 

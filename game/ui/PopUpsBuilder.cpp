@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpParts.h"
-#include "game/world/UpperUIButton.h"
+#include "game/ui/UpperUIButton.h"
 
 namespace yuki {
 namespace {

@@ -1,18 +1,12 @@
 #include "game/world/ButtonStateForPos.h"
 
-#include "game/world/BottomUIButton.h"
+#include "game/foundation/ManagerCalls.h"
 
 namespace yuki {
 
 void ButtonStateForPos::ChangeButtonState() {
-    BottomUIButton* buttons = BottomUIButton::instance();
-    if (!buttons) return;
-    buttons->UnHideTurnLeftButton();
-    buttons->UnHideTurnRightButton();
-    buttons->UnHideZoomOffButton();
-    if (turnLeftButtonOff) buttons->HideTurnLeftButton();
-    if (turnRightButtonOff) buttons->HideTurnRightButton();
-    if (turnZoomButtonOff) buttons->HideZoomOffButton();
+    if (FieldButtonCalls* buttons = FieldButtonCalls::instance())
+        buttons->OfferViewpointButtons(!turnLeftButtonOff, !turnRightButtonOff, !turnZoomButtonOff);
 }
 
 }  // namespace yuki

@@ -8,7 +8,6 @@
 #include "engine/ui/ObjectPath.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
-#include "game/world/BottomUIButton.h"
 #include "game/world/ButtonStateForPos.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/DarkPlace.h"
@@ -197,14 +196,14 @@ void CameraController::_StopMoving() {
 
 void CameraController::_StartCooldown() {
     buttonEnabled = false;
-    if (BottomUIButton* buttons = BottomUIButton::instance()) buttons->ShowCameraReady(false);
+    if (FieldButtonCalls* buttons = FieldButtonCalls::instance()) buttons->ShowCameraReady(false);
     StartRoutine(_EnableButton());
 }
 
 Routine CameraController::_EnableButton() {
     co_await WaitSeconds(Constants::waitSecond);
     buttonEnabled = true;
-    if (BottomUIButton* buttons = BottomUIButton::instance()) buttons->ShowCameraReady(true);
+    if (FieldButtonCalls* buttons = FieldButtonCalls::instance()) buttons->ShowCameraReady(true);
 }
 
 void CameraController::_ChangeScene(int scene) {

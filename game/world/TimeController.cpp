@@ -12,9 +12,9 @@
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
+#include "game/foundation/TopRow.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
-#include "game/world/UpperUIButton.h"
 #include "game/world/WorldSaves.h"
 
 namespace yuki {

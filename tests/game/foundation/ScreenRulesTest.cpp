@@ -33,7 +33,7 @@
 #include "game/ui/ExplainDialogue.h"
 #include "game/ui/PopUpParts.h"
 #include "game/ui/SettingPanel.h"
-#include "game/world/UpperUIButton.h"
+#include "game/ui/UpperUIButton.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ShippedContent.h"
 

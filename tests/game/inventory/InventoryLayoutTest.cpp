@@ -11,7 +11,7 @@
 #include "game/inventory/InventoryContent.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/Slot.h"
-#include "game/world/BottomUIButton.h"
+#include "game/ui/BottomUIButton.h"
 
 namespace yuki {
 namespace {

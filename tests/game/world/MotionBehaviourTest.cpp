@@ -6,9 +6,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/ui/PopUp.h"
 #include "game/world/Bound.h"
 #include "game/world/ConstantRotation.h"
-#include "game/world/PopUp.h"
 #include "tests/support/Frames.h"
 
 namespace yuki {

@@ -21,7 +21,7 @@
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/session/WorldBuilder.h"
-#include "game/world/BottomUIButton.h"
+#include "game/ui/BottomUIButton.h"
 #include "game/world/CameraController.h"
 #include "game/world/ColliderManager.h"
 #include "game/world/FieldItemManager.h"

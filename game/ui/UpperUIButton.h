@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/TopRow.h"
 
 namespace yuki {
 
@@ -23,15 +24,6 @@ class UpperUIButton : public ComponentOf<UpperUIButton>, public SingleInstance<U
 // The strip along the top of `canvas`, left of the clock; it lays out what is put into it, in one row.
 UpperUIButton& BuildUpperUIButton(GameObject& canvas);
 
-// Reference canvas units of the top row: the strip's buttons and the clock's plate share its height.
-inline constexpr float kUpperRowTop = 40;
-inline constexpr float kUpperRowHeight = 130;
-inline constexpr float kUpperRowMargin = 24;
-inline constexpr float kUpperRowSpacing = 12;
-inline constexpr float kClockPlateWidth = 220;
-// One type size for every caption of the row.
-inline constexpr float kUpperCaptionSize = 40;
-inline constexpr float kUpperCaptionMinSize = 32;
 // Widths of the strip's buttons, left to right; with the spacing, the margins and the clock's plate they
 // fill the 1080 units of the row.
 inline constexpr float kSettingButtonWidth = 132;

@@ -1,4 +1,4 @@
-#include "game/world/PopUp.h"
+#include "game/ui/PopUp.h"
 
 #include "engine/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/UpperUIButton.h"
+#include "game/ui/UpperUIButton.h"
 
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -3,13 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
+#include "game/foundation/ManagerCalls.h"
 
 namespace yuki {
 
 // The buttons at the foot of the field view: the turn arrows and the way back
 // from a zoom point, and the group the zoomed item view shows instead.
-class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance<BottomUIButton> {
+class BottomUIButton : public ComponentOf<BottomUIButton>,
+                       public SingleInstance<BottomUIButton>,
+                       public FieldButtonCalls {
   public:
+    using SingleInstance<BottomUIButton>::instance;
+
     GameObject* moveButtons = nullptr;
     GameObject* turnRightButton = nullptr;
     GameObject* zoomOffButton = nullptr;
@@ -27,7 +32,9 @@ class BottomUIButton : public ComponentOf<BottomUIButton>, public SingleInstance
     void UnHideZoomOffButton() { _SetZoomOffWanted(true); }
     // The camera's buttons do nothing while it cools down after a turn or a zoom: meanwhile they look it,
     // dimmed, and take no taps.
-    void ShowCameraReady(bool ready);
+    void ShowCameraReady(bool ready) override;
+    // Shows the turn arrows and the way back that a viewpoint offers, and hides the others.
+    void OfferViewpointButtons(bool turnLeft, bool turnRight, bool zoomOff) override;
     // Every quiz can be left by "▼ 戻る", wherever it was opened; the turn arrows under its window take
     // no taps meanwhile, so they are drawn dimmed.
     void ShowQuizOpen(bool open);

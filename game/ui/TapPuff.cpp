@@ -1,4 +1,4 @@
-#include "game/world/TapPuff.h"
+#include "game/ui/TapPuff.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/world/BottomUIButton.h"
+#include "game/ui/BottomUIButton.h"
 
 #include <string>
 
@@ -26,6 +26,12 @@ void BottomUIButton::ToggleToZoomButton() {
 namespace {
 constexpr float kCoolingAlpha = 0.35f;
 }  // namespace
+
+void BottomUIButton::OfferViewpointButtons(bool turnLeft, bool turnRight, bool zoomOff) {
+    _Show(turnLeftButton, turnLeft);
+    _Show(turnRightButton, turnRight);
+    _SetZoomOffWanted(zoomOff);
+}
 
 void BottomUIButton::ShowCameraReady(bool ready) {
     _cameraReady = ready;

@@ -1,4 +1,4 @@
-#include "game/world/CanvasManager.h"
+#include "game/ui/CanvasManager.h"
 
 namespace yuki {
 
