@@ -68,7 +68,7 @@ class EventManager : public ComponentOf<EventManager>,
 
     // Helpers of the behaviours.
     void _OwnDialogue(const Event& record, std::function<void()> yes = nullptr);
-    void _Say(std::initializer_list<std::string> lines);
+    void _Say(const std::vector<std::string>& lines);
     void _SetOwnFlag(const Event& record) { ChangeEventFlagById(record.eventID, true); }
     void _Behave(const Event& record);
     bool _BehaveOnPaths(const Event& record);

@@ -15,8 +15,6 @@ import sys
 STILL_IN_CODE = {
     "game/endings/EndingGalleryBuilder.cpp",
     "game/endings/EndingsBuilder.cpp",
-    "game/events/EventBehaviours.cpp",
-    "game/events/FieldActions.cpp",
     "game/hints/HintContainer.cpp",
     "game/hints/HintPanel.cpp",
     "game/hints/HintsBuilder.cpp",
@@ -25,9 +23,7 @@ STILL_IN_CODE = {
     "game/inventory/InventoryBuilder.cpp",
     "game/inventory/ItemBox.cpp",
     "game/inventory/RequiredItemSlot.cpp",
-    "game/quiz/Quiz2.cpp",
     "game/quiz/QuizContent.h",
-    "game/quiz/QuizManager.cpp",
     "game/quiz/QuizPanelBuilder.cpp",
     "game/services/AdvertService.h",
     "game/services/PlaceholderAdView.cpp",

@@ -28,6 +28,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/endings/EndingManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/foundation/Texts.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/session/GameContent.h"
@@ -241,10 +242,11 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
         said.insert(said.end(), item.itemDescription.begin(), item.itemDescription.end());
         said.push_back(item.itemNameForDisplay + "を手に入れた。");
     }
-    for (const char* origin :
-         {"game/events/EndingSequences.cpp", "game/events/EventBehaviours.cpp",
-          "game/events/FieldActions.cpp", "game/quiz/QuizManager.cpp", "game/inventory/ItemBox.cpp"})
-        for (const std::string& text : FromSource(origin)) said.push_back(text);
+    // Every run of lines in the catalogue is said in the message window.
+    for (const TextNeed& need : TextsTheGameShows())
+        if (need.lines)
+            for (const std::string& line : LinesOf(need.key)) said.push_back(line);
+    for (const std::string& text : FromSource("game/inventory/ItemBox.cpp")) said.push_back(text);
     CheckAll(world, *dialogue.dialogueText, said, "message window");
     for (const Event& event : ShippedContent().events.eventList) {
         Check(world, *dialogue.yesButtonText, event.yesOptionString, "first option");
