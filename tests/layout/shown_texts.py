@@ -13,35 +13,11 @@ import sys
 
 # Files whose player-facing texts have not moved to the catalogue yet.
 STILL_IN_CODE = {
-    "game/endings/EndingGalleryBuilder.cpp",
-    "game/endings/EndingsBuilder.cpp",
-    "game/hints/HintContainer.cpp",
-    "game/hints/HintPanel.cpp",
-    "game/hints/HintsBuilder.cpp",
-    "game/hints/HintsBuilder.h",
-    "game/inventory/InkText.cpp",
-    "game/inventory/InventoryBuilder.cpp",
-    "game/inventory/ItemBox.cpp",
-    "game/inventory/RequiredItemSlot.cpp",
-    "game/quiz/QuizContent.h",
-    "game/quiz/QuizPanelBuilder.cpp",
-    "game/services/AdvertService.h",
     "game/services/PlaceholderAdView.cpp",
     "game/services/PlaceholderAdverts.cpp",
-    "game/session/ZoomPanelBuilder.cpp",
-    "game/title/OmakeModeBuilder.cpp",
-    "game/title/TitleScene.cpp",
-    "game/ui/Dialogue.cpp",
-    "game/ui/PlayerSettingsBuilder.cpp",
-    "game/ui/PopUpsBuilder.cpp",
-    "game/ui/SettingPanel.cpp",
-    "game/world/BottomUIButton.cpp",
-    "game/world/BottomUIButton.h",
-    "game/world/CameraController.cpp",
-    "game/world/DebagMaster.cpp",
-    "game/world/ScreenManager.cpp",
-    "game/world/TimeController.cpp",
 }
+# Japanese in code that is no text: the dot pictures the ink draws each character by.
+NOT_TEXTS = {"game/inventory/InkText.cpp"}
 
 REGISTRY = "game/foundation/TextsShown.cpp"
 ASKED = re.compile(r'\b(TextOf|LinesOf)\("([^"]+)"')
@@ -49,7 +25,18 @@ LISTED = re.compile(r'^\s*\{"([^"]+)"(?:, (true|false))?')
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 JAPANESE = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 # Log lines are the game's record for whoever reads the log, not something a player sees.
-LOG_LINE = re.compile(r"\bLog::\w+\(")
+LOG_CALL = re.compile(r"\bLog::\w+\(")
+
+
+def code_of(line):
+    """The line without its // comment (a comment's quotes are no literals)."""
+    quoted = False
+    for at, c in enumerate(line):
+        if c == '"' and (at == 0 or line[at - 1] != "\\"):
+            quoted = not quoted
+        elif not quoted and line.startswith("//", at):
+            return line[:at]
+    return line
 
 
 def sources(root):
@@ -67,7 +54,9 @@ def faults(root):
     used = set()
     for name, text in sources(root):
         in_code = False
+        open_log = 0  # the parentheses of a log call still open from the lines above
         for number, line in enumerate(text.splitlines(), 1):
+            line = code_of(line)
             for match in ASKED.finditer(line):
                 kind, key = match.groups()
                 used.add(key)
@@ -75,7 +64,11 @@ def faults(root):
                     yield f"{name}:{number}: {key} is not listed in {REGISTRY}"
                 elif listed[key][0] != (kind == "LinesOf"):
                     yield f"{name}:{number}: {key} is asked for as {kind} but listed as the other kind"
-            if LOG_LINE.search(line):
+            if open_log or LOG_CALL.search(line):
+                open_log += line.count("(") - line.count(")")
+                open_log = max(open_log, 0)
+                continue
+            if name in NOT_TEXTS:
                 continue
             for literal in LITERAL.finditer(line):
                 if JAPANESE.search(literal.group(0)):
