@@ -100,7 +100,8 @@ const std::string& TextCatalogue::TextOf(std::string_view key) const {
 std::string TextCatalogue::TextOf(std::string_view key, const TextFills& fills) const {
     std::string text = TextOf(key);
     for (const auto& [name, value] : fills) {
-        const std::string placeholder = "{" + std::string(name) + "}";
+        std::string placeholder(1, '{');
+        placeholder.append(name).push_back('}');
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
              at = text.find(placeholder, at + value.size()))
             text.replace(at, placeholder.size(), value);

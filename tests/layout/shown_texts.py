@@ -4,7 +4,9 @@ Fails, naming file and line, at:
 - a key the code asks for (TextOf("...") / LinesOf("...")) that game/foundation/TextsShown.cpp does not list, or
   lists as the other kind (one text / lines), and a listed key no code asks for;
 - a Japanese string literal in game/ or app/ C++ outside a log line, but in the files still waiting to move
-  (STILL_IN_CODE, which must shrink: a file listed there that holds none fails too).
+  (STILL_IN_CODE, which must shrink: a file listed there that holds none fails too);
+- a symbol in such a literal (◀, ⑤) that the browser's font subset does not carry (tools/web/subset-fonts.py,
+  which reads the content and no C++ but the files above).
     python3 shown_texts.py SOURCE_ROOT
 """
 import pathlib
@@ -20,6 +22,7 @@ STILL_IN_CODE = {
 NOT_TEXTS = {"game/inventory/InkText.cpp"}
 
 REGISTRY = "game/foundation/TextsShown.cpp"
+SUBSET = "tools/web/subset-fonts.py"
 ASKED = re.compile(r'\b(TextOf|LinesOf)\("([^"]+)"')
 LISTED = re.compile(r'^\s*\{"([^"]+)"(?:, (true|false))?')
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
@@ -46,7 +49,15 @@ def sources(root):
                 yield path.relative_to(root).as_posix(), path.read_text(encoding="utf-8")
 
 
+def subset_symbols(root):
+    for line in (root / SUBSET).read_text(encoding="utf-8").splitlines():
+        if line.startswith("SYMBOLS = "):
+            return set(line.split('"')[1])
+    raise SystemExit(f"{SUBSET} has no SYMBOLS line")
+
+
 def faults(root):
+    symbols = subset_symbols(root)
     listed = {}
     for number, line in enumerate((root / REGISTRY).read_text(encoding="utf-8").splitlines(), 1):
         if match := LISTED.match(line):
@@ -75,6 +86,8 @@ def faults(root):
                     in_code = True
                     if name not in STILL_IN_CODE:
                         yield f"{name}:{number}: {literal.group(0)} belongs in content/texts.json"
+                elif missing := sorted(c for c in literal.group(0) if ord(c) > 127 and c not in symbols):
+                    yield f"{name}:{number}: {''.join(missing)} is drawn but not in {SUBSET}'s SYMBOLS"
         if name in STILL_IN_CODE and not in_code:
             yield f"{name}: holds no shown text any more; take it off STILL_IN_CODE"
     for key, (_, number) in listed.items():
