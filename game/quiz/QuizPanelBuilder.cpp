@@ -309,7 +309,7 @@ void BuildQuiz4(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz5(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 5, TextOf("quiz.title.hills"));
+    GameObject& object = AddContent(panel, content, 5, TextOf("quiz.title.heights"));
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
     AddPictureRow<Quiz5Button>(object, 5, content.quiz5Pictures, content.quiz5Answers, content.quiz5Captions,
@@ -323,7 +323,7 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz6(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 6, TextOf("quiz.title.notes"));
+    GameObject& object = AddContent(panel, content, 6, TextOf("quiz.title.signs"));
     auto& quiz = object.AddComponent<Quiz6>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The tin sheet gives each cut by its number, so each dial wears its number.
