@@ -12,17 +12,19 @@ bool IsNameLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The placeholders a text names, in order; a brace that opens no well-formed {name} is a fault.
+// The placeholders a text names; a brace that is no part of a well-formed {name} is a fault.
 std::set<std::string> PlaceholdersOf(const ContentNode& at, const std::string& text) {
     std::set<std::string> names;
-    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        std::size_t close = open + 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '}') at.Fail("has a } that closes no {name}");
+        if (text[i] != '{') continue;
+        std::size_t close = i + 1;
         while (close < text.size() && IsNameLetter(text[close])) ++close;
-        if (close == open + 1 || close >= text.size() || text[close] != '}')
+        if (close == i + 1 || close >= text.size() || text[close] != '}')
             at.Fail("has a { that opens no {name}");
-        names.insert(text.substr(open + 1, close - open - 1));
+        names.insert(text.substr(i + 1, close - i - 1));
+        i = close;
     }
-    if (text.find('}') != std::string::npos && names.empty()) at.Fail("has a } that closes no {name}");
     return names;
 }
 

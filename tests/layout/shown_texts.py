@@ -2,7 +2,8 @@
 
 Fails, naming file and line, at:
 - a key the code asks for (TextOf("...") / LinesOf("...")) that game/foundation/TextsShown.cpp does not list, or
-  lists as the other kind (one text / lines), and a listed key no code asks for;
+  lists as the other kind (one text / lines) or with other placeholders than the call fills on its line, and a
+  listed key no code asks for;
 - a Japanese string literal in game/ or app/ C++ outside a log line, but in the files still waiting to move
   (STILL_IN_CODE, which must shrink: a file listed there that holds none fails too);
 - a symbol in such a literal (◀, ⑤) that the browser's font subset does not carry (tools/web/subset-fonts.py,
@@ -24,7 +25,9 @@ NOT_TEXTS = {"game/inventory/InkText.cpp"}
 REGISTRY = "game/foundation/TextsShown.cpp"
 SUBSET = "tools/web/subset-fonts.py"
 ASKED = re.compile(r'\b(TextOf|LinesOf)\("([^"]+)"')
-LISTED = re.compile(r'^\s*\{"([^"]+)"(?:, (true|false))?')
+LISTED = re.compile(r'^\s*\{"([^"]+)"(?:, (true|false))?(?:, \{([^}]*)\})?')
+# The placeholders a call fills, written on its line: TextOf("key", {{"name", value}, ...}).
+FILLED = re.compile(r'\{"(\w+)",')
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 JAPANESE = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 # Log lines are the game's record for whoever reads the log, not something a player sees.
@@ -61,7 +64,8 @@ def faults(root):
     listed = {}
     for number, line in enumerate((root / REGISTRY).read_text(encoding="utf-8").splitlines(), 1):
         if match := LISTED.match(line):
-            listed[match.group(1)] = (match.group(2) == "true", number)
+            fills = set(re.findall(r'"(\w+)"', match.group(3) or ""))
+            listed[match.group(1)] = (match.group(2) == "true", number, fills)
     used = set()
     for name, text in sources(root):
         in_code = False
@@ -75,6 +79,8 @@ def faults(root):
                     yield f"{name}:{number}: {key} is not listed in {REGISTRY}"
                 elif listed[key][0] != (kind == "LinesOf"):
                     yield f"{name}:{number}: {key} is asked for as {kind} but listed as the other kind"
+                elif (filled := set(FILLED.findall(line[match.end():]))) != listed[key][2]:
+                    yield f"{name}:{number}: {key} fills {sorted(filled)}, listed with {sorted(listed[key][2])}"
             if open_log or LOG_CALL.search(line):
                 open_log += line.count("(") - line.count(")")
                 open_log = max(open_log, 0)
@@ -90,7 +96,7 @@ def faults(root):
                     yield f"{name}:{number}: {''.join(missing)} is drawn but not in {SUBSET}'s SYMBOLS"
         if name in STILL_IN_CODE and not in_code:
             yield f"{name}: holds no shown text any more; take it off STILL_IN_CODE"
-    for key, (_, number) in listed.items():
+    for key, (_, number, _) in listed.items():
         if key not in used:
             yield f"{REGISTRY}:{number}: {key} is asked for nowhere"
 
