@@ -4,6 +4,7 @@
 #include "engine/content/PhraseTableFile.h"
 #include "engine/font/Font.h"
 #include "engine/font/FontLocator.h"
+#include "game/foundation/Texts.h"
 #include "game/services/AdvertSettings.h"
 #include "game/title/Credits.h"
 #include "game/title/OmakeNotes.h"
@@ -15,6 +16,7 @@ GameContent LoadShippedContent() {
     GameContent content = LoadGameContent(AssetFolder::Current().content());
     // Where the shipped texts break between lines, worked out by the build beside the content.
     UsePhraseTable(LoadPhraseTable(AssetFolder::Current().phrases()));
+    ShippedTexts();
     ShippedExplainPages();
     ShippedCredits();
     ShippedAdvertSettings();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/endings/EndingContainer.h"
 #include "game/endings/EndingScrollView.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/PopUpParts.h"
 #include "game/ui/UpperUIButton.h"
 
@@ -143,7 +144,7 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
     AddImage(window, kWindowColor, true);
     GameObject& title = UiObject(window, "Title");
     PlaceTopLeft(title, {40, 30}, {1080 - 2 * kWindowMargin - 80, 100});
-    AddLabelText(title, "エンディング一覧", 56, TextAnchor::MiddleCenter, Color::White());
+    AddLabelText(title, TextOf("endings.galleryTitle"), 56, TextAnchor::MiddleCenter, Color::White());
 
     gallery.endingContainerPrefab = &BuildRowTemplate(window);
     gallery.parentTransform = &BuildRowColumn(window);
@@ -157,7 +158,7 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
     moreRect.sizeDelta = {0, 44};
     AddLabelText(more, "▼", 40, TextAnchor::MiddleCenter, kNumberColor);
 
-    Button& close = AddPanelButton(window, "EndingCloseButton", "閉じる");
+    Button& close = AddPanelButton(window, "EndingCloseButton", TextOf("popup.close"));
     RectTransform& r = RectOf(close.gameObject());
     r.PinAt({0.5f, 1}, {0, -30}, {600, 140});
     close.AddListener([&gallery] { gallery.CloseEndingScrollView(); });
@@ -167,8 +168,8 @@ EndingScrollView& BuildEndingScrollView(GameObject& canvas) {
 }
 
 Button& BuildEndingGalleryButton(GameObject& parent, EndingScrollView& gallery) {
-    Button& button =
-        FitUpperButton(AddPanelButton(parent, "EndingGalleryButton", "エンディング"), kGalleryButtonWidth);
+    Button& button = FitUpperButton(
+        AddPanelButton(parent, "EndingGalleryButton", TextOf("endings.galleryButton")), kGalleryButtonWidth);
     button.AddListener([&gallery] { gallery.ShowEndingScrollView(); });
     return button;
 }

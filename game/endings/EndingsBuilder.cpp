@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/endings/EndingManager.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/PopUpParts.h"
 
 namespace yuki {
@@ -62,7 +63,7 @@ void BuildEndingScreen(EndingManager& manager) {
     manager.titleText->bestFitMaxSize = 88;
     manager.tips = &AddLabel(card, "Tips", kPlateTop + 330, 400, 48, TextAnchor::UpperLeft);
     // Without a way on, a player who has seen the night through could only kill the game.
-    Button& back = PopUpParts::AddCaptionButton(card, "EndingTitleButton", "タイトルへ",
+    Button& back = PopUpParts::AddCaptionButton(card, "EndingTitleButton", TextOf("endings.toTitle"),
                                                 [&manager] { manager.BackToTitle(); });
     PopUpParts::PlaceCentred(back.gameObject(), {0, 730}, {640, 140});
 }

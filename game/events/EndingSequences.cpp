@@ -5,6 +5,7 @@
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/CameraController.h"
 #include "game/world/FieldItemManager.h"
@@ -19,16 +20,10 @@ namespace yuki {
 
 namespace {
 
-constexpr const char* kWhoa = "うわっ!";
-
 // Both rescues by helicopter close on the same thoughts after the crew's first words.
 std::vector<std::string> RescueLines(std::vector<std::string> firstWords) {
-    for (const char* line :
-         {"久々に人の声を聞いた気がする。", "後で聞いた話によると、この日は他にも遭難者がいたみたいだ。",
-          "今回は救援を呼んで、早く発見してもらえたので運がよかった。",
-          "もしもこの状況で、１週間以上発見されなかったらと思うと背筋が凍る思いだ。",
-          "救急隊員の方へは感謝しかない。", "なんとか生き残ることができた。"})
-        firstWords.emplace_back(line);
+    const std::vector<std::string>& thoughts = LinesOf("ending.rescueThoughts");
+    firstWords.insert(firstWords.end(), thoughts.begin(), thoughts.end());
     return firstWords;
 }
 
@@ -165,7 +160,7 @@ void EventManager::GameOver() {
 
 void EventManager::BadEnd1() {
     RigStart start = TakeOverRig(*this);
-    _content.push_back(kWhoa);
+    _content.push_back(TextOf("ending.whoa"));
     Sequence& sequence = NewSequence(gameObject()).AppendInterval(1.0).AppendCallback(Walk);
     if (start.rig) {
         Tweens& tweens = Tweens::Current();
@@ -201,11 +196,11 @@ void EventManager::BadEnd2() {
     sequence
         .InsertCallback(kFog,
                         [this] {
-                            _content.push_back("霧がかなりかかっている。");
+                            _content.push_back(TextOf("ending.fog"));
                             _ShowContent(nullptr);
                         })
         .InsertCallback(kFog + 1.0, [this, rig] {
-            _content = {kWhoa};
+            _content = {TextOf("ending.whoa")};
             _ShowContent(nullptr);
             if (rig) Tweens::Current().ShakePosition(*rig, 1.0, 1.0f, 60, 90);
             End(EndingName::BadEnd2, true);
@@ -223,7 +218,7 @@ void EventManager::BadEnd4() {
     if (start.rig)
         sequence.Append(Tweens::Current().Jump(*start.rig, start.position + Vec3{5, 0, 5}, 0.1f, 2, 2.0));
     sequence.InsertCallback(3.0, [this] {
-        _content.push_back(kWhoa);
+        _content.push_back(TextOf("ending.whoa"));
         _ShowContent(nullptr);
         End(EndingName::BadEnd4, true);
     });
@@ -259,7 +254,7 @@ void EventManager::BadEnd6() {
     _content.clear();
     CloseDialogue();
     PlayScene(gameObject(), Opening::FadeOut, nullptr, [this] {
-        _content = {".....", "雪を食べたら少し気がまぎれた。", "これ以上体力を失わないように寝よう。"};
+        _content = LinesOf("ending.snowEaten");
         if (ScreenManager* screen = Screen()) screen->ShowerSnowOff();
         _ShowContent([this] { BadEnd6NextScene1(); });
     });
@@ -267,8 +262,7 @@ void EventManager::BadEnd6() {
 
 void EventManager::BadEnd6NextScene1() {
     CloseDialogue();
-    _content = {"寒さで震えが止まらない。", "体温がかなり下がってきているようだ。",
-                "考えがまとまらなくなってきた...", "....."};
+    _content = LinesOf("ending.shivering");
     PlayScene(gameObject(), Opening::FadeOut, nullptr,
               [this] { _ShowContent([this] { BadEnd6NextScene2(); }); });
 }
@@ -278,7 +272,7 @@ void EventManager::BadEnd6NextScene2() {
 }
 
 // The night, the first scene of every survival chain, over a picture fading in from black.
-void EventManager::_Night(const char* logLine, std::initializer_list<std::string> lines,
+void EventManager::_Night(const char* logLine, const std::vector<std::string>& lines,
                           void (EventManager::*next)()) {
     CloseDialogue();
     FadeOutMainUI();
@@ -289,43 +283,26 @@ void EventManager::_Night(const char* logLine, std::initializer_list<std::string
 }
 
 void EventManager::SurvivedEnd1() {
-    _Night("survivedEnd1",
-           {"寒さで震えが止まらない。", "体温がかなり下がってきているようだ。",
-            "考えがまとまらなくなってきた...", "....."},
-           &EventManager::SurvivedEnd1NextScene1);
+    _Night("survivedEnd1", LinesOf("ending.shivering"), &EventManager::SurvivedEnd1NextScene1);
 }
 
 void EventManager::SurvivedEnd2() {
-    _Night("survivedEnd2",
-           {".....", "だいぶ気温が下がってきた。", "これ以上体力を失わないようにもう寝よう。", "....."},
-           &EventManager::SurvivedEnd2NextScene1);
+    _Night("survivedEnd2", LinesOf("ending.coldNight"), &EventManager::SurvivedEnd2NextScene1);
 }
 
 void EventManager::SurvivedEnd3() {
-    _Night("survivedEnd3",
-           {".....", "だいぶ気温が下がってきた。", "これ以上体力を失わないようにもう寝よう。", "....."},
-           &EventManager::SurvivedEnd3NextScene1);
+    _Night("survivedEnd3", LinesOf("ending.coldNight"), &EventManager::SurvivedEnd3NextScene1);
 }
 
 void EventManager::SurvivedEnd4() {
-    _Night(nullptr,
-           {".....", "だいぶ気温が下がってきた。", "これ以上体力を失わないようにもう寝よう。", "....."},
-           &EventManager::SurvivedEnd4NextScene1);
+    _Night(nullptr, LinesOf("ending.coldNight"), &EventManager::SurvivedEnd4NextScene1);
 }
 
 // Found unconscious: the rescuers' voices over a black screen.
 void EventManager::SurvivedEnd1NextScene1() {
     Log::Info("survivedEnd1NextScene1");
     FadeOutMainUI();
-    _content = {"「遭難者が見つかったぞ!」",
-                "「まだ息がある!」",
-                "「最寄りで受け入れ可能な医療機関があれば搬送するんだ!」",
-                "「急げ!」",
-                ".....",
-                "後日、目がさめた時には病院のベッドの上だった。",
-                "病院に運ばれてきたときは、かなり危険な状態だったそうだ。",
-                "救急隊員の方へは感謝しかない。",
-                "なんとか生き残ることができた。"};
+    _content = LinesOf("ending.foundUnconscious");
     PlayScene(gameObject(), Opening::FadeOut, [this] {
         _ShowContent([this] {
             Hide(eventSnow);
@@ -336,15 +313,13 @@ void EventManager::SurvivedEnd1NextScene1() {
 
 // Woken by the cold: the fire is out, the blizzard still blows.
 void EventManager::SurvivedEnd2NextScene1() {
-    _content = {"...寒さで目がさめてしまった。", "今、何時なんだろうか。",
-                "時間感覚がおかしくなってきている。", "....."};
+    _content = LinesOf("ending.wokenByCold");
     PlayScene(gameObject(), Opening::FadeOut, PutOutFire,
               [this] { _ShowContent([this] { SurvivedEnd2NextScene2(); }); });
 }
 
 void EventManager::SurvivedEnd2NextScene2() {
-    _content = {".....", "どうやら吹雪は過ぎ去ったようだ。", "もはや動く気力もない。", ".....",
-                ".....", "遠くからヘリコプターの音がする。"};
+    _content = LinesOf("ending.helicopterAfterStorm");
     PlayScene(
         gameObject(), Opening::FadeOut,
         [this] {
@@ -356,14 +331,14 @@ void EventManager::SurvivedEnd2NextScene2() {
 
 void EventManager::SurvivedEnd2NextScene3() {
     Play(OneShotAudioName::helicopter);
-    _content = RescueLines({"「もしもし！」", "「意識はありますか！？」"});
+    _content = RescueLines(LinesOf("ending.rescueUnconscious"));
     PlayScene(gameObject(), Opening::FadeOut,
               [this] { _ShowContent([] { End(EndingName::SurviveEnd2, false); }); });
 }
 
 // Dawn after a good night: the blizzard and the fire are gone, the clock is back at the morning.
 void EventManager::_Dawn(void (EventManager::*next)()) {
-    _content = {".....", "どうやら吹雪は過ぎ去ったようだ。", "天気がいいし少し外にでてみよう。"};
+    _content = LinesOf("ending.dawn");
     PlayScene(
         gameObject(), Opening::FadeOut,
         [this] {
@@ -377,8 +352,7 @@ void EventManager::_Dawn(void (EventManager::*next)()) {
 void EventManager::SurvivedEnd3NextScene1() { _Dawn(&EventManager::SurvivedEnd3NextScene2); }
 
 void EventManager::SurvivedEnd3NextScene2() {
-    _content = {"とてもいい天気だ。", "水と食料でも探しに行こうかな。", ".....",
-                "遠くからヘリコプターの音がする。"};
+    _content = LinesOf("ending.helicopterAtDawn");
     PlayScene(
         gameObject(), Opening::FadeOut, [] { JumpTo(6); },
         [this] { _ShowContent([this] { SurvivedEnd3NextScene3(); }); });
@@ -386,8 +360,7 @@ void EventManager::SurvivedEnd3NextScene2() {
 
 void EventManager::SurvivedEnd3NextScene3() {
     Play(OneShotAudioName::helicopter);
-    _content = RescueLines(
-        {"「大丈夫ですか！」", "「自力で歩けるみたいですね」", "「ヘリコプターまではご自身でお願いします」"});
+    _content = RescueLines(LinesOf("ending.rescueWalking"));
     PlayScene(gameObject(), Opening::FadeOut,
               [this] { _ShowContent([] { End(EndingName::SurviveEnd3, false); }); });
 }
@@ -396,27 +369,14 @@ void EventManager::SurvivedEnd4NextScene1() { _Dawn(&EventManager::SurvivedEnd4N
 
 // The phone rings: mountain rescue, who have someone else to look for.
 void EventManager::SurvivedEnd4NextScene2() {
-    _content = {"とてもいい天気だ。",
-                "水と食料でも探しに行こうかな。",
-                "プルルル...プルルル...",
-                "電話に着信がある。",
-                "「もしもし」",
-                "「こちら山岳救助のものです。」",
-                "「.....」"};
+    _content = LinesOf("ending.phoneCall");
     PlayScene(
         gameObject(), Opening::FadeOut, [] { JumpTo(3); },
         [this] { _ShowContent([this] { SurvivedEnd4NextScene3(); }); });
 }
 
 void EventManager::SurvivedEnd4NextScene3() {
-    _content = {"話によると、やはり自分以外にも遭難者がいる可能性が高いそうだ。",
-                "登山計画書が提出されていて、書かれている下山予定時刻をかなり過ぎているとのことだ。",
-                "その上、山の登り口で本人のものと思われる車が発見され、連絡も取れない様子だ。",
-                "こちらはまだかなり余裕があるので救援は後回しでも構わないと伝えた。",
-                "隊員の方はかなり驚いた様子だったが、優先順位を考えたらそちらが先だと思う。",
-                "幸いにして自分の周りは環境が良い。",
-                ".....",
-                "水と食料でも探しに行こう。"};
+    _content = LinesOf("ending.othersFirst");
     PlayScene(gameObject(), Opening::FadeOut, nullptr,
               [this] { _ShowContent([] { End(EndingName::SurviveEnd4, true); }); });
 }

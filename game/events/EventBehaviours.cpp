@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/events/EventManager.h"
+#include "game/foundation/Texts.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/Slot.h"
@@ -81,7 +82,7 @@ void EventManager::_OwnDialogue(const Event& record, std::function<void()> yes) 
         dialogue->StartDialogueEvent(record, std::move(yes), nullptr);
 }
 
-void EventManager::_Say(std::initializer_list<std::string> lines) {
+void EventManager::_Say(const std::vector<std::string>& lines) {
     _content.insert(_content.end(), lines.begin(), lines.end());
     if (Dialogue* dialogue = Dialogue::instance()) dialogue->StartDialogue(_content, nullptr);
 }
@@ -196,7 +197,7 @@ bool EventManager::_BehaveOnPuzzles(const Event& record) {
             _CanBivouac(record);
             return true;
         case EventName::Quiz4:
-            _Say({"パスワードは..."});
+            _Say(LinesOf("event.passwordIs"));
             ClosePanel();
             ShowSelectQuizPanel(4);
             return true;
@@ -265,8 +266,7 @@ void EventManager::_CheckGotoUpperpos(const Event& record) {
     if (GetEventFlagState(EventName::Quiz1)) {
         GoToScene(2);
     } else if (Has(ItemName::IceAxe)) {
-        _Say({"一番下(●)から一番上(★)までの経路で、経路上の数字の合計が最小の経路を考えよう!",
-              "進める方向は四角に接してる４方向に限ります。"});
+        _Say(LinesOf("event.leastRouteRules"));
         ShowSelectQuizPanel(1);
     } else {
         _OwnDialogue(record);
@@ -287,7 +287,7 @@ void EventManager::_CheckGotoRiverside2(const Event& record) {
         GoToScene(9);
     } else if (Has(ItemName::IceAxe)) {
         Zoom(0);
-        _Say({"ゴールの数字と一致する経路を進もう!"});
+        _Say(LinesOf("event.routeToGoal"));
         ShowSelectQuizPanel(2);
     } else {
         _OwnDialogue(record);
@@ -315,7 +315,7 @@ void EventManager::_PutSnowShoeOn(const Event& record) {
         ClosePanel();
         Tick(ItemName::SnowShoe);
         Use(ItemName::SnowShoe);
-        _Say({"かんじきを足に装着した。"});
+        _Say(LinesOf("event.snowshoesOn"));
     });
 }
 
@@ -323,19 +323,19 @@ void EventManager::_CreateSnowShoe(const Event& record) {
     bool withBranch = Selected(ItemName::SnowShoe_Branch) && _subTypeCache == 0;
     bool withRope = Selected(ItemName::Rope) && _subTypeCache == 1;
     if (!Has(ItemName::Knife) || !(withBranch || withRope)) {
-        _Say({"かんじきを作るのに使えそうだ。"});
+        _Say(LinesOf("event.snowshoeMaterial"));
         return;
     }
     ClosePanel();
     _SetOwnFlag(record);
     Remove(ItemName::SnowShoe_Branch);
     Give(ItemName::SnowShoe);
-    _Say({"かんじきを手に入れた。"});
+    _Say(LinesOf("event.snowshoesMade"));
 }
 
 void EventManager::_CreateFishingRod() {
     if (!Selected(ItemName::Knife) || !Has(ItemName::FishHook)) return;
-    _Say({"ロープの一部をほぐして糸にして使った。釣り竿を手に入れた。"});
+    _Say(LinesOf("event.fishingRodMade"));
     ClosePanel();
     Remove(ItemName::FishHook);
     Remove(ItemName::Rod_Branch);
@@ -355,7 +355,7 @@ void EventManager::_Fishing() {
     if (Has(ItemName::Worm))
         Fishing();
     else
-        _Say({"魚の餌が必要だ。"});
+        _Say(LinesOf("event.baitNeeded"));
 }
 
 // The dig marks its spot itself, and only when the bar has room for the finds.
@@ -378,10 +378,10 @@ void EventManager::_CheckFire(const Event& record) {
         if (Use(ItemName::FireWood))
             ShowInField(ItemName::FireWood_Set);
         else
-            _Say({"なにか長時間燃えるものがあれば設置しよう。"});
+            _Say(LinesOf("event.fireNeedsFuel"));
     } else if (!Present(ItemName::Fire_Set)) {
         if (!Use(ItemName::Lighter)) {
-            _Say({"なにか火がつけられるものがないか探そう。"});
+            _Say(LinesOf("event.fireNeedsLighter"));
             return;
         }
         Play(OneShotAudioName::fired);
@@ -396,7 +396,7 @@ void EventManager::_BurningFire() {
     if (Selected(ItemName::SmartPhone_off)) {
         Use(ItemName::SmartPhone_off);
         Give(ItemName::SmartPhone_on);
-        _Say({"スマホの温度が少しあがったら電源が付くようになった。"});
+        _Say(LinesOf("event.phoneWarmed"));
     } else if (!Ticked(ItemName::FireTorch)) {
         Tick(ItemName::FireTorch);
         CheckHaveTorch();
@@ -426,7 +426,7 @@ void EventManager::_CanBivouac(const Event& record) {
         _OwnDialogue(record);
         return;
     }
-    _Say({"どのように雪洞を掘ろう。"});
+    _Say(LinesOf("event.howToDigSnowCave"));
     ShowSelectQuizPanel(3);
 }
 

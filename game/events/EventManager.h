@@ -68,7 +68,7 @@ class EventManager : public ComponentOf<EventManager>,
 
     // Helpers of the behaviours.
     void _OwnDialogue(const Event& record, std::function<void()> yes = nullptr);
-    void _Say(std::initializer_list<std::string> lines);
+    void _Say(const std::vector<std::string>& lines);
     void _SetOwnFlag(const Event& record) { ChangeEventFlagById(record.eventID, true); }
     void _Behave(const Event& record);
     bool _BehaveOnPaths(const Event& record);
@@ -141,7 +141,7 @@ class EventManager : public ComponentOf<EventManager>,
     void SurvivedEnd4NextScene1();
     void SurvivedEnd4NextScene2();
     void SurvivedEnd4NextScene3();
-    void _Night(const char* logLine, std::initializer_list<std::string> lines, void (EventManager::*next)());
+    void _Night(const char* logLine, const std::vector<std::string>& lines, void (EventManager::*next)());
     void _Dawn(void (EventManager::*next)());
     void _ShowContent(std::function<void()> next);
     // Panels the events open.

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/events/EventManager.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/Texts.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/quiz/QuizPanel.h"
@@ -111,14 +112,14 @@ void EventManager::DropRock() {
         .AppendInterval(kWork)
         .AppendCallback([] { FadeIn(kWork); })
         .AppendInterval(kWork)
-        .OnComplete([this] { _Say({"岩を落とすことができた。"}); });
+        .OnComplete([this] { _Say(LinesOf("field.rockDropped")); });
 }
 
 // The spot is marked dug only once the bar has room for all it holds: a find
 // refused by a full bar would otherwise be lost for the rest of the play.
 bool EventManager::_BeginDig(EventName spot, std::size_t finds) {
     if (FreeSlots() < finds) {
-        _Say({"これ以上持てない。"});
+        _Say(LinesOf("field.cannotCarryMore"));
         return false;
     }
     ChangeEventFlag(spot, true);
@@ -142,7 +143,7 @@ void EventManager::DigItem1() {
         Tick(ItemName::SleepingBag);
         Give(ItemName::Lighter);
         Give(ItemName::SmartPhone_off);
-        _Say({"滑落時に落としたものの一部が雪に埋もれていた。", "ライターとシュラフとスマホを手に入れた。"});
+        _Say(LinesOf("field.buriedBelongings"));
     });
 }
 
@@ -163,7 +164,7 @@ void EventManager::Fishing() {
         Remove(ItemName::Worm);
         FadeIn(kWork);
         Play(OneShotAudioName::fish);
-        _Say({"うまく魚を釣ることができた。"});
+        _Say(LinesOf("field.fishCaught"));
     });
 }
 
@@ -178,7 +179,9 @@ void EventManager::DoSunMoveEvent(const Event& _event) {
 
 void EventManager::NotDoSunMoveEvent() {
     Zoom(0);
-    NewSequence(gameObject()).AppendInterval(kSettle).OnComplete([this] { _Say({"空がよく見える。"}); });
+    NewSequence(gameObject()).AppendInterval(kSettle).OnComplete([this] {
+        _Say(LinesOf("field.skyInView"));
+    });
 }
 
 void EventManager::CheckTimeForSunMove() {
@@ -193,7 +196,7 @@ void EventManager::CheckTimeForSunMove() {
             // The watch may have used the last minutes: the day's end has
             // erased the play, and a flag saved now would bring it back.
             if (_DayIsOver()) return;
-            _Say({"太陽と影の動きからおおよその方位がわかった。"});
+            _Say(LinesOf("field.directionsFound"));
             ChangeEventFlag(EventName::CheckTimeForSunMove, true);
         });
 }
@@ -216,26 +219,23 @@ void EventManager::CheckCallHelpEvent() {
         .AppendInterval(kWork)
         .OnComplete([this] {
             if (!_AllOthersHintsFound()) {
-                _Say({"救援要請を行った。", "あとは救援が来るまでの間、なんとかしなければならない。"});
+                _Say(LinesOf("field.rescueCalled"));
                 return;
             }
             // Ticked first: a tick that announces itself must not cover the report.
             Tick(ItemName::OthersHelp);
-            _Say({"救援要請を行った。",
-                  "自分以外にもイニシャルが「H.C」の人物が遭難している可能性について伝えた。",
-                  "あとは救援が来るまでの間、なんとかしなければならない。"});
+            _Say(LinesOf("field.rescueCalledForTwo"));
         });
 }
 
 void EventManager::NoticeOthers() {
     if (!_AllOthersHintsFound()) return;
-    _Say({"これだけ近くに同じ人物のものと思われるものがあるのはおかしい。",
-          "自分以外にも遭難者がいるかもしれない。"});
+    _Say(LinesOf("field.someoneElse"));
 }
 
 void EventManager::Quiz0() {
     if (!Has(ItemName::Quiz0Hint)) {
-        _Say({"気のせいか。"});
+        _Say(LinesOf("field.justImagining"));
         return;
     }
     CloseDialogue();

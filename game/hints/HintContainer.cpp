@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Texts.h"
 #include "game/services/AdmobInterstitialAd.h"
 #include "game/services/AdmobReward.h"
 
@@ -21,24 +22,25 @@ void HintContainer::SetHintData(HintName _hintName, const std::string& _hintTitl
 
 void HintContainer::ReSetAnsContent(const std::string& _content) { answer = _content; }
 
-void HintContainer::ShowHint1() { _ShowHint("ヒント1", hint1); }
+void HintContainer::ShowHint1() { _ShowHint(TextOf("hints.hint1"), hint1); }
 
-void HintContainer::ShowHint2() { _ShowHint("ヒント2", hint2); }
+void HintContainer::ShowHint2() { _ShowHint(TextOf("hints.hint2"), hint2); }
 
-void HintContainer::_ShowHint(const char* title, const std::string& text) {
+void HintContainer::_ShowHint(const std::string& title, const std::string& text) {
     if (auto* ad = AdmobInterstitialAd::instance()) ad->ShowInterStitialAd();
     if (dialogues.showSimpleDialogue) dialogues.showSimpleDialogue(title, text);
 }
 
 void HintContainer::TapAnswerButton() {
     if (!dialogues.showAlertDialogue) return;
-    dialogues.showAlertDialogue("短い動画を見ると答えが表示されます。", [this] {
+    dialogues.showAlertDialogue(TextOf("hints.answerAfterVideo"), [this] {
         if (auto* reward = AdmobReward::instance()) reward->ShowReawrd([this] { ShowAnswer(); });
     });
 }
 
 void HintContainer::ShowAnswer() {
-    if (dialogues.showAnswerDialogue) dialogues.showAnswerDialogue("答え", answer, answerImage);
+    if (dialogues.showAnswerDialogue)
+        dialogues.showAnswerDialogue(TextOf("hints.answer"), answer, answerImage);
 }
 
 void HintContainer::OnEnable() { _ShowAnswerButtonIfReady(); }

@@ -46,7 +46,7 @@ class HintContainer : public ComponentOf<HintContainer> {
     void Update() override;
 
   private:
-    void _ShowHint(const char* title, const std::string& text);
+    void _ShowHint(const std::string& title, const std::string& text);
     void _ShowAnswerButtonIfReady();
     void _Connect();
 };

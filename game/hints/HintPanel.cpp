@@ -1,6 +1,7 @@
 #include "game/hints/HintPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/foundation/Texts.h"
 #include "game/hints/HintContainer.h"
 #include "game/inventory/RequiredItemBox.h"
 #include "game/inventory/ZoomPanel.h"
@@ -28,16 +29,13 @@ void HintPanel::CreateHintContainerPrefab() {
 
 void HintPanel::_SetGeneratedAnswers() {
     if (auto* quiz1 = Quiz1::instance())
-        _ReSetAnswer(HintName::Quiz1Hint, "答えの経路の合計値は「" + std::to_string(quiz1->GetQuiz1Answer()) +
-                                              "」です。足してそのようになる経路を選びます。");
+        _ReSetAnswer(HintName::Quiz1Hint,
+                     TextOf("hints.quiz1Answer", {{"sum", std::to_string(quiz1->GetQuiz1Answer())}}));
     if (auto* quiz2 = Quiz2::instance())
-        _ReSetAnswer(HintName::Quiz2Hint, "答えの経路は「" + quiz2->GetAnswerString() + "」の順番です");
+        _ReSetAnswer(HintName::Quiz2Hint, TextOf("hints.quiz2Answer", {{"route", quiz2->GetAnswerString()}}));
     if (auto* quiz4 = Quiz4::instance())
-        _ReSetAnswer(
-            HintName::Quiz4Hint,
-            "「数字=□」に着目して、一辺が５マスの数列の数字を塗りつぶします。塗りつぶした部分がデジタル数字に"
-            "見え、裏面の「？」に当てはめると、答えは「" +
-                quiz4->GetQuiz4AnswerString() + "」になります。");
+        _ReSetAnswer(HintName::Quiz4Hint,
+                     TextOf("hints.quiz4Answer", {{"code", quiz4->GetQuiz4AnswerString()}}));
 }
 
 // By row position, as the rows stand in HintName order.

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Texts.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/ui/PopUpParts.h"
@@ -83,9 +84,12 @@ HintContainer& BuildRowTemplate(GameObject& parent) {
     auto& layout = buttons.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = 16;
     layout.stretchChildren = true;
-    container.hint1Button = &AddCaptionButton(buttons, "Hint1Button", "ヒント1", kHintButtonColor);
-    container.hint2Button = &AddCaptionButton(buttons, "Hint2Button", "ヒント2", kHintButtonColor);
-    container.ansButton = &AddCaptionButton(buttons, "AnswerButton", "答え", kAnswerButtonColor);
+    container.hint1Button =
+        &AddCaptionButton(buttons, "Hint1Button", TextOf("hints.hint1"), kHintButtonColor);
+    container.hint2Button =
+        &AddCaptionButton(buttons, "Hint2Button", TextOf("hints.hint2"), kHintButtonColor);
+    container.ansButton =
+        &AddCaptionButton(buttons, "AnswerButton", TextOf("hints.answer"), kAnswerButtonColor);
     for (Button* b : {container.hint1Button, container.hint2Button, container.ansButton})
         RectOf(b->gameObject()).sizeDelta = {300, kRowButtonHeight};
     return container;
@@ -123,8 +127,8 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
     AddImage(window, kWindowColor, true);
     GameObject& header = UiObject(window, "Header");
     PinTop(RectOf(header), kHeaderHeight);
-    AddText(header, "ヒント", 60, TextAnchor::MiddleLeft);
-    Button& close = AddCaptionButton(header, "CloseButton", "閉じる", kCloseColor);
+    AddText(header, TextOf("hints.title"), 60, TextAnchor::MiddleLeft);
+    Button& close = AddCaptionButton(header, "CloseButton", TextOf("popup.close"), kCloseColor);
     RectTransform& r = RectOf(close.gameObject());
     r.PinAt({1, 0.5f}, {-16, 0}, {240, 130});
     close.AddListener([&panel] { panel.CloseHintPanel(); });
@@ -132,7 +136,7 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
     GameObject& none = UiObject(window, "NoHintLine");
     PinTop(RectOf(none), 160);
     RectOf(none).anchoredPosition.y = kHeaderHeight + 40;
-    AddText(none, "今はヒントがありません。", 44, TextAnchor::MiddleCenter).color = kNoHintColor;
+    AddText(none, TextOf("hints.none"), 44, TextAnchor::MiddleCenter).color = kNoHintColor;
     none.SetActive(false);
     panel.noHintLine = &none;
     panel.hintContainerTemplate = &BuildRowTemplate(object).gameObject();
@@ -142,8 +146,8 @@ HintPanel& BuildHintPanel(GameObject& canvas, HintDataBase hintDataBase, HintDia
 }
 
 Button& BuildHintButton(GameObject& parent, HintPanel& panel) {
-    Button& button =
-        FitUpperButton(AddCaptionButton(parent, "HintButton", "ヒント", kHintButtonColor), kHintButtonWidth);
+    Button& button = FitUpperButton(
+        AddCaptionButton(parent, "HintButton", TextOf("hints.title"), kHintButtonColor), kHintButtonWidth);
     button.AddListener([&panel] { panel.ShowHintPanel(); });
     return button;
 }

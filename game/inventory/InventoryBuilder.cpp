@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ManagerCalls.h"
+#include "game/foundation/Texts.h"
 #include "game/inventory/ItemBox.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/RequiredItemBox.h"
@@ -119,7 +120,7 @@ void BuildRow(GameObject& parent, const RequiredItemRow& authored, RequiredItemB
     // The mark comes first, so it is the text the row ticks.
     GameObject& mark = UiObject(row, "Mark");
     RectOf(mark).Stretch(0, 0, 24, 0);
-    AddLabelText(mark, "未", 60, TextAnchor::MiddleRight, kMarkOpenColor);
+    AddLabelText(mark, TextOf("checklist.open"), 60, TextAnchor::MiddleRight, kMarkOpenColor);
     GameObject& caption = UiObject(row, "Caption");
     // The caption's right edge keeps clear of the mark, and leaves the longest caption (もう一人の遭難者)
     // room on one line at the smallest legible size in every window.
@@ -196,7 +197,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
 
     GameObject& title = UiObject(window, "Title");
     PlaceTopLeft(title, {40, 30}, {width - 80, 100});
-    AddLabelText(title, "生きのびるために必要なこと", 56, TextAnchor::MiddleCenter, Color::White());
+    AddLabelText(title, TextOf("checklist.title"), 56, TextAnchor::MiddleCenter, Color::White());
 
     GameObject& list = UiObject(window, "Rows");
     PlaceTopLeft(list, {30, 150}, {width - 60, listHeight});
@@ -208,7 +209,8 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     for (const RequiredItemRow& row : rows) BuildRow(list, row, checklist);
 
     float buttonsTop = 150 + listHeight + 40;
-    Button& gameOver = AddPanelButton(window, "GameOverButton", "救助を待つ", kAlertButtonColor);
+    Button& gameOver =
+        AddPanelButton(window, "GameOverButton", TextOf("checklist.waitForRescue"), kAlertButtonColor);
     PlaceTopLeft(gameOver.gameObject(), {140, buttonsTop}, {width - 280, 150});
     gameOver.gameObject().SetActive(false);
     // Ending the day early asks first: the GameOver event's own question leads to the night.
@@ -218,7 +220,7 @@ RequiredItemBox& BuildRequiredItemBox(GameObject& canvas, const std::vector<Requ
     });
     checklist.gameOverButton = &gameOver.gameObject();
 
-    Button& close = AddPanelButton(window, "ChecklistCloseButton", "閉じる");
+    Button& close = AddPanelButton(window, "ChecklistCloseButton", TextOf("popup.close"));
     PlaceTopLeft(close.gameObject(), {140, buttonsTop + 180}, {width - 280, 150});
     close.AddListener([&checklist] { checklist.CloseRequiredItemsPanel(); });
 
@@ -235,8 +237,8 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas) {
 }
 
 Button& BuildChecklistButton(GameObject& parent, RequiredItemBox& checklist) {
-    Button& button =
-        FitUpperButton(AddPanelButton(parent, "ChecklistButton", "必要なもの"), kChecklistButtonWidth);
+    Button& button = FitUpperButton(AddPanelButton(parent, "ChecklistButton", TextOf("checklist.button")),
+                                    kChecklistButtonWidth);
     RectTransform& r = RectOf(button.gameObject());
     r.anchorMin = r.anchorMax = {1, 0};
     r.pivot = {1, 0};

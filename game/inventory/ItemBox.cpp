@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/foundation/Texts.h"
 #include "game/inventory/InventorySaves.h"
 #include "game/inventory/ItemGenerator.h"
 #include "game/inventory/Slot.h"
@@ -51,7 +52,7 @@ bool ItemBox::SetItem(ItemName name) {
         _Save();
         return true;
     }
-    Say({"これ以上持てない。"});
+    Say(LinesOf("field.cannotCarryMore"));
     return false;
 }
 

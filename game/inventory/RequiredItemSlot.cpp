@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/Dialogue.h"
 #include "game/world/SoundManager.h"
 
@@ -28,7 +29,7 @@ void RequiredItemSlot::SetItemToSlot() {
     // A row ticked before it was ever shown has not looked for its text yet.
     _FindText();
     if (_text) {
-        _text->text = "済";
+        _text->text = TextOf("checklist.done");
         _text->color = Constants::hasFrameColor;
     }
 }

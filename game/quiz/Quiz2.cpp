@@ -3,16 +3,14 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/foundation/Texts.h"
 #include "game/quiz/Grid.h"
 #include "game/quiz/Quiz2Button.h"
 #include "game/quiz/QuizColors.h"
 
 namespace yuki {
 
-namespace {
-constexpr const char* kStartCaption = "スタート";
-constexpr const char* kGoalCaption = "ゴール";
-}  // namespace
+namespace {}  // namespace
 
 void Quiz2::CreateQuiz() {
     _quizMap = GenerateArithmeticMap(mapLength, maxNum, _startCell);
@@ -81,7 +79,9 @@ void Quiz2::_CreateMapObject() {
                 cell->SetPosition(x, y);
                 cell->SetValue(_quizMap[y][x]);
                 const Cell at{x, y};
-                cell->SetCaption(at == _startCell ? kStartCaption : at == _goalCell ? kGoalCaption : "");
+                cell->SetCaption(at == _startCell  ? TextOf("quiz.routeStart")
+                                 : at == _goalCell ? TextOf("quiz.routeGoal")
+                                                   : std::string());
                 row.push_back(cell);
             }
             _buttonMap.push_back(std::move(row));

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
+#include "game/foundation/Texts.h"
 #include "game/quiz/Quiz0.h"
 #include "game/quiz/Quiz1.h"
 #include "game/quiz/Quiz2.h"
@@ -76,39 +77,39 @@ bool Asks(Check check) {
 
 void QuizManager::CheckQuiz0Answer() {
     if (_Judge(Asks<Quiz0>(&Quiz0::CheckAllAnswer))) {
-        _Show({"雪の中に何かがある。", "ピッケルを手に入れた。"});
+        _Show(LinesOf("quiz.pickaxeFound"));
         AddMinutes(10);
         Take(ItemName::Quiz0Hint);
         Give(ItemName::IceAxe);
         SetFlag(EventName::Quiz0);
     } else {
-        _Show({"気のせいか。"});
+        _Show(LinesOf("quiz.justImagining"));
     }
     _Finish();
 }
 
 void QuizManager::CheckQuiz1Answer() {
     if (_Judge(Asks<Quiz1>(&Quiz1::CheckAnswer))) {
-        _Append({"うまく登ることができた。"});
+        _Append(LinesOf("quiz.climbed"));
         MoveTo(2);
         AddMinutes(10);
         _Show();
         SetFlag(EventName::Quiz1);
     } else {
-        _Show({"うまく登れない。"});
+        _Show(LinesOf("quiz.cannotClimb"));
     }
     _Finish();
 }
 
 void QuizManager::CheckQuiz2Answer() {
     if (_Judge(Asks<Quiz2>(&Quiz2::CheckAnswer))) {
-        _Append({"うまく渡ることができた。"});
+        _Append(LinesOf("quiz.crossed"));
         MoveTo(9);
         _Show();
         AddMinutes(10);
         SetFlag(EventName::Quiz2);
     } else {
-        _Append({"うまく渡ることができない。"});
+        _Append(LinesOf("quiz.cannotCross"));
         if (CameraController* camera = CameraController::instance()) camera->ZoomCameraOff();
         _Show();
     }
@@ -124,18 +125,18 @@ void QuizManager::CheckQuiz3Answer() {
         SetFlag(EventName::Quiz3);
         _StartSnowCaveSequence();
     } else {
-        _Show({"雪洞をどのように掘るか考えがまとまらない。"});
+        _Show(LinesOf("quiz.snowCaveUndecided"));
     }
     _Finish();
 }
 
 void QuizManager::CheckQuiz4Answer() {
     if (_Judge(Asks<Quiz4>(&Quiz4::CheckAllAnswers) && Holds(ItemName::Quiz4Hint))) {
-        _Show({"パスワードが入力できた。", "電波さえ届けば電話がかけられる。"});
+        _Show(LinesOf("quiz.passwordEntered"));
         Take(ItemName::Quiz4Hint);
         SetFlag(EventName::Quiz4);
     } else {
-        _Show({"うまく思い出すことができない。", "時間だけが過ぎ去った。"});
+        _Show(LinesOf("quiz.passwordForgotten"));
     }
     AddMinutes(10);
     _Finish();
@@ -145,9 +146,9 @@ void QuizManager::CheckQuiz5Answer() {
     if (_Judge(Asks<Quiz5>(&Quiz5::CheckAllAnswers))) {
         SetFlag(EventName::Quiz5);
         Tick(ItemName::Zelt);
-        _Show({"木の根元に何かが埋まっている。", "ツェルトを手に入れた。"});
+        _Show(LinesOf("quiz.tentFound"));
     } else {
-        _Show({"うまく思いつかない。", "時間だけが過ぎ去った。"});
+        _Show(LinesOf("quiz.nothingComes"));
     }
     AddMinutes(10);
     _Finish();
@@ -160,7 +161,7 @@ void QuizManager::CheckQuiz6Answer() {
         Give(ItemName::FishHook);
         SetFlag(EventName::Quiz6);
     } else {
-        _Show({"うまく思いつかない。"});
+        _Show(LinesOf("quiz.nothingComesShort"));
     }
     _Finish();
 }
@@ -175,7 +176,7 @@ bool QuizManager::_Judge(bool right) {
     return right;
 }
 
-void QuizManager::_Append(std::initializer_list<const char*> lines) {
+void QuizManager::_Append(const std::vector<std::string>& lines) {
     _text.insert(_text.end(), lines.begin(), lines.end());
 }
 
@@ -183,7 +184,7 @@ void QuizManager::_Show() const {
     if (Dialogue* dialogue = Dialogue::instance()) dialogue->StartDialogue(_text);
 }
 
-void QuizManager::_Show(std::initializer_list<const char*> lines) {
+void QuizManager::_Show(const std::vector<std::string>& lines) {
     _Append(lines);
     _Show();
 }

@@ -25,10 +25,10 @@ class QuizManager : public ComponentOf<QuizManager>, public SingleInstance<QuizM
   private:
     // Logs the verdict; a right one also plays the sound of an idea.
     static bool _Judge(bool right);
-    void _Append(std::initializer_list<const char*> lines);
+    void _Append(const std::vector<std::string>& lines);
     // Shows the whole message gathered so far.
     void _Show() const;
-    void _Show(std::initializer_list<const char*> lines);
+    void _Show(const std::vector<std::string>& lines);
     // Empties the message and closes the panel, as every outcome ends.
     void _Finish();
     void _StartSnowCaveSequence();

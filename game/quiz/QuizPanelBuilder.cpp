@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Texts.h"
 #include "game/quiz/NumButton.h"
 #include "game/quiz/Quiz0.h"
 #include "game/quiz/Quiz1.h"
@@ -128,7 +129,7 @@ void AddAnswerButton(GameObject& content, Check check) {
     object.AddComponent<Button>().AddListener([check] {
         if (QuizManager* manager = QuizManager::instance()) (manager->*check)();
     });
-    AddLabel(object, "決定", 60, Color::White());
+    AddLabel(object, TextOf("quiz.decide"), 60, Color::White());
 }
 
 // A centred row of buttons between the rule and the answer button.
@@ -229,7 +230,7 @@ void AddGeneratedBoard(GameObject& content, GameObject*& buttonTemplate, Transfo
 }
 
 void BuildQuiz0(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 0, "数字を合わせる");
+    GameObject& object = AddContent(panel, content, 0, TextOf("quiz.title.digits"));
     auto& quiz = object.AddComponent<Quiz0>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The note names the dials ① to ④; each carries its mark, since the shuffle hides their order.
@@ -245,7 +246,7 @@ void BuildQuiz0(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz1(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 1, "登る道を選ぶ");
+    GameObject& object = AddContent(panel, content, 1, TextOf("quiz.title.climb"));
     auto& quiz = object.AddComponent<Quiz1>();
     AddGeneratedBoard<Quiz1Button>(object, quiz.buttonTemplate, quiz.parentTransform);
     quiz.SetSaveAction([&quiz] { QuizSaves::SaveQuiz1Data(quiz); });
@@ -253,7 +254,7 @@ void BuildQuiz1(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz2(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 2, "渡る道を選ぶ");
+    GameObject& object = AddContent(panel, content, 2, TextOf("quiz.title.cross"));
     auto& quiz = object.AddComponent<Quiz2>();
     AddGeneratedBoard<Quiz2Button>(object, quiz.buttonTemplate, quiz.parentTransform);
     // Cells the walk cannot take next stay readable, their colours (goal, walked) only a little dimmed.
@@ -275,7 +276,7 @@ void BuildQuiz2(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz3(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 3, "雪洞の掘り方");
+    GameObject& object = AddContent(panel, content, 3, TextOf("quiz.title.snowCave"));
     auto& quiz = object.AddComponent<Quiz3>();
     quiz.sprites = content.quiz3Pictures;
     AddPictureRow<Quiz3Button>(
@@ -293,7 +294,7 @@ void BuildQuiz3(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz4(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 4, "パスワード");
+    GameObject& object = AddContent(panel, content, 4, TextOf("quiz.title.password"));
     auto& quiz = object.AddComponent<Quiz4>();
     GameObject& row = AddRow(object, kDialSize.y);
     for (int i = 0; i < 4; ++i) quiz.buttoms.push_back(&AddDial<Quiz4Button>(row, kDialSize, 120));
@@ -302,7 +303,7 @@ void BuildQuiz4(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz5(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 5, "丘の形");
+    GameObject& object = AddContent(panel, content, 5, TextOf("quiz.title.heights"));
     auto& quiz = object.AddComponent<Quiz5>();
     quiz._hillImages = content.quiz5Pictures;
     AddPictureRow<Quiz5Button>(object, 5, content.quiz5Pictures, content.quiz5Answers, content.quiz5Captions,
@@ -316,7 +317,7 @@ void BuildQuiz5(GameObject& panel, const QuizContent& content) {
 }
 
 void BuildQuiz6(GameObject& panel, const QuizContent& content) {
-    GameObject& object = AddContent(panel, content, 6, "音符を合わせる");
+    GameObject& object = AddContent(panel, content, 6, TextOf("quiz.title.signs"));
     auto& quiz = object.AddComponent<Quiz6>();
     GameObject& row = AddRow(object, kDialSize.y);
     // The tin sheet gives each cut by its number, so each dial wears its number.

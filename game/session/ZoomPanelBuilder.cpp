@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/EventsBuilder.h"
+#include "game/foundation/Texts.h"
 #include "game/inventory/CompassNeedle.h"
 #include "game/inventory/InventoryBuilder.h"
 #include "game/inventory/MemoBoard.h"
@@ -175,11 +176,12 @@ class FlipButtonShower : public ComponentOf<FlipButtonShower> {
 };
 
 void BuildTurnButtons(GameObject& group) {
-    CaptionButton(group, "TurnLeftItem", {0, 0}, {kMargin, kTurnTop}, kTurnSize, "左\n回転", 60)
+    CaptionButton(group, "TurnLeftItem", {0, 0}, {kMargin, kTurnTop}, kTurnSize, TextOf("zoom.turnLeft"), 60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnLeftItemPosZ();
         });
-    CaptionButton(group, "TurnRightItem", {1, 0}, {-kMargin, kTurnTop}, kTurnSize, "右\n回転", 60)
+    CaptionButton(group, "TurnRightItem", {1, 0}, {-kMargin, kTurnTop}, kTurnSize, TextOf("zoom.turnRight"),
+                  60)
         .AddListener([] {
             if (auto* rotater = ShownRotater()) rotater->TurnRightItemPosZ();
         });
@@ -216,7 +218,7 @@ ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemData
     GameObject& panel = GameObject::Create("Panel", &root);
     panel.AddComponent<RectTransform>().Stretch();
     view.zoomPanel = &panel;
-    CaptionButton(panel, "ZoomCloseButton", {0.5f, 0}, {0, kCloseTop}, kCloseSize, "閉じる", 56)
+    CaptionButton(panel, "ZoomCloseButton", {0.5f, 0}, {0, kCloseTop}, kCloseSize, TextOf("popup.close"), 56)
         .AddListener([] {
             if (auto* zoom = ZoomPanel::instance()) zoom->ClosePanel();
         });
@@ -224,7 +226,7 @@ ZoomPanel& BuildZoomPanel(GameObject& canvas, GameObject& camera, const ItemData
     auto& plate = hint.AddComponent<Image>();
     plate.color = kGuidePlateColor;
     plate.raycastTarget = false;
-    Label(hint, "ドラッグで回す・ピンチで大きさを変える", 40);
+    Label(hint, TextOf("zoom.howTo"), 40);
 
     GameObject& sheet = GameObject::Create("ZoomBackdrop", &camera);
     sheet.transform().localPosition = {0, 0, kBackdropDepth};

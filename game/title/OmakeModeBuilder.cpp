@@ -1,5 +1,6 @@
 #include "game/title/OmakeModeBuilder.h"
 
+#include "game/foundation/Texts.h"
 #include "game/ui/PopUpParts.h"
 
 namespace yuki {
@@ -62,21 +63,20 @@ void BuildNotes(GameObject& canvas, const OmakeNotes& notes, OmakeMode& mode) {
         mode.pages.push_back(&BuildPage(panel, notes.pages[i], i, notes.pages.size()));
         mode.pageTitles.push_back(notes.pages[i].title);
     }
-    mode.previousButton = &ButtonAt(panel, "OmakePreviousButton", "前へ", {40, kButtonRow}, kButtonSize,
-                                    [&mode] { mode.PushPreviousButton(); });
-    ButtonAt(panel, "OmakeNotesCloseButton", "閉じる", {355, kButtonRow}, kButtonSize,
+    mode.previousButton = &ButtonAt(panel, "OmakePreviousButton", TextOf("popup.previous"), {40, kButtonRow},
+                                    kButtonSize, [&mode] { mode.PushPreviousButton(); });
+    ButtonAt(panel, "OmakeNotesCloseButton", TextOf("popup.close"), {355, kButtonRow}, kButtonSize,
              [&mode] { mode.CloseNotes(); });
-    mode.nextButton = &ButtonAt(panel, "OmakeNextButton", "次へ", {670, kButtonRow}, kButtonSize,
-                                [&mode] { mode.PushNextButton(); });
+    mode.nextButton = &ButtonAt(panel, "OmakeNextButton", TextOf("popup.next"), {670, kButtonRow},
+                                kButtonSize, [&mode] { mode.PushNextButton(); });
     mode.notesPanel = &panel;
 }
 
 void BuildBottomButtons(GameObject& canvas, OmakeMode& mode) {
-    mode.notesButton =
-        &ButtonAt(canvas, "OmakeNotesButton", "覚え書き", {40, kBottomRow}, kBottomButtonSize, [&mode] {
-             mode.ShowNotes();
-         }).gameObject();
-    ButtonAt(canvas, "OmakeTitleButton", "タイトルへ", {560, kBottomRow}, kBottomButtonSize,
+    mode.notesButton = &ButtonAt(canvas, "OmakeNotesButton", TextOf("bonus.notes"), {40, kBottomRow},
+                                 kBottomButtonSize, [&mode] { mode.ShowNotes(); })
+                            .gameObject();
+    ButtonAt(canvas, "OmakeTitleButton", TextOf("bonus.toTitle"), {560, kBottomRow}, kBottomButtonSize,
              [&mode] { mode.GoToTitleScene(); });
 }
 

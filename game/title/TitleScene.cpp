@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/foundation/Texts.h"
 #include "game/services/AdvertSettings.h"
 #include "game/services/ServicesBuilder.h"
 #include "game/title/TitleBackdrop.h"
@@ -31,10 +32,10 @@ GameObject& BuildCanvas(std::string name, int sortOrder) {
 void BuildTitle(GameObject& canvas) {
     GameObject& title = UiObject(canvas, "TitleLogo");
     PlaceTopLeft(title, {0, 260}, {1080, 340});
-    AddText(title, "雪山", 280, TextAnchor::MiddleCenter, kTitleColor);
+    AddText(title, TextOf("title.name"), 280, TextAnchor::MiddleCenter, kTitleColor);
     GameObject& reading = UiObject(canvas, "TitleReading");
     PlaceTopLeft(reading, {0, 600}, {1080, 100});
-    AddText(reading, "ゆ き や ま", 64, TextAnchor::MiddleCenter, Color{0.20f, 0.28f, 0.44f, 1});
+    AddText(reading, TextOf("title.reading"), 64, TextAnchor::MiddleCenter, Color{0.20f, 0.28f, 0.44f, 1});
 }
 
 GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app, const Credits& credits,
@@ -53,11 +54,12 @@ GameObject& BuildMainMenu(GameObject& canvas, ApplicationManager& app, const Cre
         button.gameObject().GetComponent<RectTransform>()->sizeDelta = {640, height};
         return button;
     };
-    add("StartButton", newDay ? credits.continueCaption : "はじめる", [&app] { app.GoToGameScene(); });
+    add("StartButton", newDay ? credits.continueCaption : TextOf("title.start"),
+        [&app] { app.GoToGameScene(); });
     if (newDay) add("NewGameButton", credits.newGameCaption, [&app] { app.AskNewGame(); });
-    app.omakeButton = &add("OmakeButton", "おまけ", [&app] { app.GoToOmakeScene(); });
-    add("CresitButton", "クレジット", [&app] { app.ShowCresit(); });
-    add("QuitButton", "終了", [&app] { app.Quit(); });
+    app.omakeButton = &add("OmakeButton", TextOf("title.bonus"), [&app] { app.GoToOmakeScene(); });
+    add("CresitButton", TextOf("title.credits"), [&app] { app.ShowCresit(); });
+    add("QuitButton", TextOf("title.quit"), [&app] { app.Quit(); });
     return menu;
 }
 
@@ -95,7 +97,8 @@ GameObject& BuildCredits(GameObject& canvas, const Credits& credits, Application
     GameObject& body = UiObject(panel, "CresitText");
     PlaceTopLeft(body, {60, 230}, {800, 1060});
     AddText(body, text, 42, TextAnchor::UpperCenter);
-    Button& back = AddCaptionButton(panel, "BackButton", "戻る", [&app] { app.ShowMainMenu(); });
+    Button& back =
+        AddCaptionButton(panel, "BackButton", TextOf("title.back"), [&app] { app.ShowMainMenu(); });
     PlaceTopLeft(back.gameObject(), {280, 1390}, {360, 140});
     panel.SetActive(false);
     return panel;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Texts.h"
 #include "game/world/CameraController.h"
 #include "game/world/ScreenManager.h"
 
@@ -132,8 +133,8 @@ BottomUIButton& BuildBottomUIButton(GameObject& canvas, float barReach) {
                                            &CameraController::TurnLeft);
     buttons.turnRightButton = &CameraButton(move, "TurnRight", {1, 1}, {-kMargin, -bottom}, kArrowSize, "▶",
                                             128, &CameraController::TurnRight);
-    buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize, "▼ 戻る", 56,
-                                          &CameraController::TapZoomOffButton);
+    buttons.zoomOffButton = &CameraButton(move, "ZoomOff", {0.5f, 0}, {0, kBackTop}, kBackSize,
+                                          TextOf("camera.back"), 56, &CameraController::TapZoomOffButton);
     // The zoomed item's turn buttons are drawn over the message window (sort order 10) on a canvas of
     // their own, and stand above it, so they can be tapped while the item's description is read.
     GameObject& zoomCanvas = GameObject::Create("ZoomButtonCanvas");

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
+#include "game/foundation/Texts.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/TimeController.h"
 
@@ -115,7 +116,7 @@ void Dialogue::StartDialogueEvent(const Event& _event, OrderMethod _yesMethod, O
 void Dialogue::StartGetItemDialogue(ItemName itemName) {
     ItemCatalogueCalls* items = ItemCatalogueCalls::instance();
     std::string name = items ? items->GetItemNameForDisplay(itemName) : std::string();
-    StartDialogue({name + "を手に入れた。"});
+    StartDialogue({TextOf("dialogue.itemGot", {{"item", name}})});
 }
 
 void Dialogue::DisplayNextSentence() {

@@ -1,5 +1,6 @@
 // The settings panel's rows for sound and typing speed.
 #include "engine/ui/SlideGroup.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpParts.h"
 
@@ -62,20 +63,21 @@ std::vector<Image*> AddVolumeRow(GameObject& box, const std::string& name, std::
 PlayerSettings& BuildPlayerSettings(GameObject& holder, GameObject& box, float top) {
     auto& settings = holder.AddComponent<PlayerSettings>();
     settings.effectsSteps =
-        AddVolumeRow(box, "Effects", "効果音", top, settings, &PlayerSettings::SetEffectsVolume,
-                     &PlayerPreferences::effectsVolume);
+        AddVolumeRow(box, "Effects", TextOf("settings.effects"), top, settings,
+                     &PlayerSettings::SetEffectsVolume, &PlayerPreferences::effectsVolume);
     top += kRowHeight + 30;
-    settings.fieldSteps = AddVolumeRow(box, "Field", "環境音", top, settings, &PlayerSettings::SetFieldVolume,
-                                       &PlayerPreferences::fieldVolume);
+    settings.fieldSteps = AddVolumeRow(box, "Field", TextOf("settings.field"), top, settings,
+                                       &PlayerSettings::SetFieldVolume, &PlayerPreferences::fieldVolume);
     top += kRowHeight + 30;
-    AddRowLabel(box, "MuteLabel", "消音", top);
+    AddRowLabel(box, "MuteLabel", TextOf("settings.mute"), top);
     // A switch: both its states written on it, the one it is in lit, so that 「オフ」 cannot be read as
     // what a tap would do.
     GameObject& mute = UiObject(box, "MuteButton");
     PlaceTopLeft(mute, {kControlsLeft, top}, {kMuteSwitchWidth, kRowHeight});
     AddImage(mute, kMuteSwitchFrame, true);
     mute.AddComponent<Button>().AddListener([&settings] { settings.ToggleMute(); });
-    const std::pair<const char*, const char*> sides[] = {{"MuteOn", "オン"}, {"MuteOff", "オフ"}};
+    const std::pair<const char*, std::string> sides[] = {{"MuteOn", TextOf("settings.muteOn")},
+                                                         {"MuteOff", TextOf("settings.muteOff")}};
     for (std::size_t i = 0; i < std::size(sides); ++i) {
         GameObject& side = UiObject(mute, sides[i].first);
         PlaceTopLeft(side, {6 + (kMuteSwitchWidth / 2 - 6) * static_cast<float>(i), 6},
@@ -87,9 +89,11 @@ PlayerSettings& BuildPlayerSettings(GameObject& holder, GameObject& box, float t
         (i == 0 ? settings.muteOn : settings.muteOff) = &knob;
     }
     top += kRowHeight + 30;
-    AddRowLabel(box, "TextSpeedLabel", "文字の速さ", top);
-    const std::pair<const char*, const char*> speeds[] = {
-        {"TextSpeedNormal", "ふつう"}, {"TextSpeedFast", "はやい"}, {"TextSpeedInstant", "一瞬"}};
+    AddRowLabel(box, "TextSpeedLabel", TextOf("settings.textSpeed"), top);
+    const std::pair<const char*, std::string> speeds[] = {
+        {"TextSpeedNormal", TextOf("settings.textSpeedNormal")},
+        {"TextSpeedFast", TextOf("settings.textSpeedFast")},
+        {"TextSpeedInstant", TextOf("settings.textSpeedInstant")}};
     for (std::size_t i = 0; i < std::size(speeds); ++i) {
         auto speed = static_cast<TextSpeed>(i);
         Button& button = AddRowButton(box, speeds[i].first, speeds[i].second,

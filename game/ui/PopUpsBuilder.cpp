@@ -2,6 +2,7 @@
 #include "game/ui/PopUpsBuilder.h"
 
 #include "engine/ui/Image.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/PlayerSettings.h"
 #include "game/ui/PopUpParts.h"
 #include "game/ui/UpperUIButton.h"
@@ -80,8 +81,8 @@ AlertDialogue& BuildAlertDialogue(GameObject& canvas) {
     alert.alertDialoguePanel = &panel;
     alert.text = &AddBody(panel, "AlertText", 80, 240);
     alert.text->alignment = TextAnchor::MiddleCenter;
-    AddBottomButton(panel, "AlertYesButton", "はい", -210, [&alert] { alert.PushYesButton(); });
-    AddBottomButton(panel, "AlertNoButton", "いいえ", 210, [&alert] { alert.PushNoButton(); });
+    AddBottomButton(panel, "AlertYesButton", TextOf("popup.yes"), -210, [&alert] { alert.PushYesButton(); });
+    AddBottomButton(panel, "AlertNoButton", TextOf("popup.no"), 210, [&alert] { alert.PushNoButton(); });
     root.SetActive(true);
     return alert;
 }
@@ -99,7 +100,8 @@ AnswerDialogue& BuildAnswerDialogue(GameObject& canvas) {
     answer._answerImage->raycastTarget = false;
     picture.SetActive(false);
     answer._contents = &AddBody(panel, "ContentsText", 620, 240);
-    AddBottomButton(panel, "AnswerCloseButton", "閉じる", 0, [&answer] { answer.CloseAnswerDialogue(); });
+    AddBottomButton(panel, "AnswerCloseButton", TextOf("popup.close"), 0,
+                    [&answer] { answer.CloseAnswerDialogue(); });
     root.SetActive(true);
     return answer;
 }
@@ -113,11 +115,13 @@ ExplainDialogue& BuildExplainDialogue(GameObject& canvas, const std::vector<Expl
     for (std::size_t i = 0; i < pages.size(); ++i)
         explain._contents.push_back(&BuildExplainPage(panel, pages[i], i, pages.size()));
     AddBottomButton(
-        panel, "ExplainPreviousButton", "前へ", -320, [&explain] { explain.PushPreviousButton(); }, 280);
+        panel, "ExplainPreviousButton", TextOf("popup.previous"), -320,
+        [&explain] { explain.PushPreviousButton(); }, 280);
     AddBottomButton(
-        panel, "ExplainCloseButton", "閉じる", 0, [&explain] { explain.CloseExplainDialogue(); }, 280);
+        panel, "ExplainCloseButton", TextOf("popup.close"), 0, [&explain] { explain.CloseExplainDialogue(); },
+        280);
     AddBottomButton(
-        panel, "ExplainNextButton", "次へ", 320, [&explain] { explain.PushNextButton(); }, 280);
+        panel, "ExplainNextButton", TextOf("popup.next"), 320, [&explain] { explain.PushNextButton(); }, 280);
     root.SetActive(true);
     return explain;
 }
@@ -130,7 +134,8 @@ SimpleDialogue& BuildSimpleDialogue(GameObject& canvas) {
     simple.simpleDialoguePanel = &panel;
     simple._titleText = &AddTitle(panel);
     simple._contents = &AddBody(panel, "ContentsText", 180, 240);
-    AddBottomButton(panel, "SimpleCloseButton", "閉じる", 0, [&simple] { simple.CloseSimpleDialogue(); });
+    AddBottomButton(panel, "SimpleCloseButton", TextOf("popup.close"), 0,
+                    [&simple] { simple.CloseSimpleDialogue(); });
     root.SetActive(true);
     return simple;
 }
@@ -143,7 +148,7 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
     GameObject& box = UiObject(cover, "SettingBox");
     PlaceCentred(box, {0, 0}, {940, 1420});
     box.AddComponent<Image>().color = kPanelColor;
-    AddTitle(box, "設定");
+    AddTitle(box, TextOf("settings.title"));
     BuildPlayerSettings(root, box, 190);
     auto place = [](Button& button, float top) {
         auto& r = *button.gameObject().GetComponent<RectTransform>();
@@ -152,14 +157,14 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
         r.anchoredPosition = {0, top};
         r.sizeDelta = {640, 150};
     };
-    place(
-        AddCaptionButton(box, "GotoTitleButton", "タイトルへ戻る", [&setting] { setting.GotoTitleScene(); }),
-        830);
-    place(AddCaptionButton(box, "StartFromFirstButton", "最初から始める",
+    place(AddCaptionButton(box, "GotoTitleButton", TextOf("settings.backToTitle"),
+                           [&setting] { setting.GotoTitleScene(); }),
+          830);
+    place(AddCaptionButton(box, "StartFromFirstButton", TextOf("settings.startFromFirst"),
                            [&setting] { setting.StartFromFirst(); }),
           1010);
     place(AddCaptionButton(
-              box, "SettingCloseButton", "閉じる", [&setting] { setting.CloseSettingPanel(); },
+              box, "SettingCloseButton", TextOf("popup.close"), [&setting] { setting.CloseSettingPanel(); },
               Color{0.36f, 0.38f, 0.44f, 1}),
           1220);
     setting.settingPanel = &cover;
@@ -168,9 +173,9 @@ SettingPanel& BuildSettingPanel(GameObject& canvas, GameObject& buttonParent) {
     // the row (a test's bare canvas) it keeps the top left corner.
     UpperUIButton* upper = UpperUIButton::instance();
     GameObject& row = upper && upper->upperUIButton ? *upper->upperUIButton : buttonParent;
-    Button& open = FitUpperButton(
-        AddCaptionButton(row, "SettingButton", "設定", [&setting] { setting.ShowSettingPanel(); }),
-        kSettingButtonWidth);
+    Button& open = FitUpperButton(AddCaptionButton(row, "SettingButton", TextOf("settings.title"),
+                                                   [&setting] { setting.ShowSettingPanel(); }),
+                                  kSettingButtonWidth);
     PlaceTopLeft(open.gameObject(), {kUpperRowMargin, kUpperRowTop}, {kSettingButtonWidth, kUpperRowHeight});
     // Drawn first, so the panels that open over the field also cover it.
     open.transform().SetAsFirstSibling();

@@ -4,13 +4,12 @@
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
+#include "game/foundation/Texts.h"
 #include "game/ui/AlertDialogue.h"
 #include "game/world/ScreenManager.h"
 
 namespace yuki {
 namespace {
-
-constexpr const char* kStartFromFirstText = "現在プレイ中のデータを上書きして、最初から始めます";
 
 // Fades to black, then runs `then`; at once when the scene has no screen manager.
 void AfterFadeOut(ReceiveMethod then) {
@@ -40,7 +39,7 @@ void SettingPanel::GotoTitleScene() {
 void SettingPanel::StartFromFirst() {
     auto* alert = AlertDialogue::instance();
     if (!alert) return;
-    alert->ShowAlertDialogue(kStartFromFirstText, [] {
+    alert->ShowAlertDialogue(TextOf("settings.startFromFirstQuestion"), [] {
         AfterFadeOut([] {
             if (auto* save = SaveDataManager::instance()) save->RemoveAllData();
             World::Current().LoadScene("GameScene");

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Constants.h"
+#include "game/foundation/Texts.h"
 #include "game/world/TimeController.h"
 
 namespace yuki {
@@ -12,7 +13,8 @@ namespace yuki {
 namespace {
 constexpr int kStep = 15;
 
-void AddButton(GameObject& parent, const char* name, const char* caption, float x, Button::Listener onTap) {
+void AddButton(GameObject& parent, const char* name, const std::string& caption, float x,
+               Button::Listener onTap) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {0, 0};
@@ -45,8 +47,8 @@ DebagMaster& BuildDebagMaster(GameObject& canvas) {
     GameObject& object = GameObject::Create("DebagMaster", &canvas);
     object.AddComponent<RectTransform>().Stretch();
     auto& debug = object.AddComponent<DebagMaster>();
-    AddButton(object, "AddTime", "+15分", 40, [&debug] { debug.AddTime(); });
-    AddButton(object, "TakeTime", "−15分", 260, [&debug] { debug.TakeTime(); });
+    AddButton(object, "AddTime", TextOf("debug.addTime"), 40, [&debug] { debug.AddTime(); });
+    AddButton(object, "TakeTime", TextOf("debug.takeTime"), 260, [&debug] { debug.TakeTime(); });
     return debug;
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/Constants.h"
 #include "game/foundation/ManagerCalls.h"
 #include "game/foundation/SaveDataManager.h"
+#include "game/foundation/Texts.h"
 #include "game/foundation/TopRow.h"
 #include "game/world/ScreenManager.h"
 #include "game/world/SoundManager.h"
@@ -100,7 +101,7 @@ void TimeController::_ShowerSnow() const {
 
 void TimeController::_UpdateTimeText() {
     if (!_timeCounterText) return;
-    _timeCounterText->text = "残り:\n" + DefaultNumberText(_remainTime) + " 分";
+    _timeCounterText->text = TextOf("clock.remaining", {{"minutes", DefaultNumberText(_remainTime)}});
     // The last hour of the day is told by colour too, before the light goes.
     _timeCounterText->color = _remainTime <= kLastHourMinutes ? kClockLastHourColor : kClockColor;
 }

@@ -7,9 +7,28 @@
 namespace yuki::phrasebreak {
 namespace {
 
+bool IsPlaceholderChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A text with placeholders ({number}) is shown with them filled, so the table holds the pieces around
+// them: each is found again in the shown text.
+void CollectPieces(const std::string& text, std::vector<std::string>& out) {
+    std::size_t from = 0;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t close = open + 1;
+        while (close < text.size() && IsPlaceholderChar(text[close])) ++close;
+        if (close == open + 1 || close >= text.size() || text[close] != '}') continue;
+        if (open > from) out.push_back(text.substr(from, open - from));
+        from = close + 1;
+        open = close;
+    }
+    if (from < text.size() || from == 0) out.push_back(text.substr(from));
+}
+
 void Collect(const nlohmann::json& value, std::vector<std::string>& out) {
     if (value.is_string()) {
-        out.push_back(value.get<std::string>());
+        CollectPieces(value.get<std::string>(), out);
     } else if (value.is_structured()) {
         for (const auto& child : value) Collect(child, out);
     }

@@ -6,7 +6,8 @@
 
 namespace yuki::phrasebreak {
 
-// Every string value of a JSON document, in document order. Throws on text that is not JSON.
+// Every string value of a JSON document, in document order, a text with placeholders ({number}) as the
+// pieces around them. Throws on text that is not JSON.
 std::vector<std::string> JsonStrings(std::string_view json);
 
 // The string literals of C++ source, adjacent literals joined as the compiler joins them, escapes

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Cuts the game's fonts down to the characters its texts use, for the browser build:
 subset-fonts.py OUT_DIR SOURCE_ROOT FONT... writes OUT_DIR/<font's file name> for each FONT.
-The characters are every one in the content files and in the game's and engine's sources (texts
-written in code), with printable ASCII and the symbols the game draws."""
+The characters are every one in the content files and in the stand-in adverts (the last texts still
+written in code), with printable ASCII and the symbols the game draws from its code (SYMBOLS, which
+tests/layout/shown_texts.py holds to every symbol in a literal of game/ or app/)."""
 import pathlib
 import subprocess
 import sys
@@ -11,12 +12,12 @@ out_dir = pathlib.Path(sys.argv[1])
 root = pathlib.Path(sys.argv[2])
 fonts = [pathlib.Path(f) for f in sys.argv[3:]]
 
+SYMBOLS = "●★■▲▼◀▶↻×♯♮♭♪♫♬−…、。「」『』（）！？ー〜・　①②③④⑤⑥⑦⑧⑨"
+
 chars = set(chr(c) for c in range(0x20, 0x7F))
-chars |= set("●★■♯♮♭♪♫♬−…、。「」『』（）！？ー〜・")
+chars |= set(SYMBOLS)
 sources = list((root / "content").rglob("*.json"))
-for folder in ("game", "engine", "app"):
-    sources += (root / folder).rglob("*.cpp")
-    sources += (root / folder).rglob("*.h")
+sources += (root / "game" / "services").rglob("*.cpp")
 for source in sources:
     chars |= set(source.read_text(encoding="utf-8"))
 codes = sorted(ord(c) for c in chars if ord(c) >= 0x20)

@@ -73,6 +73,8 @@ TEST(PhraseTool, ReadsEveryStringOfJsonAndKeepsShownParagraphs) {
     EXPECT_EQ(JsonStrings(R"({"a": ["救助", {"b": "順番"}], "n": 3, "c": "Compass"})"),
               (std::vector<std::string>{"救助", "順番", "Compass"}));
     EXPECT_THROW(JsonStrings("{\"a\": "), std::exception);
+    EXPECT_EQ(JsonStrings(R"(["合計は「{sum}」です。", "{number}日目", "{ {x"])"),
+              (std::vector<std::string>{"合計は「", "」です。", "日目", "{ {x"}));
     EXPECT_EQ(ShownParagraphs("動画広告（見本）\n\nあと \nCompass"),
               (std::vector<std::string>{"動画広告（見本）", "あと "}));
     EXPECT_TRUE(ShownParagraphs("Compass_Part").empty());

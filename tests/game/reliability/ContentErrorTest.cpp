@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/content/ContentNode.h"
+#include "game/foundation/Texts.h"
 #include "game/services/AdvertSettings.h"
 #include "game/session/GameContent.h"
 #include "game/title/Credits.h"
@@ -39,6 +40,7 @@ const std::vector<ContentFile>& ContentFiles() {
         list.push_back({"explain.json", [](const fs::path& f) { LoadExplainPages(f); }});
         list.push_back({"adverts.json", [](const fs::path& f) { LoadAdvertSettings(f); }});
         list.push_back({"omake.json", [](const fs::path& f) { LoadOmakeNotes(f); }});
+        list.push_back({"texts.json", [](const fs::path& f) { TextCatalogue::Load(f); }});
         return list;
     }();
     return files;

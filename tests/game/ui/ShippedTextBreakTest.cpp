@@ -28,6 +28,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/endings/EndingManager.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/foundation/Texts.h"
 #include "game/hints/HintContainer.h"
 #include "game/hints/HintPanel.h"
 #include "game/session/GameContent.h"
@@ -91,22 +92,6 @@ bool IsCaption(const Text& text) {
     if (object.GetComponent<Button>()) return true;
     bool label = object.name() == "Text" || object.name() == "Caption";
     return label && object.parent() && object.parent()->GetComponent<Button>();
-}
-
-const PhraseTable& Table() {
-    static const std::shared_ptr<const PhraseTable> table = LoadPhraseTable(YUKI_PHRASE_TABLE);
-    return *table;
-}
-
-// The table's paragraphs that come from one source file.
-std::vector<std::string> FromSource(const std::string& origin) {
-    std::vector<std::string> texts;
-    for (const PhraseTable::Entry& entry : Table().entries()) {
-        if (entry.origin != origin) continue;
-        texts.push_back(EncodeUtf8(entry.paragraph));
-    }
-    EXPECT_FALSE(texts.empty()) << origin << " holds no shown text any more";
-    return texts;
 }
 
 class ShippedTextBreaks : public ::testing::Test {
@@ -239,12 +224,12 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
         said.insert(said.end(), event.sentences.begin(), event.sentences.end());
     for (const Item& item : ShippedContent().items.itemList) {
         said.insert(said.end(), item.itemDescription.begin(), item.itemDescription.end());
-        said.push_back(item.itemNameForDisplay + "を手に入れた。");
+        said.push_back(TextOf("dialogue.itemGot", {{"item", item.itemNameForDisplay}}));
     }
-    for (const char* origin :
-         {"game/events/EndingSequences.cpp", "game/events/EventBehaviours.cpp",
-          "game/events/FieldActions.cpp", "game/quiz/QuizManager.cpp", "game/inventory/ItemBox.cpp"})
-        for (const std::string& text : FromSource(origin)) said.push_back(text);
+    // Every run of lines in the catalogue is said in the message window.
+    for (const TextNeed& need : TextsTheGameShows())
+        if (need.lines)
+            for (const std::string& line : LinesOf(need.key)) said.push_back(line);
     CheckAll(world, *dialogue.dialogueText, said, "message window");
     for (const Event& event : ShippedContent().events.eventList) {
         Check(world, *dialogue.yesButtonText, event.yesOptionString, "first option");
@@ -258,9 +243,8 @@ TEST_F(ShippedTextBreaks, GameSceneTextsBreakBetweenPhrases) {
         Check(world, *simple._contents, row->hint2, "hint");
         Check(world, *answer._contents, row->answer, "answer");
     }
-    CheckAll(world, *AlertDialogue::instance()->text, FromSource("game/ui/SettingPanel.cpp"), "alert");
-    for (const std::string& text : FromSource("game/hints/HintContainer.cpp"))
-        if (text.ends_with("。")) Check(world, *AlertDialogue::instance()->text, text, "alert");
+    for (const char* question : {"settings.startFromFirstQuestion", "hints.answerAfterVideo"})
+        Check(world, *AlertDialogue::instance()->text, TextOf(question), "alert");
 
     EndingManager& endings = *EndingManager::instance();
     for (const Ending& ending : ShippedContent().endings.endingList) {
