@@ -18,14 +18,15 @@ Prints the figures as JSON; exits 1, naming scenario, action and what was found,
 
 import argparse
 import concurrent.futures
-import importlib.util
 import json
 import os
+import runpy
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -54,10 +55,8 @@ def scenarios(folder, only):
 
 
 def load_kill_play():
-    spec = importlib.util.spec_from_file_location("kill_play", os.path.join(HERE, "kill-play.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    # kill-play.py's name is no module name: its functions are taken as a namespace of its globals.
+    return types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "kill-play.py"), run_name="kill_play"))
 
 
 kill_play = load_kill_play()
