@@ -10,6 +10,8 @@ import pathlib
 import re
 import sys
 
+import tree_check
+
 SKIPPED = {".git", "build", "node_modules"}
 # A folder of one machine: a home, the administrator's, a workspace or a mount, on Linux, macOS or Windows.
 MACHINE_PATH = re.compile(r'(?<![\w.~-])(/(home|root|work|Users|mnt|media)/[\w.-]|[A-Za-z]:\\(Users|home)\\)')
@@ -45,12 +47,5 @@ def faults(root):
         folders[:] = [f for f in folders if not (here / f).is_symlink()]
 
 
-def main():
-    found = list(faults(pathlib.Path(sys.argv[1])))
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tree_check.run(faults))

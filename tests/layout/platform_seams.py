@@ -5,9 +5,10 @@ header, or names a folder of the machine instead of taking the asset folder the 
 game or an engine module other than a back end links a back end.
     python3 platform_seams.py SOURCE_ROOT
 """
-import pathlib
 import re
 import sys
+
+import tree_check
 
 PLATFORM_LIBRARY = re.compile(r'#\s*include\s*<(SDL[^>]*|epoxy/[^>]*|GLES\d?/[^>]*|emscripten[^>]*|AL/[^>]*)>')
 BACK_END_HEADER = re.compile(r'#\s*include\s*"engine/platform/(sdl|web|headless)/')
@@ -44,13 +45,7 @@ def linked_back_ends(root):
                 yield f"{name}:{number}: links a back end: {line.strip()}"
 
 
-def main():
-    root = pathlib.Path(sys.argv[1])
-    found = list(faults(root)) + list(linked_back_ends(root))
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tree_check.run(faults, linked_back_ends))

@@ -4,9 +4,10 @@ The game layer keeps its own names (leading underscores and capitals included), 
 Fails, naming file and line, at each such name.
     python3 reserved_names.py SOURCE_ROOT
 """
-import pathlib
 import re
 import sys
+
+import tree_check
 
 RESERVED = re.compile(r"\b_[A-Z]\w*")
 
@@ -22,12 +23,5 @@ def faults(root):
                     yield f"{name}:{number}: {match.group(0)} is reserved (README, Names)"
 
 
-def main():
-    found = list(faults(pathlib.Path(sys.argv[1])))
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tree_check.run(faults))

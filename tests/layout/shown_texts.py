@@ -10,9 +10,10 @@ Fails, naming file and line, at:
   which reads the content and no C++ but the files above).
     python3 shown_texts.py SOURCE_ROOT
 """
-import pathlib
 import re
 import sys
+
+import tree_check
 
 # Files whose player-facing texts have not moved to the catalogue yet.
 STILL_IN_CODE = {
@@ -101,12 +102,5 @@ def faults(root):
             yield f"{REGISTRY}:{number}: {key} is asked for nowhere"
 
 
-def main():
-    found = list(faults(pathlib.Path(sys.argv[1])))
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tree_check.run(faults))
