@@ -375,9 +375,9 @@ TEST(SqliteSaveStore, EmptyFileIsAFreshStoreNotDamage) {
 namespace yuki {
 namespace {
 
-// In a child process whose files may not grow past `limit` bytes, as on a full disk: opens the store
-// and answers 0 when it reads the saved value and refuses a save; a code naming the first failure else.
-int ChildOnFullDisk(const fs::path& file, rlim_t limit) {
+// Runs `steps` in a child process whose files may grow to `limit` bytes (at most `ceiling`, to which the
+// child may lift it), as on a full disk, and answers the code `steps` returns (100 if the child died).
+int InChildWithFileLimit(rlim_t limit, rlim_t ceiling, const std::function<int()>& steps) {
     pid_t child = fork();
     if (child != 0) {
         int status = 0;
@@ -385,17 +385,25 @@ int ChildOnFullDisk(const fs::path& file, rlim_t limit) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
     }
     signal(SIGXFSZ, SIG_IGN);
-    rlimit cap{limit, limit};
+    rlimit cap{limit, ceiling};
     setrlimit(RLIMIT_FSIZE, &cap);
     Log::SetEcho(false);
-    SqliteSaveStore store(file);
-    if (!store.isOpen()) _exit(1);
-    if (!store.isReadOnly()) _exit(2);
-    if (store.LoadInt("kept") != 7) _exit(3);
-    if (!store.Save("kept", std::int32_t{8}) || store.Commit()) _exit(4);
-    // Owed, so the game goes on with what the player did.
-    if (store.LoadInt("kept") != 8) _exit(5);
-    _exit(0);
+    _exit(steps());
+}
+
+// In a child process whose files may not grow past `limit` bytes, as on a full disk: opens the store
+// and answers 0 when it reads the saved value and refuses a save; a code naming the first failure else.
+int ChildOnFullDisk(const fs::path& file, rlim_t limit) {
+    return InChildWithFileLimit(limit, limit, [&] {
+        SqliteSaveStore store(file);
+        if (!store.isOpen()) return 1;
+        if (!store.isReadOnly()) return 2;
+        if (store.LoadInt("kept") != 7) return 3;
+        if (!store.Save("kept", std::int32_t{8}) || store.Commit()) return 4;
+        // Owed, so the game goes on with what the player did.
+        if (store.LoadInt("kept") != 8) return 5;
+        return 0;
+    });
 }
 
 TEST(SqliteSaveStore, SaveThatCannotBeWrittenIsStillRead) {
@@ -424,33 +432,26 @@ namespace {
 // full and then has room again: a commit that does not fit stays owed and lands with the next one.
 // Answers 0 when it all went so; a code naming the first step that did not.
 int ChildOnDiskThatFillsAndEmpties(const fs::path& file, rlim_t limit) {
-    pid_t child = fork();
-    if (child != 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-    }
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit cap{limit, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &cap);
-    Log::SetEcho(false);
-    SqliteSaveStore store(file);
-    if (!store.isOpen() || store.isReadOnly()) _exit(1);
-    if (!store.Save("CurrentTime", 97.0f) || !store.Commit()) _exit(2);
-    std::size_t lines = Log::Lines().size();
-    if (!store.Save("OwnedItems", StringList(4000, "釣り竿")) || !store.Save("CurrentTime", 119.0f)) _exit(3);
-    if (store.Commit()) _exit(4);
-    if (Log::Lines().size() != lines + 2) _exit(5);
-    if (store.LoadFloat("CurrentTime") != 119.0f || store.pendingCount() != 2) _exit(6);
-    // Owed saves alone are not tried again at every frame.
-    SaveStore::CommitOpenStores(false);
-    if (Log::Lines().size() != lines + 2) _exit(7);
-    cap.rlim_cur = RLIM_INFINITY;
-    setrlimit(RLIMIT_FSIZE, &cap);
-    if (!store.Save("SceneState", IntList{1, 2})) _exit(8);
-    SaveStore::CommitOpenStores(false);
-    if (store.pendingCount() != 0) _exit(9);
-    _exit(0);
+    return InChildWithFileLimit(limit, RLIM_INFINITY, [&] {
+        SqliteSaveStore store(file);
+        if (!store.isOpen() || store.isReadOnly()) return 1;
+        if (!store.Save("CurrentTime", 97.0f) || !store.Commit()) return 2;
+        std::size_t lines = Log::Lines().size();
+        if (!store.Save("OwnedItems", StringList(4000, "釣り竿")) || !store.Save("CurrentTime", 119.0f))
+            return 3;
+        if (store.Commit()) return 4;
+        if (Log::Lines().size() != lines + 2) return 5;
+        if (store.LoadFloat("CurrentTime") != 119.0f || store.pendingCount() != 2) return 6;
+        // Owed saves alone are not tried again at every frame.
+        SaveStore::CommitOpenStores(false);
+        if (Log::Lines().size() != lines + 2) return 7;
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &room);
+        if (!store.Save("SceneState", IntList{1, 2})) return 8;
+        SaveStore::CommitOpenStores(false);
+        if (store.pendingCount() != 0) return 9;
+        return 0;
+    });
 }
 
 TEST(SqliteSaveStore, SaveThatFailedIsWrittenWithTheNextCommit) {
